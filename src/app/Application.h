@@ -1,0 +1,37 @@
+#pragma once
+// The program: builds a world from the command line, installs the engine services and the
+// game, loads the start-up scene and runs the frame loop (windowed or headless).
+
+#include <memory>
+
+#include "app/CommandLine.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class Application {
+ public:
+  explicit Application(AppOptions options);
+  ~Application();
+
+  // Runs until the window closes, the frame/seconds limit is reached or the game quits.
+  // Returns the process exit code.
+  int Run();
+  engine::World& world() { return *world_; }
+
+ private:
+  int RunHeadless();
+  int RunWindowed();
+
+  AppOptions options_;
+  std::unique_ptr<engine::World> world_;
+};
+
+// Installs every engine service and registers every component type the app uses.
+// Each service adds itself here.
+void InstallServices(engine::World& world, const AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#pragma once
+// Behaviour attached to a game object. The world calls the virtuals below in the order fixed
+// by FrameLoop.h; components own their routines and named invokes, which never outlive them
+// and stop when the object is deactivated.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+struct Time;
+// Defined by the physics service; declared here so contact callbacks can be overridden.
+class Collider2D;
+struct Collision2D;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+  const Time& time() const;
+
+  // A disabled component gets no Update/FixedUpdate/LateUpdate but keeps its routines.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy, and not being destroyed.
+  bool isActiveAndEnabled() const;
+  void Destroy();
+  bool IsDestroying() const { return destroying_; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // ---- lifecycle, called by the world ----
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  // Contacts, delivered after each physics step (physics service).
+  virtual void OnTriggerEnter2D(Collider2D& other) {}
+  virtual void OnTriggerStay2D(Collider2D& other) {}
+  virtual void OnTriggerExit2D(Collider2D& other) {}
+  virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+  virtual void OnCollisionStay2D(const Collision2D& collision) {}
+  virtual void OnCollisionExit2D(const Collision2D& collision) {}
+  // Structural changes of the owner, for services that mirror objects (physics bodies).
+  virtual void OnLayerChanged() {}
+  virtual void OnTransformParentChanged() {}
+  // Application focus and pause, broadcast to every active component.
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationFocus(bool focused) {}
+
+  // ---- routines ----
+  // Starts a routine owned by this component; it runs at once up to its first wait.
+  RoutineHandle StartRoutine(std::string name, Routine routine);
+  RoutineHandle StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
+  void StopRoutine(std::string_view name);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  bool IsRoutineRunning(std::string_view name) const;
+
+  // ---- named invokes (game time) ----
+  void Invoke(std::string name, float delaySeconds, std::function<void()> fn);
+  void InvokeRepeating(std::string name, float delaySeconds, float rateSeconds,
+                       std::function<void()> fn);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableDelivered_ = false;  // OnEnable delivered and OnDisable not yet
+  bool destroying_ = false;
+  bool startQueued_ = false;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+  return owner_->GetComponent<T>();
+}
+}  // namespace engine

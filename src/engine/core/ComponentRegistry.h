@@ -1,0 +1,45 @@
+#pragma once
+// The table of component types that templates may name, with their reflected fields.
+// Each library registers its types once at start-up (see the Register*Components functions);
+// unknown type names in a template are load errors.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+class Component;
+
+class ComponentRegistry {
+ public:
+  struct Entry {
+    std::string name;
+    const TypeInfo* type = nullptr;
+    std::function<std::unique_ptr<Component>()> create;
+  };
+
+  // Registers T under `name` (by convention the C++ class name). A second registration of
+  // the same name replaces the first.
+  template <class T>
+  void Register(std::string name) {
+    static_assert(std::is_base_of_v<Component, T>);
+    Entry e{name, &TypeInfoOf<T>(), [] { return std::unique_ptr<Component>(new T()); }};
+    entries_[std::move(name)] = std::move(e);
+  }
+
+  const Entry* Find(std::string_view name) const {
+    auto it = entries_.find(std::string(name));
+    return it == entries_.end() ? nullptr : &it->second;
+  }
+  size_t size() const { return entries_.size(); }
+
+ private:
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace engine

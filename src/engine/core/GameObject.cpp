@@ -1,0 +1,126 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), transform_(*this), name_(std::move(name)) {}
+
+GameObject::~GameObject() {
+  // Components go first (last added first), while the object is still whole.
+  while (!components_.empty()) components_.pop_back();
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31 || layer == layer_) return;
+  layer_ = layer;
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnLayerChanged();
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (registered_) RefreshActive();
+}
+
+void GameObject::OnParentChanged() {
+  if (!registered_) return;
+  for (size_t i = 0; i < components_.size(); ++i) components_[i]->OnTransformParentChanged();
+  RefreshActive();
+}
+
+bool GameObject::IsPersistent() const {
+  const Transform* t = &transform_;
+  while (t->parent()) t = t->parent();
+  return t->gameObject().persistent_;
+}
+
+void GameObject::RefreshActive() {
+  Transform* p = transform_.parent();
+  bool should = activeSelf_ && !destroying_ && (!p || p->gameObject().activeInHierarchy_);
+  if (should != activeInHierarchy_) {
+    activeInHierarchy_ = should;
+    // Index loops: a callback may add components or objects.
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component& c = *components_[i];
+      if (c.destroying_) continue;
+      if (should) {
+        if (!c.awoken_) {
+          c.awoken_ = true;
+          c.Awake();
+        }
+        if (c.enabled_ && !c.enableDelivered_ && activeInHierarchy_) {
+          c.enableDelivered_ = true;
+          c.OnEnable();
+          world_.QueueStart(c);
+        }
+      } else {
+        if (c.enableDelivered_) {
+          c.enableDelivered_ = false;
+          c.OnDisable();
+        }
+        // A deactivated object's routines and invokes end, as level scripts expect.
+        c.StopAllRoutines();
+        c.CancelInvoke();
+      }
+    }
+  }
+  // Children follow; copy since callbacks may re-parent.
+  auto children = transform_.children();
+  for (Transform* child : children) child->gameObject().RefreshActive();
+}
+
+Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.owner_ = this;
+  components_.push_back(std::move(component));
+  world_.AssignId(c);
+  if (registered_ && activeInHierarchy_) {
+    c.awoken_ = true;
+    c.Awake();
+    if (c.enabled_ && !c.destroying_ && activeInHierarchy_ && !c.enableDelivered_) {
+      c.enableDelivered_ = true;
+      c.OnEnable();
+      world_.QueueStart(c);
+    }
+  }
+  return c;
+}
+
+void GameObject::Destroy() {
+  if (destroying_) return;
+  world_.MarkForDestroy(*this);
+}
+
+void GameObject::DestroyComponent(Component& c) {
+  if (c.destroying_) return;
+  c.destroying_ = true;
+  world_.MarkComponentForDestroy(c);
+}
+
+void GameObject::RemoveDestroyedComponents() {
+  for (size_t i = 0; i < components_.size();) {
+    Component& c = *components_[i];
+    if (!c.destroying_) {
+      ++i;
+      continue;
+    }
+    if (c.enableDelivered_) {
+      c.enableDelivered_ = false;
+      c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    c.StopAllRoutines();
+    c.CancelInvoke();
+    c.ExpireLifetime();
+    // Re-find: OnDestroy may have added components.
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](auto& p) { return p.get() == &c; });
+    components_.erase(it);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// Templates: JSON object trees under data/, addressed by resource path ("PinPullLevels/Level_12"
+// reads data/PinPullLevels/Level_12.json). Load checks everything it can — encoding, syntax,
+// nesting, keys, component types, field values, includes and reference paths — and caches the
+// result; Instantiate builds the objects, resolves references, then wakes them. A failure at
+// either step is one LoadError and leaves nothing half-built in the world.
+//
+// Node format:
+//   { "name": "Hero", "tag": "Player", "layer": "Player", "active": true,
+//     "position": [0, 1], "rotation": 0, "scale": [1, 1],
+//     "components": [ { "type": "Pin", "enabled": true, "speed": 2 } ],
+//     "children": [ ... ],
+//     "template": "Characters/Hero" }   // include another template; the other keys override it
+// Overrides of an include: plain keys replace; "components" entries merge into the included
+// component of the same "type" (the "index"-th of that type, default 0) or are added;
+// "children" entries merge into the included child of the same "name" or are added.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/core/LoadError.h"
+#include "engine/core/Reflection.h"
+
+namespace engine {
+
+class World;
+class GameObject;
+class Transform;
+
+struct Template {
+  std::string path;  // resource path
+  std::string file;  // file below the data folder
+  Json root;         // includes merged, fully checked
+};
+
+class Resources {
+ public:
+  static constexpr int kMaxJsonDepth = 128;    // nesting of one file
+  static constexpr int kMaxIncludeDepth = 16;  // templates including templates
+  static constexpr size_t kMaxFileBytes = 64u << 20;
+
+  Resources(World& world, std::filesystem::path dataRoot);
+  ~Resources();
+
+  const std::filesystem::path& root() const { return root_; }
+
+  // Checks a resource path: plain names separated by "/", none empty, "." or "..", no
+  // backslash, drive or leading "/". Returns the path unchanged when it is good.
+  static Result<std::string> CheckPath(std::string_view resourcePath);
+  bool Exists(std::string_view resourcePath) const;
+
+  // Reads and checks any JSON data file (BOM, UTF-8, depth, duplicate keys, syntax).
+  Result<Json> ReadJson(std::string_view resourcePath);
+
+  Result<const Template*> Load(std::string_view resourcePath);
+  Result<GameObject*> Instantiate(std::string_view resourcePath, Transform* parent = nullptr);
+  Result<GameObject*> Instantiate(const Template& t, Transform* parent = nullptr);
+  // Builds every child of the template's root as a root object (scenes). Returns them.
+  Result<std::vector<GameObject*>> InstantiateChildren(const Template& t);
+
+  void ClearCache() { cache_.clear(); }
+  int fileReads() const { return fileReads_; }
+
+ private:
+  struct Builder;
+  Result<Json> ReadChecked(const std::string& file, const std::string& resourcePath);
+  Result<Json> Expand(const Json& node, const std::string& file, std::string jsonPath,
+                      int includeDepth, std::vector<std::string>& includeStack);
+  Result<bool> Validate(const Json& node, const std::string& file, std::string jsonPath,
+                        const Json& refRoot, const Json& outerRoot);
+
+  World& world_;
+  std::filesystem::path root_;
+  std::unordered_map<std::string, std::unique_ptr<Template>> cache_;
+  int fileReads_ = 0;
+};
+
+}  // namespace engine

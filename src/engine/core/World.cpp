@@ -1,0 +1,300 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+
+void RegisterCoreComponents(ComponentRegistry& registry);
+
+namespace {
+std::filesystem::path DefaultDataRoot() { return std::filesystem::path(TT_DATA_DIR); }
+}  // namespace
+
+World::World(WorldOptions options)
+    : options_(std::move(options)), random_(options_.seed), scheduler_(time_) {
+  if (options_.dataRoot.empty()) options_.dataRoot = DefaultDataRoot();
+  resources_ = std::make_unique<Resources>(*this, options_.dataRoot);
+  auto layersFile = options_.dataRoot / "project" / "layers.json";
+  if (std::filesystem::exists(layersFile)) {
+    auto r = layers_.Load(layersFile);
+    if (!r) Debug::LogError(r.error().Describe());
+  }
+  RegisterCoreComponents(registry_);
+  scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+World::~World() {
+  // Objects go before the services they may call in OnDestroy.
+  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->destroying_ = true;
+  while (!objects_.empty()) {
+    auto go = std::move(objects_.back());
+    objects_.pop_back();
+    for (auto& c : go->components_) {
+      c->destroying_ = true;
+      c->ExpireLifetime();
+    }
+    go->ExpireLifetime();
+  }
+  systems_.clear();
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void World::Step(double realSeconds) {
+  float real = static_cast<float>(std::clamp(realSeconds, 0.0, double(time_.maximumDeltaTime)));
+  for (auto& s : systems_) s->PollInput(*this);
+  if (paused_) {
+    time_.unscaledDeltaTime = 0;
+    time_.deltaTime = 0;
+    for (auto& s : systems_) s->Render(*this);
+    return;
+  }
+  time_.unscaledDeltaTime = real;
+  time_.deltaTime = real * time_.timeScale;
+  time_.unscaledTime += real;
+  time_.time += time_.deltaTime;
+
+  RunStarts();
+
+  fixedAccumulator_ += time_.deltaTime;
+  int steps = 0;
+  const float fixedDt = time_.fixedDeltaTime;
+  while (fixedDt > 0 && fixedAccumulator_ + 1e-7 >= fixedDt &&
+         steps < time_.maxFixedStepsPerFrame) {
+    fixedAccumulator_ -= fixedDt;
+    ++steps;
+    float frameDelta = time_.deltaTime;
+    time_.inFixedStep = true;
+    time_.deltaTime = fixedDt;
+    time_.fixedTime += fixedDt;
+    ++time_.fixedStepCount;
+    ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+    for (auto& s : systems_) s->PhysicsStep(*this, fixedDt);
+    scheduler_.RunFixedStep();
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+  }
+  // A slow frame drops the steps it could not run instead of spiralling.
+  if (steps == time_.maxFixedStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, fixedDt);
+
+  ForEachActiveComponent([](Component& c) { c.Update(); });
+  scheduler_.RunFrame();
+  for (auto& s : systems_) s->UpdateTweens(*this, time_.deltaTime, time_.unscaledDeltaTime);
+  for (auto& s : systems_) s->UpdateAnimators(*this, time_.deltaTime, time_.unscaledDeltaTime);
+  ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+  FlushDestroys();
+  scenes_->ProcessPending();
+  for (auto& s : systems_) s->Render(*this);
+  ++time_.frameCount;
+}
+
+void World::RunFor(double seconds) {
+  double end = time_.unscaledTime + seconds - 1e-9;
+  while (time_.unscaledTime < end && !quitRequested_) StepHeadless();
+}
+
+void World::SetPaused(bool paused) { paused_ = paused; }
+
+void World::BroadcastApplicationFocus(bool focused) {
+  ForEachActiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::BroadcastApplicationPause(bool pausedNow) {
+  ForEachActiveComponent([pausedNow](Component& c) { c.OnApplicationPause(pausedNow); });
+}
+
+template <class Fn>
+void World::ForEachActiveComponent(Fn&& fn) {
+  // Objects and components added during the pass wait for the next frame.
+  size_t n = objects_.size();
+  for (size_t i = 0; i < n && i < objects_.size(); ++i) {
+    GameObject* go = objects_[i].get();
+    if (!go->activeInHierarchy_ || go->destroying_) continue;
+    size_t m = go->components_.size();
+    for (size_t k = 0; k < m && k < go->components_.size(); ++k) {
+      Component& c = *go->components_[k];
+      if (c.enabled_ && c.started_ && !c.destroying_ && go->activeInHierarchy_) fn(c);
+    }
+  }
+}
+
+void World::QueueStart(Component& c) {
+  if (c.started_ || c.startQueued_) return;
+  c.startQueued_ = true;
+  pendingStart_.emplace_back(&c);
+}
+
+void World::RunStarts() {
+  // Start may enable more components; those start next frame.
+  auto pending = std::move(pendingStart_);
+  pendingStart_.clear();
+  for (auto& ref : pending) {
+    Component* c = ref.Get();
+    if (!c) continue;
+    c->startQueued_ = false;
+    if (c->started_) continue;
+    if (!c->isActiveAndEnabled()) continue;  // queued again when enabled
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+// ---------------------------------------------------------------- objects
+
+std::unique_ptr<GameObject> World::NewDetachedObject(std::string name) {
+  auto go = std::make_unique<GameObject>(*this, std::move(name));
+  AssignId(*go);
+  return go;
+}
+
+GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+  std::vector<std::unique_ptr<GameObject>> one;
+  one.push_back(NewDetachedObject(std::move(name)));
+  GameObject& go = *one.back();
+  if (parent) go.transform().SetParent(parent, false);
+  Adopt(std::move(one), go);
+  return go;
+}
+
+void World::Adopt(std::vector<std::unique_ptr<GameObject>> built, GameObject& root) {
+  for (auto& go : built) {
+    go->registered_ = true;
+    go->worldIndex_ = objects_.size();
+    objects_.push_back(std::move(go));
+  }
+  root.RefreshActive();
+}
+
+GameObject* World::Instantiate(std::string_view resourcePath, Transform* parent) {
+  auto r = resources_->Instantiate(resourcePath, parent);
+  if (!r) {
+    Debug::LogError(r.error().Describe());
+    return nullptr;
+  }
+  return r.value();
+}
+
+GameObject* World::Instantiate(std::string_view resourcePath, Vec2 position, float rotation,
+                               Transform* parent) {
+  GameObject* go = Instantiate(resourcePath, parent);
+  if (go) {
+    go->transform().SetPosition(position);
+    go->transform().SetRotation(rotation);
+  }
+  return go;
+}
+
+void World::DontDestroyOnLoad(GameObject& go) {
+  go.transform().root()->gameObject().persistent_ = true;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+  size_t slash = nameOrPath.find('/');
+  std::string_view first = nameOrPath.substr(0, slash);
+  for (auto& go : objects_) {
+    if (go->destroying_ || !go->activeInHierarchy_) continue;
+    if (slash == std::string_view::npos) {
+      if (go->name() == first) return go.get();
+    } else if (!go->transform().parent() && go->name() == first) {
+      if (Transform* t = go->transform().Find(nameOrPath.substr(slash + 1))) return &t->gameObject();
+    }
+  }
+  return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  for (auto& go : objects_)
+    if (!go->destroying_ && go->activeInHierarchy_ && go->tag() == tag) return go.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (auto& go : objects_)
+    if (!go->destroying_ && go->activeInHierarchy_ && go->tag() == tag) out.push_back(go.get());
+  return out;
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::MarkForDestroy(GameObject& go) {
+  if (go.destroying_) return;
+  go.destroying_ = true;
+  destroyPending_ = true;
+  for (Transform* child : go.transform().children()) MarkForDestroy(child->gameObject());
+}
+
+void World::MarkComponentForDestroy(Component&) { componentDestroyPending_ = true; }
+
+void World::FlushDestroys() {
+  // Callbacks of a destroy may destroy more; keep going until nothing is left.
+  for (int round = 0; round < 16 && (destroyPending_ || componentDestroyPending_); ++round) {
+    if (componentDestroyPending_) {
+      componentDestroyPending_ = false;
+      size_t n = objects_.size();
+      for (size_t i = 0; i < n && i < objects_.size(); ++i)
+        if (!objects_[i]->destroying_) objects_[i]->RemoveDestroyedComponents();
+    }
+    if (destroyPending_) {
+      destroyPending_ = false;
+      DestroyMarked();
+    }
+  }
+}
+
+void World::DestroyMarked() {
+  // Deliver callbacks first, children before parents, while every object is still whole.
+  std::vector<GameObject*> doomed;
+  for (auto& go : objects_)
+    if (go->destroying_) doomed.push_back(go.get());
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+    GameObject& go = **it;
+    for (size_t k = 0; k < go.components_.size(); ++k) {
+      Component& c = *go.components_[k];
+      if (c.enableDelivered_) {
+        c.enableDelivered_ = false;
+        c.OnDisable();
+      }
+      if (c.awoken_ && !c.destroying_) {
+        c.destroying_ = true;
+        c.OnDestroy();
+      }
+      c.destroying_ = true;
+      c.StopAllRoutines();
+      c.CancelInvoke();
+    }
+    go.activeInHierarchy_ = false;
+  }
+  // Detach the doomed trees from surviving parents, expire every Ref, then delete.
+  for (GameObject* go : doomed) {
+    Transform* p = go->transform().parent();
+    if (p && !p->gameObject().destroying_) std::erase(p->children_, &go->transform());
+    for (auto& c : go->components_) c->ExpireLifetime();
+    go->ExpireLifetime();
+  }
+  std::vector<std::unique_ptr<GameObject>> dying;
+  std::vector<std::unique_ptr<GameObject>> alive;
+  alive.reserve(objects_.size());
+  for (auto& go : objects_) (go->destroying_ ? dying : alive).push_back(std::move(go));
+  objects_ = std::move(alive);
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
+  // Children first so no object outlives its parent's transform links.
+  for (auto it = dying.rbegin(); it != dying.rend(); ++it) {
+    (*it)->transform_.children_.clear();
+    (*it)->transform_.parent_ = nullptr;
+    it->reset();
+  }
+}
+
+void World::DestroyAllExceptPersistent() {
+  for (auto& go : objects_)
+    if (!go->transform().parent() && !go->persistent_) MarkForDestroy(*go);
+  FlushDestroys();
+}
+
+}  // namespace engine
