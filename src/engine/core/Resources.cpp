@@ -257,16 +257,22 @@ Result<Json> Resources::ReadJson(std::string_view resourcePath) {
 }
 
 Result<const Template*> Resources::Load(std::string_view resourcePath) {
+  std::vector<std::string> stack;
+  return LoadInternal(resourcePath, stack, 0);
+}
+
+Result<const Template*> Resources::LoadInternal(std::string_view resourcePath,
+                                                std::vector<std::string>& stack, int depth) {
   auto p = CheckPath(resourcePath);
   if (!p) return p.error();
   if (auto it = cache_.find(p.value()); it != cache_.end()) return static_cast<const Template*>(it->second.get());
-  std::vector<std::string> stack;
   std::string file = p.value() + ".json";
   auto raw = ReadChecked(file, p.value());
   if (!raw) return raw.error();
   try {
     stack.push_back(p.value());
-    auto expanded = Expand(raw.value(), file, "", 0, stack);
+    auto expanded = Expand(raw.value(), file, "", depth, stack);
+    stack.pop_back();
     if (!expanded) return expanded.error();
     Json root = std::move(expanded.value());
     if (!root.contains("name")) {
@@ -328,27 +334,13 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
            "templates include each other more than " + std::to_string(kMaxIncludeDepth) + " deep");
     for (auto& s : stack)
       if (s == target) Fail(LoadErrorKind::IncludeCycle, file, path + "/template", "\"" + target + "\" includes itself");
-    Json base;
-    if (auto it = cache_.find(target); it != cache_.end()) {
-      base = it->second->root;
-    } else {
-      std::string incFile = target + ".json";
-      auto raw = ReadChecked(incFile, target);
-      if (!raw) {
-        if (raw.error().kind == LoadErrorKind::MissingFile)
-          Fail(LoadErrorKind::MissingFile, file, path + "/template", "no template \"" + target + "\"");
-        return raw.error();
-      }
-      stack.push_back(target);
-      auto r = Expand(raw.value(), incFile, "", includeDepth + 1, stack);
-      stack.pop_back();
-      if (!r) return r.error();
-      base = std::move(r.value());
-      if (!base.contains("name")) {
-        auto slash = target.rfind('/');
-        base["name"] = slash == std::string::npos ? target : target.substr(slash + 1);
-      }
+    auto included = LoadInternal(target, stack, includeDepth + 1);
+    if (!included) {
+      if (included.error().kind == LoadErrorKind::MissingFile && included.error().file == target + ".json")
+        Fail(LoadErrorKind::MissingFile, file, path + "/template", "no template \"" + target + "\"");
+      return included.error();
     }
+    Json base = included.value()->root;
     base["__root"] = true;  // references inside it are relative to it
     // Overrides.
     for (auto it = node.begin(); it != node.end(); ++it) {

@@ -66,6 +66,8 @@ class Resources {
 
  private:
   struct Builder;
+  Result<const Template*> LoadInternal(std::string_view resourcePath,
+                                       std::vector<std::string>& stack, int depth);
   Result<Json> ReadChecked(const std::string& file, const std::string& resourcePath);
   Result<Json> Expand(const Json& node, const std::string& file, std::string jsonPath,
                       int includeDepth, std::vector<std::string>& includeStack);

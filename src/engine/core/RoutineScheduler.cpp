@@ -80,9 +80,9 @@ bool RoutineScheduler::Ready(const WaitState& w, bool fixedPass) const {
     case WaitKind::NextFrame:
       return true;
     case WaitKind::Seconds:
-      return time_.time >= w.until - 1e-9;
+      return time_.time >= w.until - 1e-6;
     case WaitKind::RealSeconds:
-      return time_.unscaledTime >= w.until - 1e-9;
+      return time_.unscaledTime >= w.until - 1e-6;
     case WaitKind::Until:
       return !w.predicate || w.predicate();
     default:
@@ -114,7 +114,7 @@ void RoutineScheduler::RunFrame() {
   // Invokes that are due, earliest first; ties keep the order they were scheduled in.
   std::vector<uint64_t> due;
   for (auto& inv : invokes_)
-    if (!inv.cancelled && inv.due <= time_.time + 1e-9) due.push_back(inv.seq);
+    if (!inv.cancelled && inv.due <= time_.time + 1e-6) due.push_back(inv.seq);
   std::sort(due.begin(), due.end(), [this](uint64_t a, uint64_t b) {
     auto fa = std::find_if(invokes_.begin(), invokes_.end(), [a](auto& x) { return x.seq == a; });
     auto fb = std::find_if(invokes_.begin(), invokes_.end(), [b](auto& x) { return x.seq == b; });

@@ -1,0 +1,51 @@
+// The program's command line: good option sets parse, bad ones give a message pointing to
+// --help and never exit the process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "engine/core/World.h"
+#include "support/TestSupport.h"
+
+using app::ParseCommandLine;
+
+TEST(CommandLineTest, HeadlessRunOptionsParse) {
+  auto r = ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x",
+                             "--screenshot", "a.png", "--screenshot-at", "2.5", "--screenshot",
+                             "b.png", "--ads", "instant", "--level", "3-12", "--size", "720x1280"});
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 120);
+  EXPECT_EQ(r.options.seed, 9u);
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  ASSERT_EQ(r.options.screenshots.size(), 2u);
+  EXPECT_DOUBLE_EQ(r.options.screenshots[0].atSeconds, 2.5);
+  EXPECT_EQ(r.options.screenshots[1].file, "b.png");
+  EXPECT_EQ(r.options.ads, "instant");
+  EXPECT_EQ(r.options.width, 720);
+}
+
+TEST(CommandLineTest, BadOptionsPointToHelp) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--seed", "abc"},
+      {"--max-seconds", "nan"}, {"--ads", "always"}, {"--screenshot-at", "1"},
+      {"--level", "9-1"}, {"--level", "3-"}, {"--size", "10x10"}, {"--data-dir"}};
+  for (auto& args : bad) {
+    auto r = ParseCommandLine(args);
+    EXPECT_FALSE(r.error.empty()) << args[0];
+    EXPECT_NE(r.error.find("--help"), std::string::npos) << r.error;
+  }
+}
+
+TEST(ApplicationTest, HeadlessRunStartsTheFirstSceneAndEnds) {
+  testing_support::TempDir dir;
+  app::AppOptions o;
+  o.headless = true;
+  o.frames = 30;
+  o.dataDir = dir.path().string();
+  app::Application application(o);
+  EXPECT_EQ(application.Run(), 0);
+  EXPECT_EQ(application.world().time().frameCount, 30);
+}
