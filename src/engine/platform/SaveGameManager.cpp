@@ -1,0 +1,177 @@
+#include "engine/platform/SaveGameManager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+namespace {
+constexpr int kPrimary = 0;
+constexpr int kBackup = 1;
+}  // namespace
+
+const char* ToString(SaveSource source) {
+  switch (source) {
+    case SaveSource::Primary: return "primary";
+    case SaveSource::Backup: return "backup";
+    case SaveSource::Defaults: return "defaults";
+  }
+  return "?";
+}
+
+SaveGameManager::SaveGameManager(SqliteDatabase& db) : db_(db) {
+  if (!db_.Exec("CREATE TABLE IF NOT EXISTS save_records(name TEXT NOT NULL, copy INTEGER NOT NULL, "
+                "data TEXT NOT NULL, checksum INTEGER NOT NULL, saved_at INTEGER NOT NULL, "
+                "PRIMARY KEY(name, copy)) WITHOUT ROWID;"))
+    Debug::LogError("Save service: cannot create its table: " + db_.lastError());
+  select_ = db_.Prepare("SELECT data, checksum FROM save_records WHERE name = ?1 AND copy = ?2;");
+  upsert_ = db_.Prepare(
+      "INSERT INTO save_records(name, copy, data, checksum, saved_at) VALUES(?1, ?2, ?3, ?4, ?5) "
+      "ON CONFLICT(name, copy) DO UPDATE SET data = excluded.data, checksum = excluded.checksum, "
+      "saved_at = excluded.saved_at;");
+}
+
+uint64_t SaveGameManager::Checksum(std::string_view text) {
+  // FNV-1a: cheap, and enough to notice a damaged or hand-edited record.
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+void SaveGameManager::RegisterMandatoryData(const std::string& name, ISaveData* data) {
+  for (auto& [n, e] : entries_)
+    if (n == name) {
+      e = {data, true};
+      return;
+    }
+  entries_.push_back({name, {data, true}});
+}
+
+void SaveGameManager::RegisterOptionalData(const std::string& name, ISaveData* data) {
+  for (auto& [n, e] : entries_)
+    if (n == name) {
+      e = {data, false};
+      return;
+    }
+  entries_.push_back({name, {data, false}});
+}
+
+void SaveGameManager::Unregister(ISaveData* data) {
+  std::erase_if(entries_, [&](auto& p) { return p.second.data == data; });
+}
+
+bool SaveGameManager::ReadCopy(const std::string& name, int copy, std::string& text,
+                               std::string& problem) {
+  select_.Reset();
+  select_.Bind(1, name);
+  select_.Bind(2, static_cast<int64_t>(copy));
+  bool found = select_.StepRow();
+  if (!found) {
+    select_.Reset();
+    problem = "missing";
+    return false;
+  }
+  bool isText = select_.ColumnType(0) == SqliteStatement::Type::Text;
+  text = select_.ColumnText(0);
+  auto stored = static_cast<uint64_t>(select_.ColumnInt(1));
+  select_.Reset();
+  if (!isText) {
+    problem = "not text";
+    return false;
+  }
+  if (stored != Checksum(text)) {
+    problem = "checksum mismatch";
+    return false;
+  }
+  if (nlohmann::json::parse(text, nullptr, false).is_discarded()) {
+    problem = "not valid JSON";
+    return false;
+  }
+  return true;
+}
+
+SaveGameManager::Loaded SaveGameManager::ReadRecord(const std::string& name) {
+  Loaded out;
+  std::string text, primaryProblem, backupProblem;
+  if (ReadCopy(name, kPrimary, text, primaryProblem)) {
+    out = {text, SaveSource::Primary};
+  } else if (ReadCopy(name, kBackup, text, backupProblem)) {
+    Debug::LogError("Save record \"" + name + "\": primary copy " + primaryProblem +
+                    "; restored from its backup");
+    out = {text, SaveSource::Backup};
+    WriteCopy(name, kPrimary, text);  // heal the primary so the next load is clean
+  } else if (primaryProblem != "missing" || backupProblem != "missing") {
+    Debug::LogError("Save record \"" + name + "\": primary " + primaryProblem + ", backup " +
+                    backupProblem + "; using defaults");
+  }
+  lastSource_[name] = out.source;
+  return out;
+}
+
+SaveSource SaveGameManager::LastSource(const std::string& name) const {
+  auto it = lastSource_.find(name);
+  return it == lastSource_.end() ? SaveSource::Defaults : it->second;
+}
+
+void SaveGameManager::Load(bool mandatory, bool optional, bool notification) {
+  std::vector<ISaveData*> loaded;
+  for (auto& [name, e] : entries_) {
+    if (!e.data || (e.mandatory ? !mandatory : !optional)) continue;
+    e.data->SetData(ReadRecord(name).text);
+    e.data->DataChanged = false;
+    loaded.push_back(e.data);
+  }
+  if (notification)
+    for (ISaveData* d : loaded) d->OnAllDataLoaded();
+}
+
+bool SaveGameManager::WriteCopy(const std::string& name, int copy, const std::string& json) {
+  auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                 std::chrono::system_clock::now().time_since_epoch())
+                 .count();
+  upsert_.Reset();
+  upsert_.Bind(1, name);
+  upsert_.Bind(2, static_cast<int64_t>(copy));
+  upsert_.Bind(3, json);
+  upsert_.Bind(4, static_cast<int64_t>(Checksum(json)));
+  upsert_.Bind(5, static_cast<int64_t>(now));
+  bool ok = upsert_.Run();
+  upsert_.Reset();
+  return ok;
+}
+
+bool SaveGameManager::WriteRecord(const std::string& name, const std::string& json, bool withBackup) {
+  SqliteTransaction tx(db_);
+  bool ok = WriteCopy(name, kPrimary, json) && (!withBackup || WriteCopy(name, kBackup, json));
+  ok = ok && tx.Commit();
+  if (!ok) Debug::LogError("Save record \"" + name + "\": cannot write: " + db_.lastError());
+  return ok;
+}
+
+bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
+  SqliteTransaction tx(db_);
+  bool ok = true;
+  std::vector<ISaveData*> written;
+  for (auto& [name, e] : entries_) {
+    if (!e.data || !e.data->DataChanged || (e.mandatory ? !mandatory : !optional)) continue;
+    std::string json = e.data->GetData();
+    ok = ok && WriteCopy(name, kPrimary, json) && (!hasBackup || WriteCopy(name, kBackup, json));
+    written.push_back(e.data);
+  }
+  if (written.empty()) return true;
+  ok = ok && tx.Commit();
+  if (!ok) {
+    Debug::LogError("Save service: cannot save: " + db_.lastError());
+    return false;
+  }
+  for (ISaveData* d : written) d->DataChanged = false;
+  return true;
+}
+
+}  // namespace engine

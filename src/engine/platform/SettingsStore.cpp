@@ -1,0 +1,98 @@
+#include "engine/platform/SettingsStore.h"
+
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+SettingsStore::SettingsStore(SqliteDatabase& db) : db_(db) {
+  // Values keep their SQLite type (INTEGER, REAL, TEXT), which tells the getters what is there.
+  if (!db_.Exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) "
+                "WITHOUT ROWID;")) {
+    Debug::LogError("Settings store: cannot create its table: " + db_.lastError());
+    healthy_ = false;
+  }
+  select_ = db_.Prepare("SELECT value FROM settings WHERE key = ?1;");
+  upsert_ = db_.Prepare(
+      "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+      "ON CONFLICT(key) DO UPDATE SET value = excluded.value;");
+  remove_ = db_.Prepare("DELETE FROM settings WHERE key = ?1;");
+  removeAll_ = db_.Prepare("DELETE FROM settings;");
+  keys_ = db_.Prepare("SELECT key FROM settings ORDER BY key;");
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) {
+  select_.Reset();
+  select_.Bind(1, key);
+  int out = defaultValue;
+  if (select_.StepRow() && select_.ColumnType(0) == SqliteStatement::Type::Integer)
+    out = static_cast<int>(select_.ColumnInt(0));
+  select_.Reset();
+  return out;
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) {
+  select_.Reset();
+  select_.Bind(1, key);
+  float out = defaultValue;
+  if (select_.StepRow() && select_.ColumnType(0) == SqliteStatement::Type::Real)
+    out = static_cast<float>(select_.ColumnReal(0));
+  select_.Reset();
+  return out;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) {
+  select_.Reset();
+  select_.Bind(1, key);
+  std::string out(defaultValue);
+  if (select_.StepRow() && select_.ColumnType(0) == SqliteStatement::Type::Text)
+    out = select_.ColumnText(0);
+  select_.Reset();
+  return out;
+}
+
+template <class T>
+void SettingsStore::Write(std::string_view key, T value) {
+  upsert_.Reset();
+  upsert_.Bind(1, key);
+  upsert_.Bind(2, value);
+  if (!upsert_.Run()) {
+    // The key is named, never the value: some settings are secrets.
+    Debug::LogError("Settings store: cannot write \"" + std::string(key) + "\": " + db_.lastError());
+    healthy_ = false;
+  }
+  upsert_.Reset();
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { Write(key, static_cast<int64_t>(value)); }
+void SettingsStore::SetFloat(std::string_view key, float value) { Write(key, static_cast<double>(value)); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Write(key, value); }
+
+bool SettingsStore::HasKey(std::string_view key) {
+  select_.Reset();
+  select_.Bind(1, key);
+  bool found = select_.StepRow();
+  select_.Reset();
+  return found;
+}
+
+void SettingsStore::DeleteKey(std::string_view key) {
+  remove_.Reset();
+  remove_.Bind(1, key);
+  if (!remove_.Run()) Debug::LogError("Settings store: cannot delete \"" + std::string(key) + "\"");
+  remove_.Reset();
+}
+
+void SettingsStore::DeleteAll() {
+  removeAll_.Reset();
+  if (!removeAll_.Run()) Debug::LogError("Settings store: cannot delete all keys");
+}
+
+std::vector<std::string> SettingsStore::Keys() {
+  std::vector<std::string> out;
+  keys_.Reset();
+  while (keys_.StepRow()) out.push_back(keys_.ColumnText(0));
+  keys_.Reset();
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The player's stored key-value settings: 32-bit integers, floats and texts by key, one row
+// per key in an SQLite table. Every setter commits at once, so a value read back after a
+// crash is the last one written. Reading an absent key (or a key holding another type) gives
+// the caller's default.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/SqliteDatabase.h"
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  // Uses (and creates the tables of) an open database shared with the save records.
+  explicit SettingsStore(SqliteDatabase& db);
+
+  int GetInt(std::string_view key, int defaultValue = 0);
+  float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  std::string GetString(std::string_view key, std::string_view defaultValue = {});
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Every stored key, sorted (tools and --list-notifications).
+  std::vector<std::string> Keys();
+  // False once a write has failed (disk full, read-only folder); the error was logged.
+  bool healthy() const { return healthy_; }
+
+  SqliteDatabase& database() { return db_; }
+
+ private:
+  template <class T>
+  void Write(std::string_view key, T value);
+
+  SqliteDatabase& db_;
+  SqliteStatement select_, upsert_, remove_, removeAll_, keys_;
+  bool healthy_ = true;
+};
+
+}  // namespace engine
