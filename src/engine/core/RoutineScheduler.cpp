@@ -178,6 +178,12 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
                      [&](auto& e) { return e.id == handle.id && !e.stopped; });
 }
 
+void RoutineScheduler::StopEverything() {
+  for (auto& e : entries_) e.stopped = true;
+  for (auto& i : invokes_) i.cancelled = true;
+  Compact();
+}
+
 size_t RoutineScheduler::RoutineCount() const {
   return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
                                            [](auto& e) { return !e.stopped; }));

@@ -42,6 +42,8 @@ class RoutineScheduler {
   void RunFrame();
 
   size_t RoutineCount() const;
+  // Ends every routine and invoke (the world is going away).
+  void StopEverything();
 
  private:
   struct Entry {

@@ -29,17 +29,13 @@ World::World(WorldOptions options)
 }
 
 World::~World() {
-  // Objects go before the services they may call in OnDestroy.
-  for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->destroying_ = true;
-  while (!objects_.empty()) {
-    auto go = std::move(objects_.back());
-    objects_.pop_back();
-    for (auto& c : go->components_) {
-      c->destroying_ = true;
-      c->ExpireLifetime();
-    }
-    go->ExpireLifetime();
-  }
+  // Objects go first, with their OnDisable/OnDestroy (singletons clear their instance there),
+  // while the services they may call are still installed.
+  scheduler_.StopEverything();
+  for (auto& go : objects_)
+    if (!go->destroying_) MarkForDestroy(*go);
+  FlushDestroys();
+  objects_.clear();
   systems_.clear();
 }
 

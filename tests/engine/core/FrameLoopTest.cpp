@@ -40,8 +40,8 @@ class RoutineNoter : public Recorder {
 };
 
 struct LoopFixture : ::testing::Test {
+  std::vector<std::string> journal;  // outlives the world, whose teardown still reports
   World world;
-  std::vector<std::string> journal;
   Recorder& Make(const std::string& label, Transform* parent = nullptr) {
     auto& go = world.CreateGameObject(label, parent);
     auto r = std::make_unique<Recorder>();

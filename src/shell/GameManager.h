@@ -1,0 +1,56 @@
+#pragma once
+// The shell: holds the current game mode and the level's running tallies, and runs the
+// configuration load once per run (as soon as remote data arrives, or after 3 s of real time).
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "shell/eModeGame.h"
+
+namespace game {
+
+class GameManager : public engine::Component {
+ public:
+  static GameManager* Instance() { return instance_; }
+
+  eModeGame currentModeGame = eModeGame::PullThePin;
+  bool isTest = false;
+  int coinCollect = 0;
+  int diamondCollected = 0;
+  int currentBG = 0;
+  // Terrain look per background index (names of path-terrain materials).
+  std::vector<std::string> terrainMaterials;
+  uint32_t layerMaskDetechClick = 0;
+  bool configInited = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Sets the mode and uncovers the screen after 0.5 s of real time; loads no scene.
+  void ChangeModeGame(eModeGame mode);
+  // Sets the mode and loads its scene.
+  void ChangeAndGoTModeGame(eModeGame mode);
+  // True when a touch is active and the first touch is over the user interface.
+  bool IsPoiterUI() const;
+  // The configuration load (public for tests; runs at most once).
+  void LoadConfig();
+  int configLoadCount() const { return configLoadCount_; }
+
+  template <class B>
+  static void Reflect(B& b) {
+    b.Field("currentModeGame", &GameManager::currentModeGame);
+    b.Field("isTest", &GameManager::isTest);
+    b.Field("terrainMaterials", &GameManager::terrainMaterials);
+  }
+
+ private:
+  engine::Routine WaitRemoteData();
+  engine::Routine WaitConfigTimeout();
+  engine::Routine EndTransition();
+
+  int configLoadCount_ = 0;
+  static inline GameManager* instance_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// Where the shell finds the platform services of its world (settings store, save service,
+// pointer state). The app fills one PlatformLinks service when it installs the platform; tests
+// fill it with their own instances. Every lookup returns nullptr in a world without it, and
+// callers skip what needs the missing service.
+
+#include <functional>
+
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+class World;
+class SettingsStore;
+class SaveGameManager;
+}  // namespace engine
+
+namespace game {
+
+struct PlatformLinks : engine::Subsystem {
+  engine::SettingsStore* settings = nullptr;
+  engine::SaveGameManager* saves = nullptr;
+  // True when a touch is active and the first one is over the user interface.
+  std::function<bool()> pointerOverUI;
+};
+
+engine::SettingsStore* FindSettings(engine::World& world);
+engine::SaveGameManager* FindSaves(engine::World& world);
+bool IsPointerOverUI(engine::World& world);
+
+}  // namespace game

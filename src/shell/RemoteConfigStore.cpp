@@ -1,0 +1,121 @@
+#include "shell/RemoteConfigStore.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+namespace {
+// The static events of the store, as the ads facade and the more-games panel subscribe to them
+// before any store exists.
+struct StaticEvents {
+  std::map<uint64_t, RemoteConfigStore::DefaultsHandler> onSetDefault;
+  std::map<uint64_t, std::function<void()>> onSetDataCompleted;
+  uint64_t nextId = 1;
+};
+StaticEvents& Events() {
+  static StaticEvents events;
+  return events;
+}
+
+template <class G>
+bool ReadGroup(const engine::Json& value, G& out, std::string_view key) {
+  // A group may arrive as an object or as JSON text of one.
+  engine::Json j = value;
+  if (value.is_string()) {
+    j = engine::Json::parse(value.get<std::string>(), nullptr, false);
+    if (j.is_discarded()) {
+      engine::Debug::LogError("Remote config \"" + std::string(key) + "\" is not JSON; keeping the previous values");
+      return false;
+    }
+  }
+  if (!j.is_object()) {
+    engine::Debug::LogError("Remote config \"" + std::string(key) + "\" is not an object; keeping the previous values");
+    return false;
+  }
+  G tmp = out;  // fields the remote value lacks keep their current values
+  engine::ReadContext ctx;
+  ctx.file = std::string(key);
+  engine::LoadError err;
+  // Unknown fields are tolerated: newer configurations may carry more.
+  const auto& info = engine::TypeInfoOf<G>();
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const engine::FieldInfo* f = info.FindField(it.key());
+    if (!f) continue;
+    auto scope = ctx.Enter(it.key());
+    if (!f->read(&tmp, it.value(), ctx, &err)) {
+      engine::Debug::LogError("Remote config " + err.Describe() + "; keeping the previous values");
+      return false;
+    }
+  }
+  out = std::move(tmp);
+  return true;
+}
+}  // namespace
+
+uint64_t RemoteConfigStore::SubscribeOnSetDefault(DefaultsHandler h) {
+  auto& e = Events();
+  e.onSetDefault[e.nextId] = std::move(h);
+  return e.nextId++;
+}
+void RemoteConfigStore::UnsubscribeOnSetDefault(uint64_t id) { Events().onSetDefault.erase(id); }
+uint64_t RemoteConfigStore::SubscribeOnSetDataCompleted(std::function<void()> h) {
+  auto& e = Events();
+  e.onSetDataCompleted[e.nextId] = std::move(h);
+  return e.nextId++;
+}
+void RemoteConfigStore::UnsubscribeOnSetDataCompleted(uint64_t id) { Events().onSetDataCompleted.erase(id); }
+
+void RemoteConfigStore::Awake() {
+  instance_ = this;
+  // The shipped default copies of the groups.
+  auto defaults = world().resources().ReadJson("config/remote_defaults");
+  if (!defaults) {
+    engine::Debug::LogError("Remote config defaults: " + defaults.error().Describe());
+    return;
+  }
+  for (const char* key : kGroupKeys)
+    if (defaults.value().contains(key)) ApplyGroup(key, defaults.value()[key]);
+}
+
+void RemoteConfigStore::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+engine::Json RemoteConfigStore::BuildDefaults() const {
+  engine::Json defaults = engine::Json::object();
+  defaults["gameConfig"] = engine::TypeInfoOf<GameConfig>().WriteObject(&gameConfig);
+  defaults["levelConfig"] = engine::TypeInfoOf<LevelConfig>().WriteObject(&levelConfig);
+  defaults["homeConfig"] = engine::TypeInfoOf<HomeConfig>().WriteObject(&homeConfig);
+  defaults["lotteryConfig"] = engine::TypeInfoOf<LotteryConfig>().WriteObject(&lotteryConfig);
+  defaults["skinConfig"] = engine::TypeInfoOf<SkinConfig>().WriteObject(&skinConfig);
+  auto handlers = Events().onSetDefault;  // a handler may subscribe more
+  for (auto& [id, h] : handlers) h(defaults);
+  return defaults;
+}
+
+bool RemoteConfigStore::ApplyGroup(std::string_view key, const engine::Json& value) {
+  if (key == "gameConfig") return ReadGroup(value, gameConfig, key);
+  if (key == "levelConfig") return ReadGroup(value, levelConfig, key);
+  if (key == "homeConfig") return ReadGroup(value, homeConfig, key);
+  if (key == "lotteryConfig") return ReadGroup(value, lotteryConfig, key);
+  if (key == "skinConfig") return ReadGroup(value, skinConfig, key);
+  return false;
+}
+
+void RemoteConfigStore::Apply(const engine::Json& values) {
+  if (values.is_object())
+    for (const char* key : kGroupKeys)
+      if (values.contains(key)) ApplyGroup(key, values[key]);
+  dataArrived_ = true;
+  auto handlers = Events().onSetDataCompleted;
+  for (auto& [id, h] : handlers) h();
+}
+
+void RemoteConfigStore::Update() {}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "shell/SceneLoadManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "shell/EventID.h"
+#include "shell/TransitionFX.h"
+
+namespace game {
+
+namespace {
+constexpr double kFadeWaitSeconds = 0.5;
+}
+
+void SceneLoadManager::Awake() { instance_ = this; }
+
+void SceneLoadManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void SceneLoadManager::LoadSceneIndex(int index) {
+  isLoading = true;
+  // A second load during the first runs in parallel, as callers expect.
+  StartRoutine("LoadByIndex", LoadByIndex(index));
+}
+
+engine::Routine SceneLoadManager::LoadByIndex(int index) {
+  if (auto* channel = world().Get<EventDispatcher>()) channel->ClearAll();
+  if (auto* fx = TransitionFX::Instance()) fx->StartFade(nullptr);
+  co_await engine::Wait::RealSeconds(kFadeWaitSeconds);
+  // Pools and open screens are cleared by their services as the old scene unloads.
+  world().scenes().LoadScene(index);
+  co_await engine::Wait::NextFrame();
+  co_await engine::Wait::RealSeconds(kFadeWaitSeconds);
+  if (auto* fx = TransitionFX::Instance()) fx->EndFade(nullptr);
+}
+
+void SceneLoadManager::LoadSceneByName(const std::string& name) {
+  isLoading = true;
+  StartRoutine("LoadByName", LoadByName(name));
+}
+
+engine::Routine SceneLoadManager::LoadByName(std::string name) {
+  if (auto* channel = world().Get<EventDispatcher>()) channel->ClearAll();
+  if (auto* fx = TransitionFX::Instance()) fx->StartFade(nullptr);
+  co_await engine::Wait::RealSeconds(kFadeWaitSeconds);
+  int index = world().scenes().IndexOf(name);
+  if (index < 0) {
+    engine::Debug::LogError("Scene \"" + name + "\" does not exist");
+    co_return;
+  }
+  auto op = world().scenes().LoadSceneAsync(index);
+  co_await engine::Wait::Until([op] { return op->isDone; });
+  co_await engine::Wait::NextFrame();
+  if (!isLoading) co_return;
+  isLoading = false;
+  co_await engine::Wait::RealSeconds(kFadeWaitSeconds);
+  if (auto* fx = TransitionFX::Instance()) fx->EndFade(nullptr);
+}
+
+}  // namespace game

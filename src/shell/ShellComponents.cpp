@@ -1,0 +1,22 @@
+#include "shell/ShellComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "shell/GameData.h"
+#include "shell/GameManager.h"
+#include "shell/RemoteConfigStore.h"
+#include "shell/SceneLoadManager.h"
+#include "shell/TransitionFX.h"
+#include "shell/TransitionMenu.h"
+
+namespace game {
+
+void RegisterShellComponents(engine::ComponentRegistry& r) {
+  r.Register<GameManager>("GameManager");
+  r.Register<GameData>("GameData");
+  r.Register<RemoteConfigStore>("RemoteConfigStore");
+  r.Register<SceneLoadManager>("SceneLoadManager");
+  r.Register<TransitionFX>("TransitionFX");
+  r.Register<TransitionMenu>("TransitionMenu");
+}
+
+}  // namespace game

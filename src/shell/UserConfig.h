@@ -1,0 +1,111 @@
+#pragma once
+// The player's progress: campaign position, per-mode level counters, currencies, owned skins
+// and cars, the city map's decoration state and a few tutorial flags. Each value lives in one
+// key of the settings store and every setter writes its key at once.
+//
+// A process-wide object created on first use; the shell attaches the settings store before
+// Init() runs. Tests build their own instances.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace game {
+
+class UserConfig {
+ public:
+  static UserConfig& Instance();
+
+  UserConfig() = default;
+  // The store every getter reads and every setter writes.
+  void Attach(engine::SettingsStore& store) { store_ = &store; }
+  engine::SettingsStore* store() const { return store_; }
+  // Day-of-year (1..366) of the local date; replaceable for tests.
+  std::function<int()> todayDayOfYear;
+
+  // Loads everything, once per run (the shell's configuration load).
+  void Init();
+
+  bool configLoaded = false;
+  static constexpr int maxLevelPlay = 116;
+  int IsNewDay = 0;
+  std::vector<int> levelUnlockArea;
+  std::vector<int> ItemCollected;
+  std::vector<int> skinUnlocked;
+  std::vector<int> carUnlocked;
+  std::array<std::vector<std::string>, 4> itemAreaUnlock;  // itemArea1Unlock … itemArea4Unlock
+  std::array<std::vector<int>, 4> areaData;                // area1Data … area4Data
+
+  // ---- stored integers ----
+  int LevelPlay() const { return levelPlay_; }
+  void SetLevelPlay(int v);  // raises BestLevelPlay first when v is greater
+  int BestLevelPlay() const { return bestLevelPlay_; }
+  void SetBestLevelPlay(int v);
+  int LevelPlayUnlocked() const { return levelPlayUnlocked_; }
+  void SetLevelPlayUnlocked(int v);
+  int LevelBrevik() const { return levelBrevik_; }
+  void SetLevelBrevik(int v);
+  int LevelPullThePin() const { return levelPullThePin_; }
+  void SetLevelPullThePin(int v);
+  int LevelEscape() const { return levelEscape_; }
+  void SetLevelEscape(int v);
+  int LevelRacing() const { return levelRacing_; }
+  void SetLevelRacing(int v);
+  int Coin() const { return coin_; }
+  void SetCoin(int v);
+  int Diamond() const { return diamond_; }
+  void SetDiamond(int v);
+  int Star() const { return star_; }
+  void SetStar(int v);
+  int StarProgressLevel() const { return starProgressLevel_; }
+  void SetStarProgressLevel(int v);
+  int Key() const { return key_; }
+  void SetKey(int v);
+  int CurrentSkinUsing() const { return currentSkinUsing_; }
+  void SetCurrentSkinUsing(int v);
+  int CurrentCarUsing() const { return currentCarUsing_; }
+  void SetCurrentCarUsing(int v);
+  int SkinProgress() const { return skinProgress_; }
+  void SetSkinProgress(int v);
+  int TutMagnet() const { return tutMagnet_; }
+  void SetTutMagnet(int v);
+  int IsNewLevel() const { return isNewLevel_; }
+  void SetIsNewLevel(int v);
+  int IsTutDecor() const { return isTutDecor_; }
+  void SetIsTutDecor(int v);
+  bool AreaUnlock(int area) const { return area >= 0 && area < 4 && areaUnlock_[static_cast<size_t>(area)]; }
+  void SetAreaUnlock(int area, bool v);
+
+  // ---- owned things ----
+  bool CheckSkinUnlock(int id) const;
+  bool CheckCarUnlock(int id) const;
+  void AddSkinUnlocked(int id);
+  void AddCarUnlocked(int id);
+  void AddItemCollected(int id);
+  void ClearAllItemCollected();
+  void UnlockItemArea(int area, int type, int id);
+  bool CheckItemUnlock(int idArea, int idType, int id) const;
+  void AddItemDecorUsing(int idArea, int idType, int id);
+  bool CheckItemUsing(int idArea, int idType, int id) const;
+
+ private:
+  void WriteInt(const char* key, int v);
+  void LoadSteps();
+  void DailyDayCheck();
+  void ComputeStartMode();
+  void ComputeLevelUnlockArea();
+
+  engine::SettingsStore* store_ = nullptr;
+  int levelPlay_ = 0, bestLevelPlay_ = 0, levelPlayUnlocked_ = 0, levelBrevik_ = 0,
+      levelPullThePin_ = 0, levelEscape_ = 0, levelRacing_ = 0, coin_ = 0, diamond_ = 0,
+      star_ = 0, starProgressLevel_ = 0, key_ = 0, currentSkinUsing_ = 0, currentCarUsing_ = 0,
+      skinProgress_ = 0, tutMagnet_ = 0, isNewLevel_ = 0, isTutDecor_ = 0;
+  std::array<bool, 4> areaUnlock_{};
+};
+
+}  // namespace game
