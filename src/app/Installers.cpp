@@ -11,6 +11,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "engine/core/Resources.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/RemoteConfigService.h"
 #include "engine/platform/SaveGameManager.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
@@ -65,10 +68,22 @@ void InstallPlayerStorage(engine::World& world, const AppOptions& options) {
   links.internetReachable = [offline] { return !offline; };
 }
 
+// HTTP and the remote configuration: shipped defaults, then the --remote-config answer.
+void InstallNetwork(engine::World& world, const AppOptions& options) {
+  auto& http = world.AddSystem<engine::HttpClient>();
+  http.SetOffline(options.offline);
+  auto& config = world.AddSystem<engine::RemoteConfigService>(&http);
+  auto defaults = world.resources().ReadJson("config/remote_defaults");
+  if (defaults) config.AddDefaults(defaults.value());
+  else engine::Debug::LogError("Remote config defaults: " + defaults.error().Describe());
+  if (!options.remoteConfig.empty()) config.Fetch(options.remoteConfig);
+}
+
 }  // namespace
 
 void InstallServices(engine::World& world, const AppOptions& options) {
   InstallPlayerStorage(world, options);
+  InstallNetwork(world, options);
   engine::InstallAudio(world, options.headless);
   world.AddSystem<engine::Vibrator>();
   world.AddSystem<engine::EventBus>();
