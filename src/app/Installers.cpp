@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/SaveGameManager.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
@@ -92,6 +94,8 @@ void InstallServices(engine::World& world, const AppOptions& options) {
     input.SetScreenSize(renderer.width(), renderer.height());
   });
   InstallPlayerStorage(world, options);
+  engine::InstallAudio(world, options.headless);
+  world.AddSystem<engine::Vibrator>();
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
