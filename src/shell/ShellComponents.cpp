@@ -1,6 +1,7 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "shell/AudioManager.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/LoadingManager.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 void RegisterShellComponents(engine::ComponentRegistry& r) {
+  r.Register<AudioManager>("AudioManager");
   r.Register<GameManager>("GameManager");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
