@@ -100,6 +100,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
     input.SetScreenSize(renderer.width(), renderer.height());
   });
   InstallPlayerStorage(world, options);
+  world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   engine::InstallAudio(world, options.headless);
   world.AddSystem<engine::Vibrator>();
   world.AddSystem<engine::EventBus>();
