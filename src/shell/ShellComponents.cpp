@@ -3,6 +3,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
+#include "shell/LoadingManager.h"
+#include "shell/LoadingPanel.h"
+#include "shell/NetworkManager.h"
+#include "shell/SplashSceneManager.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/SceneLoadManager.h"
 #include "shell/TransitionFX.h"
@@ -17,6 +21,10 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<SceneLoadManager>("SceneLoadManager");
   r.Register<TransitionFX>("TransitionFX");
   r.Register<TransitionMenu>("TransitionMenu");
+  r.Register<SplashSceneManager>("SplashSceneManager");
+  r.Register<NetworkManager>("NetworkManager");
+  r.Register<LoadingPanel>("LoadingPanel");
+  r.Register<LoadingManager>("LoadingManager");
 }
 
 }  // namespace game
