@@ -1,7 +1,7 @@
 #pragma once
-// Calls the start-up shell makes into services that sit beside it (analytics, music). They
-// go through these hooks so the start-up core stays free of the facades built on top of it;
-// each facade sets its hook when it is created and clears it when it goes.
+// Calls the start-up shell makes into services that sit beside it (music). They go through
+// these hooks so the start-up core stays free of the facades built on top of it; each facade
+// sets its hook when it is created and clears it when it goes.
 
 #include <functional>
 #include <string>
@@ -9,12 +9,8 @@
 namespace game {
 
 struct ShellHooks {
-  static inline std::function<void(const std::string& event)> trackEvent;
   static inline std::function<void(const std::string& track)> playMusic;
 
-  static void TrackEvent(const std::string& event) {
-    if (trackEvent) trackEvent(event);
-  }
   static void PlayMusic(const std::string& track) {
     if (playMusic) playMusic(track);
   }
