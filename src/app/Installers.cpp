@@ -8,15 +8,21 @@
 #include <string>
 
 #include "app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/MessagingService.h"
 #include "engine/platform/SaveGameManager.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
+#include "engine/platform/Vibrator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
@@ -90,9 +96,32 @@ void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
 }  // namespace
 
 void InstallServices(engine::World& world, const AppOptions& options) {
+  // Input first: its PollInput opens every frame. The renderer draws the window, or an
+  // offscreen surface in headless runs (drawn only when a screenshot is due, to stay fast).
+  auto& input = world.AddSystem<engine::Input>();
+  engine::RendererOptions ro;
+  ro.width = options.width;
+  ro.height = options.height;
+  ro.window = !options.headless;
+  ro.fullscreen = options.fullscreen;
+  auto& renderer = world.AddSystem<engine::Renderer>(ro, world.options().dataRoot.string());
+  renderer.SetDrawOnlyForCaptures(options.headless);
+  renderer.debugDraw().enabled = options.debugPhysics;
+  engine::RegisterRenderComponents(world.registry());
+  input.SetScreenSize(renderer.width(), renderer.height());
+  input.SetScreenToWorldHook([&world](engine::Vec2 screen) {
+    engine::Camera* camera = engine::Camera::Main(world);
+    return camera ? camera->ScreenToWorldPoint(screen) : screen;
+  });
+  input.SetResizeHook([&renderer, &input](int w, int h) {
+    renderer.OnResize(w, h);
+    input.SetScreenSize(renderer.width(), renderer.height());
+  });
   std::filesystem::path folder = PlayerDataFolder(options);
   InstallPlayerStorage(world, options, folder);
   InstallAdsAndAnalytics(world, options, folder);
+  engine::InstallAudio(world, options.headless);
+  world.AddSystem<engine::Vibrator>();
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());

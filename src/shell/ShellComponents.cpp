@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "shell/API.h"
+#include "shell/AudioManager.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/LoadingManager.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 void RegisterShellComponents(engine::ComponentRegistry& r) {
+  r.Register<AudioManager>("AudioManager");
   r.Register<GameManager>("GameManager");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
