@@ -1,14 +1,159 @@
 // Every service the program installs into its world, in the order the frame loop needs them.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "app/Application.h"
+#include "app/PhysicsDebugOverlay.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/AnimationService.h"
+#include "engine/anim/Tween.h"
+#include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/events/EventBus.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AdNetwork.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/MessagingService.h"
+#include "engine/platform/RemoteConfigService.h"
+#include "engine/platform/SaveGameManager.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/SqliteDatabase.h"
+#include "engine/platform/Vibrator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+#include "shell/EventID.h"
+#include "shell/PlatformAccess.h"
+#include "shell/ShellComponents.h"
 
 namespace app {
 
+namespace {
+
+// Owns the player's settings database and the services on it for the life of the world.
+struct PlayerStorage : engine::Subsystem {
+  std::unique_ptr<engine::SqliteDatabase> db;
+  std::unique_ptr<engine::SettingsStore> settings;
+  std::unique_ptr<engine::SaveGameManager> saves;
+};
+
+// The player's data folder: --data-dir, or the platform's per-user folder for the game.
+std::filesystem::path PlayerDataFolder(const AppOptions& options) {
+  if (!options.dataDir.empty()) return options.dataDir;
+  if (char* pref = SDL_GetPrefPath("Tumbletown", "Tumbletown")) {
+    std::filesystem::path p = pref;
+    SDL_free(pref);
+    return p;
+  }
+  return std::filesystem::current_path() / "userdata";
+}
+
+void InstallPlayerStorage(engine::World& world, const AppOptions& options,
+                          const std::filesystem::path& folder) {
+  auto& storage = world.AddSystem<PlayerStorage>();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string error;
+  storage.db = engine::SqliteDatabase::Open(folder / "settings.db", &error);
+  if (!storage.db) {
+    // Progress cannot be kept; play on with an in-memory store rather than not at all.
+    engine::Debug::LogError("Cannot open the settings database in " + folder.string() + ": " + error +
+                            "; progress will not be kept");
+    storage.db = engine::SqliteDatabase::Open({}, &error);
+  }
+  storage.settings = std::make_unique<engine::SettingsStore>(*storage.db);
+  storage.saves = std::make_unique<engine::SaveGameManager>(*storage.db);
+
+  auto& links = world.AddSystem<game::PlatformLinks>();
+  links.settings = storage.settings.get();
+  links.saves = storage.saves.get();
+  bool offline = options.offline;
+  links.internetReachable = [offline] { return !offline; };
+  // The ad network's key is the player's setting, not part of the program.
+  if (const char* key = std::getenv("TUMBLETOWN_ADS_APP_KEY")) links.adsAppKey = key;
+}
+
+// The simulated ad network (--ads, --offline), analytics into the data folder (and an optional
+// collector) and push messaging.
+void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
+                            const std::filesystem::path& folder) {
+  engine::AdNetworkOptions ads;
+  ads.mode = engine::ParseAdNetworkMode(options.ads).value_or(engine::AdNetworkMode::Simulate);
+  ads.autoPlay = options.headless;  // no player to close an ad: each plays to its scripted end
+  ads.seed = options.seed;
+  auto& network = world.AddSystem<engine::AdNetwork>(ads);
+  bool offline = options.offline;
+  network.online = [offline] { return !offline; };
+
+  engine::AnalyticsOptions analytics;
+  analytics.dataDir = folder;
+  analytics.collectorUrl = options.analyticsUrl;
+  engine::AnalyticsService::Install(world, analytics);
+  world.AddSystem<engine::MessagingService>();
+}
+
+// HTTP and the remote configuration: shipped defaults, then the --remote-config answer.
+void InstallNetwork(engine::World& world, const AppOptions& options) {
+  auto& http = world.AddSystem<engine::HttpClient>();
+  http.SetOffline(options.offline);
+  auto& config = world.AddSystem<engine::RemoteConfigService>(&http);
+  auto defaults = world.resources().ReadJson("config/remote_defaults");
+  if (defaults) config.AddDefaults(defaults.value());
+  else engine::Debug::LogError("Remote config defaults: " + defaults.error().Describe());
+  if (!options.remoteConfig.empty()) config.Fetch(options.remoteConfig);
+}
+
+}  // namespace
+
 void InstallServices(engine::World& world, const AppOptions& options) {
+  // Input first: its PollInput opens every frame. The renderer draws the window, or an
+  // offscreen surface in headless runs (drawn only when a screenshot is due, to stay fast).
+  auto& input = world.AddSystem<engine::Input>();
+  engine::RendererOptions ro;
+  ro.width = options.width;
+  ro.height = options.height;
+  ro.window = !options.headless;
+  ro.fullscreen = options.fullscreen;
+  auto& renderer = world.AddSystem<engine::Renderer>(ro, world.options().dataRoot.string());
+  renderer.SetDrawOnlyForCaptures(options.headless);
+  renderer.debugDraw().enabled = options.debugPhysics;
+  engine::RegisterRenderComponents(world.registry());
+  engine::TweenService::Of(world);
+  engine::AnimationService::Of(world);
+  engine::RegisterAnimComponents(world.registry());
   engine::RegisterPhysicsComponents(world.registry());
-  world.AddSystem<engine::PhysicsWorld>(world).SetDebugDraw(options.debugPhysics);
+  auto& physics = world.AddSystem<engine::PhysicsWorld>(world);
+  physics.SetDebugDraw(options.debugPhysics);
+  world.AddSystem<PhysicsDebugOverlay>(physics, renderer, input);
+  input.SetScreenSize(renderer.width(), renderer.height());
+  input.SetScreenToWorldHook([&world](engine::Vec2 screen) {
+    engine::Camera* camera = engine::Camera::Main(world);
+    return camera ? camera->ScreenToWorldPoint(screen) : screen;
+  });
+  input.SetResizeHook([&renderer, &input](int w, int h) {
+    renderer.OnResize(w, h);
+    input.SetScreenSize(renderer.width(), renderer.height());
+  });
+  std::filesystem::path folder = PlayerDataFolder(options);
+  InstallPlayerStorage(world, options, folder);
+  InstallAdsAndAnalytics(world, options, folder);
+  world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
+  InstallNetwork(world, options);
+  engine::InstallAudio(world, options.headless);
+  world.AddSystem<engine::Vibrator>();
+  world.AddSystem<engine::EventBus>();
+  world.AddSystem<game::EventDispatcher>();
+  game::RegisterShellComponents(world.registry());
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 // callers skip what needs the missing service.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Subsystem.h"
 
@@ -21,7 +22,23 @@ struct PlatformLinks : engine::Subsystem {
   engine::SaveGameManager* saves = nullptr;
   // True when a touch is active and the first one is over the user interface.
   std::function<bool()> pointerOverUI;
+  // The device reports internet reachability.
+  std::function<bool()> internetReachable;
+  // Asks the tracking-consent question when the platform must, then calls `done`.
+  std::function<void(std::function<void()> done)> consentThen;
+  // An app-open ad was shown during the splash.
+  std::function<bool()> appOpenAdShown;
+  // The ad network's app key, from the player's environment (a setting, never built in).
+  std::string adsAppKey;
+  // The store's in-app review: asks for the flow and says whether the request worked, then
+  // launches it.
+  std::function<void(std::function<void(bool ok)> done)> requestReview;
+  std::function<void()> launchReview;
+  // The platform's package manager: an app with this package name is installed.
+  std::function<bool(const std::string& packageName)> isAppInstalled;
 };
+
+bool HasInternet(engine::World& world);
 
 engine::SettingsStore* FindSettings(engine::World& world);
 engine::SaveGameManager* FindSaves(engine::World& world);

@@ -1,22 +1,38 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "shell/API.h"
+#include "shell/AudioManager.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
+#include "shell/LoadingManager.h"
+#include "shell/LoadingPanel.h"
+#include "shell/NetworkManager.h"
+#include "shell/SplashSceneManager.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/SceneLoadManager.h"
+#include "shell/ScreenAnalytics.h"
 #include "shell/TransitionFX.h"
+#include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 
 namespace game {
 
 void RegisterShellComponents(engine::ComponentRegistry& r) {
+  r.Register<AudioManager>("AudioManager");
   r.Register<GameManager>("GameManager");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
   r.Register<SceneLoadManager>("SceneLoadManager");
   r.Register<TransitionFX>("TransitionFX");
   r.Register<TransitionMenu>("TransitionMenu");
+  r.Register<SplashSceneManager>("SplashSceneManager");
+  r.Register<NetworkManager>("NetworkManager");
+  r.Register<LoadingPanel>("LoadingPanel");
+  r.Register<LoadingManager>("LoadingManager");
+  r.Register<TrackingManager>("TrackingManager");
+  r.Register<API>("API");
+  r.Register<ScreenAnalytics>("ScreenAnalytics");
 }
 
 }  // namespace game
