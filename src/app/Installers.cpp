@@ -35,6 +35,7 @@
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
+#include "ui/UiComponents.h"
 
 namespace app {
 
@@ -154,6 +155,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
+  game::RegisterUiComponents(world.registry());
 }
 
 }  // namespace app

@@ -59,7 +59,7 @@ struct ItemWorld {
     go.SetLayer(pickupLayer);
     auto& body = go.AddComponent<engine::Rigidbody2D>();
     body.bodyType = engine::RigidbodyType2D::Kinematic;
-    go.AddComponent<engine::CircleCollider2D>().isTrigger = true;
+    go.AddComponent<engine::CircleCollider2D>().SetTrigger(true);
     auto built = std::make_unique<ItemCollected>();  // fields first: Awake reads kind and id
     built->typeItem = type;
     built->ID = id;
@@ -73,8 +73,9 @@ struct ItemWorld {
     go.transform().SetPosition(at);
     go.AddComponent<engine::Rigidbody2D>().bodyType = engine::RigidbodyType2D::Kinematic;
     auto& c = go.AddComponent<engine::CircleCollider2D>();
-    c.isTrigger = trigger;
     c.radius = 0.4f;
+    c.Refresh();
+    c.SetTrigger(trigger);
     return go;
   }
   Magnet& MagnetAt(Vec2 at) {
