@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/PhysicsDebugOverlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationService.h"
@@ -17,6 +18,8 @@
 #include "engine/events/EventBus.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/ConsentPrompt.h"
@@ -152,6 +155,10 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   engine::TweenService::Of(world);
   engine::AnimationService::Of(world);
   engine::RegisterAnimComponents(world.registry());
+  engine::RegisterPhysicsComponents(world.registry());
+  auto& physics = world.AddSystem<engine::PhysicsWorld>(world);
+  physics.SetDebugDraw(options.debugPhysics);
+  world.AddSystem<PhysicsDebugOverlay>(physics, renderer, input);
   input.SetScreenSize(renderer.width(), renderer.height());
   input.SetScreenToWorldHook([&world](engine::Vec2 screen) {
     engine::Camera* camera = engine::Camera::Main(world);
