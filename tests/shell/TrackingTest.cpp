@@ -29,6 +29,12 @@ TEST(TrackingTest, EveryBackEndGetsTheEventAndAFailureReachesTheCaller) {
   EXPECT_TRUE(t.TrackEvent("lv_lose_3").ok == false);
   t.Analytics = {after};
   EXPECT_TRUE(t.TrackEvent("lv_lose_3").ok);
+
+  // Callers that do not look at the result see a broken back end in the log, once.
+  t.Analytics = {failing};
+  engine::LogCapture log;
+  for (int i = 0; i < 5; ++i) TrackingManager::Track("lv_start_" + std::to_string(i));
+  EXPECT_EQ(log.CountErrors(), 1);
 }
 
 TEST(TrackingTest, PauseAndFocusAreReported) {
