@@ -2,16 +2,29 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/Application.h"
+#include "app/PhysicsDebugOverlay.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/AnimationService.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/AdNetwork.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/MessagingService.h"
+#include "engine/platform/RemoteConfigService.h"
 #include "engine/platform/SaveGameManager.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
@@ -22,7 +35,6 @@
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
-#include "shell/ShellHooks.h"
 
 namespace app {
 
@@ -46,9 +58,9 @@ std::filesystem::path PlayerDataFolder(const AppOptions& options) {
   return std::filesystem::current_path() / "userdata";
 }
 
-void InstallPlayerStorage(engine::World& world, const AppOptions& options) {
+void InstallPlayerStorage(engine::World& world, const AppOptions& options,
+                          const std::filesystem::path& folder) {
   auto& storage = world.AddSystem<PlayerStorage>();
-  std::filesystem::path folder = PlayerDataFolder(options);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   std::string error;
@@ -67,6 +79,38 @@ void InstallPlayerStorage(engine::World& world, const AppOptions& options) {
   links.saves = storage.saves.get();
   bool offline = options.offline;
   links.internetReachable = [offline] { return !offline; };
+  // The ad network's key is the player's setting, not part of the program.
+  if (const char* key = std::getenv("TUMBLETOWN_ADS_APP_KEY")) links.adsAppKey = key;
+}
+
+// The simulated ad network (--ads, --offline), analytics into the data folder (and an optional
+// collector) and push messaging.
+void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
+                            const std::filesystem::path& folder) {
+  engine::AdNetworkOptions ads;
+  ads.mode = engine::ParseAdNetworkMode(options.ads).value_or(engine::AdNetworkMode::Simulate);
+  ads.autoPlay = options.headless;  // no player to close an ad: each plays to its scripted end
+  ads.seed = options.seed;
+  auto& network = world.AddSystem<engine::AdNetwork>(ads);
+  bool offline = options.offline;
+  network.online = [offline] { return !offline; };
+
+  engine::AnalyticsOptions analytics;
+  analytics.dataDir = folder;
+  analytics.collectorUrl = options.analyticsUrl;
+  engine::AnalyticsService::Install(world, analytics);
+  world.AddSystem<engine::MessagingService>();
+}
+
+// HTTP and the remote configuration: shipped defaults, then the --remote-config answer.
+void InstallNetwork(engine::World& world, const AppOptions& options) {
+  auto& http = world.AddSystem<engine::HttpClient>();
+  http.SetOffline(options.offline);
+  auto& config = world.AddSystem<engine::RemoteConfigService>(&http);
+  auto defaults = world.resources().ReadJson("config/remote_defaults");
+  if (defaults) config.AddDefaults(defaults.value());
+  else engine::Debug::LogError("Remote config defaults: " + defaults.error().Describe());
+  if (!options.remoteConfig.empty()) config.Fetch(options.remoteConfig);
 }
 
 }  // namespace
@@ -84,6 +128,13 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   renderer.SetDrawOnlyForCaptures(options.headless);
   renderer.debugDraw().enabled = options.debugPhysics;
   engine::RegisterRenderComponents(world.registry());
+  engine::TweenService::Of(world);
+  engine::AnimationService::Of(world);
+  engine::RegisterAnimComponents(world.registry());
+  engine::RegisterPhysicsComponents(world.registry());
+  auto& physics = world.AddSystem<engine::PhysicsWorld>(world);
+  physics.SetDebugDraw(options.debugPhysics);
+  world.AddSystem<PhysicsDebugOverlay>(physics, renderer, input);
   input.SetScreenSize(renderer.width(), renderer.height());
   input.SetScreenToWorldHook([&world](engine::Vec2 screen) {
     engine::Camera* camera = engine::Camera::Main(world);
@@ -93,14 +144,16 @@ void InstallServices(engine::World& world, const AppOptions& options) {
     renderer.OnResize(w, h);
     input.SetScreenSize(renderer.width(), renderer.height());
   });
-  InstallPlayerStorage(world, options);
+  std::filesystem::path folder = PlayerDataFolder(options);
+  InstallPlayerStorage(world, options, folder);
+  InstallAdsAndAnalytics(world, options, folder);
+  world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
+  InstallNetwork(world, options);
   engine::InstallAudio(world, options.headless);
   world.AddSystem<engine::Vibrator>();
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
-  if (!game::ShellHooks::trackEvent)
-    game::ShellHooks::trackEvent = [](const std::string& e) { engine::Debug::Log("analytics: " + e); };
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/platform/RemoteConfigService.h"
 
 namespace game {
 
@@ -80,6 +81,9 @@ void RemoteConfigStore::Awake() {
   }
   for (const char* key : kGroupKeys)
     if (defaults.value().contains(key)) ApplyGroup(key, defaults.value()[key]);
+  // The service learns every default (ours and the contributors'), so it can check the types
+  // of what arrives against them.
+  if (auto* service = world().Get<engine::RemoteConfigService>()) service->AddDefaults(BuildDefaults());
 }
 
 void RemoteConfigStore::OnDestroy() {
@@ -108,14 +112,27 @@ bool RemoteConfigStore::ApplyGroup(std::string_view key, const engine::Json& val
 }
 
 void RemoteConfigStore::Apply(const engine::Json& values) {
-  if (values.is_object())
+  if (values.is_object()) {
     for (const char* key : kGroupKeys)
       if (values.contains(key)) ApplyGroup(key, values[key]);
+    for (auto it = values.begin(); it != values.end(); ++it) remoteValues_[it.key()] = it.value();
+  }
   dataArrived_ = true;
   auto handlers = Events().onSetDataCompleted;
   for (auto& [id, h] : handlers) h();
 }
 
-void RemoteConfigStore::Update() {}
+void RemoteConfigStore::Update() {
+  // Each answer the service applies is taken over once, whether it came before or after us.
+  auto* service = world().Get<engine::RemoteConfigService>();
+  if (!service || service->version() == lastRemoteVersion_) return;
+  lastRemoteVersion_ = service->version();
+  Apply(service->remoteValues());
+}
+
+const engine::Json* RemoteConfigStore::RemoteValue(std::string_view key) const {
+  auto it = remoteValues_.find(std::string(key));
+  return it == remoteValues_.end() ? nullptr : &*it;
+}
 
 }  // namespace game

@@ -1,16 +1,21 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "shell/API.h"
 #include "shell/AudioManager.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
+#include "shell/LoadLevel.h"
 #include "shell/LoadingManager.h"
 #include "shell/LoadingPanel.h"
 #include "shell/NetworkManager.h"
 #include "shell/SplashSceneManager.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/SceneLoadManager.h"
+#include "shell/ScreenAnalytics.h"
 #include "shell/TransitionFX.h"
+#include "shell/TerrainTheme.h"
+#include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 
 namespace game {
@@ -27,6 +32,11 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<NetworkManager>("NetworkManager");
   r.Register<LoadingPanel>("LoadingPanel");
   r.Register<LoadingManager>("LoadingManager");
+  r.Register<TrackingManager>("TrackingManager");
+  r.Register<API>("API");
+  r.Register<ScreenAnalytics>("ScreenAnalytics");
+  r.Register<LoadLevel>("LoadLevel");
+  r.Register<TerrainTheme>("TerrainTheme");
 }
 
 }  // namespace game
