@@ -8,6 +8,8 @@
 
 #include "app/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/canvas/CanvasComponents.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
@@ -17,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
@@ -91,7 +94,13 @@ void InstallServices(engine::World& world, const AppOptions& options) {
     renderer.OnResize(w, h);
     input.SetScreenSize(renderer.width(), renderer.height());
   });
+  // The canvas after input, so its PollInput sees this frame's pointer events.
+  world.AddSystem<engine::CanvasSystem>(&renderer);
+  engine::RegisterCanvasComponents(world.registry());
   InstallPlayerStorage(world, options);
+  if (auto* links = world.Get<game::PlatformLinks>())
+    links->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
+  world.AddSystem<game::CanvasManager>(world);
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());

@@ -1,6 +1,7 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "shell/BaseUIMenu.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/LoadingManager.h"
@@ -10,7 +11,9 @@
 #include "shell/RemoteConfigStore.h"
 #include "shell/SceneLoadManager.h"
 #include "shell/TransitionFX.h"
+#include "shell/ToastMgr.h"
 #include "shell/TransitionMenu.h"
+#include "shell/UIManager.h"
 
 namespace game {
 
@@ -25,6 +28,9 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<NetworkManager>("NetworkManager");
   r.Register<LoadingPanel>("LoadingPanel");
   r.Register<LoadingManager>("LoadingManager");
+  r.Register<BaseUIMenu>("BaseUIMenu");
+  r.Register<ToastMgr>("ToastMgr");
+  r.Register<UIManager>("UIManager");
 }
 
 }  // namespace game
