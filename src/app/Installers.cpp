@@ -2,20 +2,29 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/AnimationService.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Debug.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AdNetwork.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/MessagingService.h"
 #include "engine/platform/SaveGameManager.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
@@ -23,7 +32,6 @@
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
-#include "shell/ShellHooks.h"
 
 namespace app {
 
@@ -47,9 +55,9 @@ std::filesystem::path PlayerDataFolder(const AppOptions& options) {
   return std::filesystem::current_path() / "userdata";
 }
 
-void InstallPlayerStorage(engine::World& world, const AppOptions& options) {
+void InstallPlayerStorage(engine::World& world, const AppOptions& options,
+                          const std::filesystem::path& folder) {
   auto& storage = world.AddSystem<PlayerStorage>();
-  std::filesystem::path folder = PlayerDataFolder(options);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   std::string error;
@@ -68,6 +76,27 @@ void InstallPlayerStorage(engine::World& world, const AppOptions& options) {
   links.saves = storage.saves.get();
   bool offline = options.offline;
   links.internetReachable = [offline] { return !offline; };
+  // The ad network's key is the player's setting, not part of the program.
+  if (const char* key = std::getenv("TUMBLETOWN_ADS_APP_KEY")) links.adsAppKey = key;
+}
+
+// The simulated ad network (--ads, --offline), analytics into the data folder (and an optional
+// collector) and push messaging.
+void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
+                            const std::filesystem::path& folder) {
+  engine::AdNetworkOptions ads;
+  ads.mode = engine::ParseAdNetworkMode(options.ads).value_or(engine::AdNetworkMode::Simulate);
+  ads.autoPlay = options.headless;  // no player to close an ad: each plays to its scripted end
+  ads.seed = options.seed;
+  auto& network = world.AddSystem<engine::AdNetwork>(ads);
+  bool offline = options.offline;
+  network.online = [offline] { return !offline; };
+
+  engine::AnalyticsOptions analytics;
+  analytics.dataDir = folder;
+  analytics.collectorUrl = options.analyticsUrl;
+  engine::AnalyticsService::Install(world, analytics);
+  world.AddSystem<engine::MessagingService>();
 }
 
 }  // namespace
@@ -85,6 +114,9 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   renderer.SetDrawOnlyForCaptures(options.headless);
   renderer.debugDraw().enabled = options.debugPhysics;
   engine::RegisterRenderComponents(world.registry());
+  engine::TweenService::Of(world);
+  engine::AnimationService::Of(world);
+  engine::RegisterAnimComponents(world.registry());
   input.SetScreenSize(renderer.width(), renderer.height());
   input.SetScreenToWorldHook([&world](engine::Vec2 screen) {
     engine::Camera* camera = engine::Camera::Main(world);
@@ -97,15 +129,16 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   // The canvas after input, so its PollInput sees this frame's pointer events.
   world.AddSystem<engine::CanvasSystem>(&renderer);
   engine::RegisterCanvasComponents(world.registry());
-  InstallPlayerStorage(world, options);
-  if (auto* links = world.Get<game::PlatformLinks>())
-    links->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
+  std::filesystem::path folder = PlayerDataFolder(options);
+  InstallPlayerStorage(world, options, folder);
+  InstallAdsAndAnalytics(world, options, folder);
+  world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
+  engine::InstallAudio(world, options.headless);
+  world.AddSystem<engine::Vibrator>();
   world.AddSystem<game::CanvasManager>(world);
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
-  if (!game::ShellHooks::trackEvent)
-    game::ShellHooks::trackEvent = [](const std::string& e) { engine::Debug::Log("analytics: " + e); };
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "shell/API.h"
+#include "shell/AudioManager.h"
 #include "shell/BaseUIMenu.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
@@ -10,14 +12,17 @@
 #include "shell/SplashSceneManager.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/SceneLoadManager.h"
+#include "shell/ScreenAnalytics.h"
 #include "shell/TransitionFX.h"
 #include "shell/ToastMgr.h"
+#include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UIManager.h"
 
 namespace game {
 
 void RegisterShellComponents(engine::ComponentRegistry& r) {
+  r.Register<AudioManager>("AudioManager");
   r.Register<GameManager>("GameManager");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
@@ -28,6 +33,9 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<NetworkManager>("NetworkManager");
   r.Register<LoadingPanel>("LoadingPanel");
   r.Register<LoadingManager>("LoadingManager");
+  r.Register<TrackingManager>("TrackingManager");
+  r.Register<API>("API");
+  r.Register<ScreenAnalytics>("ScreenAnalytics");
   r.Register<BaseUIMenu>("BaseUIMenu");
   r.Register<ToastMgr>("ToastMgr");
   r.Register<UIManager>("UIManager");

@@ -1,11 +1,12 @@
 #include "shell/SplashSceneManager.h"
 
 #include "engine/core/World.h"
+#include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/NetworkManager.h"
 #include "shell/PlatformAccess.h"
 #include "shell/SceneLoadManager.h"
-#include "shell/ShellHooks.h"
+#include "shell/TrackingManager.h"
 #include "shell/UserConfig.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void SplashSceneManager::Start() { StartRoutine("Splash", Splash()); }
 
 void SplashSceneManager::Track(const std::string& name) {
   steps_.push_back(name);
-  ShellHooks::TrackEvent(name);
+  TrackingManager::Track(name);
 }
 
 engine::Routine SplashSceneManager::Splash() {
@@ -64,7 +65,7 @@ engine::Routine SplashSceneManager::Retry() {
 
 engine::Routine SplashSceneManager::Finish() {
   Track("load_scene_start");
-  ShellHooks::PlayMusic("BGMenu");
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic("BGMenu");
   if (!adShownDuringSplash_ && showMoreGamesOffer) showMoreGamesOffer(false, [] {});
   co_await engine::Wait::Until([] { return UserConfig::Instance().configLoaded; });
   auto* gm = GameManager::Instance();
