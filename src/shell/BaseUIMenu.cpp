@@ -20,7 +20,8 @@ float BackOut(float t) {
 }  // namespace
 
 void BaseUIMenu::Awake() {
-  if (engine::Button* b = closeButton.Get()) b->onClick.AddListener([this] { Pop(); }, *this);
+  for (auto& button : closeButtons)
+    if (engine::Button* b = button.Get()) b->onClick.AddListener([this] { Pop(); }, *this);
   if (engine::GameObject* p = panel.Get()) panelScale_ = p->transform().localScale();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Base of every screen and popup: the component on the root of a template under data/ui/.
 // CanvasManager opens it and calls Init(params) each time it is shown; Pop() closes it. A popup
-// can name its close button, and its panel plays a short pop-in when it opens.
+// can name its close buttons, and its panel plays a short pop-in when it opens.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/canvas/Button.h"
 #include "engine/core/Component.h"
@@ -26,7 +27,7 @@ inline const engine::EnumNames<eMenuAnimation>& NamesOf(eMenuAnimation) {
 
 class BaseUIMenu : public engine::Component {
  public:
-  engine::Ref<engine::Button> closeButton;   // pressed: Pop()
+  std::vector<engine::Ref<engine::Button>> closeButtons;  // each pressed: Pop()
   engine::Ref<engine::GameObject> panel;     // what the opening animation scales
   eMenuAnimation openAnimation = eMenuAnimation::None;
   float openSeconds = 0.25f;
@@ -52,7 +53,7 @@ class BaseUIMenu : public engine::Component {
 
   template <class B>
   static void Reflect(B& b) {
-    b.Field("closeButton", &BaseUIMenu::closeButton);
+    b.Field("closeButtons", &BaseUIMenu::closeButtons);
     b.Field("panel", &BaseUIMenu::panel);
     b.Field("openAnimation", &BaseUIMenu::openAnimation);
     b.Field("openSeconds", &BaseUIMenu::openSeconds);

@@ -1,7 +1,8 @@
 #pragma once
 // The parameters a screen or popup is opened with: a list of values of any type, read back
 // by position. A getter gives its default when the position is missing or holds another type;
-// numbers convert between integer and floating types (and enums), nothing else converts.
+// numbers convert between integer and floating types, and a number reads as an enum; nothing
+// else converts (a stored enum reads only as that enum).
 
 #include <any>
 #include <cstdint>
