@@ -6,6 +6,7 @@
 #include "shell/BaseUIMenu.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
+#include "shell/LoadLevel.h"
 #include "shell/LoadingManager.h"
 #include "shell/LoadingPanel.h"
 #include "shell/NetworkManager.h"
@@ -14,6 +15,7 @@
 #include "shell/SceneLoadManager.h"
 #include "shell/ScreenAnalytics.h"
 #include "shell/TransitionFX.h"
+#include "shell/TerrainTheme.h"
 #include "shell/ToastMgr.h"
 #include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
@@ -36,6 +38,8 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<TrackingManager>("TrackingManager");
   r.Register<API>("API");
   r.Register<ScreenAnalytics>("ScreenAnalytics");
+  r.Register<LoadLevel>("LoadLevel");
+  r.Register<TerrainTheme>("TerrainTheme");
   r.Register<BaseUIMenu>("BaseUIMenu");
   r.Register<ToastMgr>("ToastMgr");
   r.Register<UIManager>("UIManager");
