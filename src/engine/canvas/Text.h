@@ -10,16 +10,6 @@
 
 namespace engine {
 
-inline const EnumNames<TextAlign>& NamesOf(TextAlign) {
-  static const EnumNames<TextAlign> n{
-      {"UpperLeft", TextAlign::UpperLeft},     {"UpperCenter", TextAlign::UpperCenter},
-      {"UpperRight", TextAlign::UpperRight},   {"MiddleLeft", TextAlign::MiddleLeft},
-      {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
-      {"LowerLeft", TextAlign::LowerLeft},     {"LowerCenter", TextAlign::LowerCenter},
-      {"LowerRight", TextAlign::LowerRight}};
-  return n;
-}
-
 class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }  // labels let the pointer through to their control
