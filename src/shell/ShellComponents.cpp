@@ -19,7 +19,6 @@
 #include "shell/ToastMgr.h"
 #include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
-#include "shell/TransitionOverlay.h"
 #include "shell/UIManager.h"
 
 namespace game {
@@ -44,7 +43,6 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<BaseUIMenu>("BaseUIMenu");
   r.Register<ToastMgr>("ToastMgr");
   r.Register<UIManager>("UIManager");
-  r.Register<TransitionOverlay>("TransitionOverlay");
 }
 
 }  // namespace game

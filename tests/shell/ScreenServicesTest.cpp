@@ -8,8 +8,6 @@
 #include <memory>
 
 #include "engine/canvas/Button.h"
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Text.h"
@@ -24,7 +22,6 @@
 #include "shell/ShellComponents.h"
 #include "shell/SingletonUI.h"
 #include "shell/ToastMgr.h"
-#include "shell/TransitionFX.h"
 #include "shell/UIManager.h"
 #include "shell/eModeGame.h"
 #include "support/TestSupport.h"
@@ -344,30 +341,4 @@ TEST(ShippedScreens, SettingsPopupOverAScreenLooksRight) {
   engine::Color dimmed = renderer.ReadPixel(10, 480);
   EXPECT_LT(dimmed.b, 0.45f);
   EXPECT_GT(dimmed.b, dimmed.r);
-}
-
-TEST(ShippedScreens, TransitionOverlayFollowsTheFadeAndBlocksTapsWhileCovered) {
-  engine::World world;
-  engine::RegisterCanvasComponents(world.registry());
-  RegisterShellComponents(world.registry());
-  auto& canvas = world.AddSystem<engine::CanvasSystem>(nullptr);
-  canvas.SetScreenSize({540, 960});
-  auto& fx = world.CreateGameObject("TransitionFX").AddComponent<TransitionFX>();
-  auto& root = world.CreateGameObject("TransitionCanvas");
-  root.AddComponent<engine::Canvas>().sortingOrder = 100;
-  engine::GameObject* overlay = world.Instantiate("ui/MainUI/TransitionMenu", &root.transform());
-  ASSERT_NE(overlay, nullptr);
-  auto* group = overlay->GetComponent<engine::CanvasGroup>();
-  ASSERT_NE(group, nullptr);
-  world.StepHeadless();
-  EXPECT_FLOAT_EQ(group->alpha(), 0);
-  EXPECT_FALSE(canvas.IsPointerOverUI({270, 480}));
-  fx.StartFade(nullptr);
-  world.RunFor(fx.coverSeconds + 0.1);
-  EXPECT_FLOAT_EQ(group->alpha(), 1);
-  EXPECT_TRUE(canvas.IsPointerOverUI({270, 480}));
-  fx.EndFade(nullptr);
-  world.RunFor(fx.uncoverSeconds + 0.1);
-  EXPECT_FLOAT_EQ(group->alpha(), 0);
-  EXPECT_FALSE(canvas.IsPointerOverUI({270, 480}));
 }
