@@ -41,7 +41,7 @@ struct BusyScreen {
       return rt;
     };
     auto& view = element("View", root.transform(), {1000, 1500});
-    view.gameObject().AddComponent<Image>().color = Color::Hex(0x223344);
+    view.gameObject().AddComponent<Image>().SetColor(Color::Hex(0x223344));
     view.gameObject().AddComponent<Mask>();
     auto& content = element("Content", view.transform(), {1000, 0});
     content.anchorMin = content.anchorMax = content.pivot = {0, 1};

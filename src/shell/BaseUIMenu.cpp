@@ -47,7 +47,7 @@ void BaseUIMenu::MarkClosed() {
   if (animTime_ >= 0) {
     animTime_ = -1;
     if (engine::GameObject* p = panel.Get()) p->transform().SetLocalScale(panelScale_);
-    if (auto* g = GetComponent<engine::CanvasGroup>()) g->alpha = 1;
+    if (auto* g = GetComponent<engine::CanvasGroup>()) g->SetAlpha(1);
   }
   if (was) OnClosed();
 }
@@ -61,7 +61,7 @@ void BaseUIMenu::BeginOpenAnimation() {
 void BaseUIMenu::Update() {
   if (animTime_ < 0) return;
   float t = std::min(1.0f, animTime_ / openSeconds);
-  if (auto* g = GetComponent<engine::CanvasGroup>()) g->alpha = std::min(1.0f, t * 2);
+  if (auto* g = GetComponent<engine::CanvasGroup>()) g->SetAlpha(std::min(1.0f, t * 2));
   if (openAnimation == eMenuAnimation::Pop)
     if (engine::GameObject* p = panel.Get())
       p->transform().SetLocalScale(panelScale_ * engine::Mathf::LerpUnclamped(0.8f, 1.0f, BackOut(t)));

@@ -53,11 +53,11 @@ void ToastMgr::ShowToast(const std::string& message, Callback callback) {
   rt.sizeDelta = {860, kToastHeight};
   rt.SetAnchoredPosition({0, kBottomY});
   auto& group = go.AddComponent<engine::CanvasGroup>();
-  group.alpha = 0;
+  group.SetAlpha(0);
   group.blocksRaycasts = false;
   auto& bg = go.AddComponent<engine::Image>();
   bg.shape = engine::ImageShape::Capsule;
-  bg.color = engine::Color::Hex(0x1d2433, 0.9f);
+  bg.SetColor(engine::Color::Hex(0x1d2433, 0.9f));
   bg.outlineColor = engine::Color::Hex(0xffffff, 0.25f);
   bg.outlineWidth = 4;
   bg.shadowColor = engine::Color(0, 0, 0, 0.25f);
@@ -74,7 +74,7 @@ void ToastMgr::ShowToast(const std::string& message, Callback callback) {
   text.bestFit = true;
   text.minFontSize = 24;
   text.wrap = false;
-  text.color = engine::Color::White();
+  text.SetColor(engine::Color::White());
 
   toasts_.push_back({engine::Ref<engine::GameObject>(go), message, std::move(callback), 0});
 }
@@ -112,7 +112,7 @@ void ToastMgr::Update() {
     if (!go) continue;
     float a = fadeSeconds > 0 ? std::min({1.0f, t.age / fadeSeconds, (total - t.age) / fadeSeconds})
                               : 1.0f;
-    if (auto* g = go->GetComponent<engine::CanvasGroup>()) g->alpha = std::max(0.0f, a);
+    if (auto* g = go->GetComponent<engine::CanvasGroup>()) g->SetAlpha(std::max(0.0f, a));
     float slot = float(n - 1 - i);
     if (auto* rt = go->GetComponent<engine::RectTransform>()) {
       engine::Vec2 want{0, kBottomY + slot * (kToastHeight + kToastGap)};

@@ -40,10 +40,10 @@ void UIManager::ShowPage(std::string_view name, bool immediate) {
   current_ = std::string(name);
   auto* group = target->GetComponent<engine::CanvasGroup>();
   if (immediate || !group || fadeSeconds <= 0) {
-    if (group) group->alpha = 1;
+    if (group) group->SetAlpha(1);
     fade_ = -1;
   } else {
-    group->alpha = 0;
+    group->SetAlpha(0);
     fade_ = 0;
   }
 }
@@ -54,7 +54,7 @@ void UIManager::Update() {
   float a = std::min(1.0f, fade_ / fadeSeconds);
   for (auto& p : pages)
     if (p && p->name() == current_)
-      if (auto* g = p->GetComponent<engine::CanvasGroup>()) g->alpha = a;
+      if (auto* g = p->GetComponent<engine::CanvasGroup>()) g->SetAlpha(a);
   if (a >= 1) fade_ = -1;
 }
 

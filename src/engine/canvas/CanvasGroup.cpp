@@ -9,7 +9,7 @@ namespace engine {
 void CanvasGroup::Apply(State& s) const {
   if (!enabled()) return;
   if (ignoreParentGroups) s = State{};
-  s.alpha *= alpha;
+  s.alpha *= alpha_;
   s.interactable = s.interactable && interactable;
   s.blocksRaycasts = s.blocksRaycasts && blocksRaycasts;
 }

@@ -9,10 +9,12 @@ namespace engine {
 
 class CanvasGroup : public Component {
  public:
-  float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
+
+  float alpha() const { return alpha_; }
+  void SetAlpha(float a) { alpha_ = a; }
 
   // The combined state of the groups on `go` and its ancestors.
   struct State {
@@ -26,11 +28,14 @@ class CanvasGroup : public Component {
 
   template <class B>
   static void Reflect(B& b) {
-    b.Field("alpha", &CanvasGroup::alpha);
+    b.Field("alpha", &CanvasGroup::alpha_);
     b.Field("interactable", &CanvasGroup::interactable);
     b.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
     b.Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
   }
+
+ private:
+  float alpha_ = 1;
 };
 
 }  // namespace engine

@@ -47,8 +47,8 @@ void Image::Draw(UIDrawContext& ctx) {
   Renderer& r = ctx.renderer;
   const Rect& box = ctx.node.rect;
   if (box.width <= 0 || box.height <= 0) return;
-  UIFill fill{int(fillMethod), fillOrigin, fillClockwise, fillAmount, box};
-  if (fillMethod != FillMethod::None && fillAmount <= 0) return;
+  UIFill fill{int(fillMethod), fillOrigin, fillClockwise, fillAmount_, box};
+  if (fillMethod != FillMethod::None && fillAmount_ <= 0) return;
 
   auto colorsFor = [&](Color top, Color bottom, const Rect& rc) {
     UIMesh::Colors c;
@@ -93,8 +93,8 @@ void Image::Draw(UIDrawContext& ctx) {
       }
     }
     UIMesh mesh;
-    Color bottom = gradient ? gradientColor : color;
-    auto colors = colorsFor(color, bottom, rc);
+    Color bottom = gradient ? gradientColor : color_;
+    auto colors = colorsFor(color_, bottom, rc);
     if (sliced && vs.sliced()) {
       // A sprite's border in canvas units is its raster size.
       float ppu = vs.pixelsPerUnit;
@@ -156,8 +156,8 @@ void Image::Draw(UIDrawContext& ctx) {
     drawLayer({box, cornerRadius, colorsFor(outlineColor, outlineColor, box)});
     inner = {box.x + ow, box.y + ow, box.width - 2 * ow, box.height - 2 * ow};
   }
-  Color bottom = gradient ? gradientColor : color;
-  drawLayer({inner, std::max(0.0f, cornerRadius - ow), colorsFor(color, bottom, inner)});
+  Color bottom = gradient ? gradientColor : color_;
+  drawLayer({inner, std::max(0.0f, cornerRadius - ow), colorsFor(color_, bottom, inner)});
 }
 
 }  // namespace engine

@@ -47,7 +47,8 @@ class Image : public Graphic {
   // 3 left.
   int fillOrigin = 0;
   bool fillClockwise = true;
-  float fillAmount = 1;
+  float fillAmount() const { return fillAmount_; }
+  void SetFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
 
   void Draw(UIDrawContext& ctx) override;
 
@@ -68,8 +69,11 @@ class Image : public Graphic {
     b.Field("fillMethod", &Image::fillMethod);
     b.Field("fillOrigin", &Image::fillOrigin);
     b.Field("fillClockwise", &Image::fillClockwise);
-    b.Field("fillAmount", &Image::fillAmount);
+    b.Field("fillAmount", &Image::fillAmount_);
   }
+
+ private:
+  float fillAmount_ = 1;
 };
 
 }  // namespace engine

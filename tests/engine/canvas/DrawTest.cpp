@@ -53,7 +53,7 @@ struct CanvasDraw : ::testing::Test {
     rt.sizeDelta = size;
     rt.SetAnchoredPosition(pos);
     auto& img = go.AddComponent<Image>();
-    img.color = Color::Hex(rgb);
+    img.SetColor(Color::Hex(rgb));
     return img;
   }
   // Pixel at canvas point (from the centre, y up).
@@ -104,11 +104,11 @@ TEST_F(CanvasDraw, RoundedCornersOutlinesAndGradients) {
 TEST_F(CanvasDraw, FillAmountCutsHorizontallyAndRadially) {
   Image& bar = Box({0, 400}, {800, 100}, 0x00ff00);
   bar.fillMethod = FillMethod::Horizontal;
-  bar.fillAmount = 0.25f;
+  bar.SetFillAmount(0.25f);
   Image& dial = Box({0, -300}, {400, 400}, 0xffff00);
   dial.fillMethod = FillMethod::Radial360;
   dial.fillOrigin = 2;  // from the top
-  dial.fillAmount = 0.25f;  // clockwise: the top-right quarter
+  dial.SetFillAmount(0.25f);  // clockwise: the top-right quarter
   Draw();
   EXPECT_TRUE(Near(At({-350, 400}), Color::Hex(0x00ff00)));
   EXPECT_TRUE(Near(At({-250, 400}), Color::Hex(0x00ff00)));
@@ -123,7 +123,7 @@ TEST_F(CanvasDraw, MasksClipAndGroupsFadeAndCanvasesStack) {
   window.gameObject().AddComponent<Mask>();
   Box({300, 0}, {400, 200}, 0xffffff, &window.transform());  // half outside the mask
   Image& faded = Box({0, 600}, {300, 300}, 0xffffff);
-  faded.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+  faded.gameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
   // A second canvas drawn above the first at the bottom.
   auto& top = world.CreateGameObject("Top");
   top.AddComponent<Canvas>().sortingOrder = 1;
@@ -146,7 +146,7 @@ TEST_F(CanvasDraw, TextIsDrawnInsideItsBoxAndAligned) {
   text.text = "WWWWWW";
   text.fontSize = 120;
   text.bold = true;
-  text.color = Color::White();
+  text.SetColor(Color::White());
   text.alignment = TextAlign::MiddleLeft;
   Draw();
   // Count lit pixels in the left and right halves of the box.

@@ -121,7 +121,7 @@ TEST(CanvasPointer, IsPointerOverUIFollowsTargetsMasksAndGroups) {
   for (auto& c : cases) EXPECT_EQ(w.system->IsPointerOverUI(w.Screen(c.at)), c.over) << c.at.x << "," << c.at.y;
 
   auto& group = panel.gameObject().AddComponent<CanvasGroup>();
-  group.alpha = 0;  // invisible but still blocking
+  group.SetAlpha(0);  // invisible but still blocking
   EXPECT_TRUE(w.system->IsPointerOverUI(w.Screen({0, 0})));
   group.blocksRaycasts = false;
   EXPECT_FALSE(w.system->IsPointerOverUI(w.Screen({0, 0})));
