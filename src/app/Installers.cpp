@@ -1,12 +1,81 @@
 // Every service the program installs into its world, in the order the frame loop needs them.
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "app/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/events/EventBus.h"
+#include "engine/platform/SaveGameManager.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/SqliteDatabase.h"
+#include "engine/platform/Vibrator.h"
+#include "shell/EventID.h"
+#include "shell/PlatformAccess.h"
+#include "shell/ShellComponents.h"
+#include "shell/ShellHooks.h"
 
 namespace app {
 
+namespace {
+
+// Owns the player's settings database and the services on it for the life of the world.
+struct PlayerStorage : engine::Subsystem {
+  std::unique_ptr<engine::SqliteDatabase> db;
+  std::unique_ptr<engine::SettingsStore> settings;
+  std::unique_ptr<engine::SaveGameManager> saves;
+};
+
+// The player's data folder: --data-dir, or the platform's per-user folder for the game.
+std::filesystem::path PlayerDataFolder(const AppOptions& options) {
+  if (!options.dataDir.empty()) return options.dataDir;
+  if (char* pref = SDL_GetPrefPath("Tumbletown", "Tumbletown")) {
+    std::filesystem::path p = pref;
+    SDL_free(pref);
+    return p;
+  }
+  return std::filesystem::current_path() / "userdata";
+}
+
+void InstallPlayerStorage(engine::World& world, const AppOptions& options) {
+  auto& storage = world.AddSystem<PlayerStorage>();
+  std::filesystem::path folder = PlayerDataFolder(options);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string error;
+  storage.db = engine::SqliteDatabase::Open(folder / "settings.db", &error);
+  if (!storage.db) {
+    // Progress cannot be kept; play on with an in-memory store rather than not at all.
+    engine::Debug::LogError("Cannot open the settings database in " + folder.string() + ": " + error +
+                            "; progress will not be kept");
+    storage.db = engine::SqliteDatabase::Open({}, &error);
+  }
+  storage.settings = std::make_unique<engine::SettingsStore>(*storage.db);
+  storage.saves = std::make_unique<engine::SaveGameManager>(*storage.db);
+
+  auto& links = world.AddSystem<game::PlatformLinks>();
+  links.settings = storage.settings.get();
+  links.saves = storage.saves.get();
+  bool offline = options.offline;
+  links.internetReachable = [offline] { return !offline; };
+}
+
+}  // namespace
+
 void InstallServices(engine::World& world, const AppOptions& options) {
-  (void)world;
-  (void)options;
+  InstallPlayerStorage(world, options);
+  engine::InstallAudio(world, options.headless);
+  world.AddSystem<engine::Vibrator>();
+  world.AddSystem<engine::EventBus>();
+  world.AddSystem<game::EventDispatcher>();
+  game::RegisterShellComponents(world.registry());
+  if (!game::ShellHooks::trackEvent)
+    game::ShellHooks::trackEvent = [](const std::string& e) { engine::Debug::Log("analytics: " + e); };
 }
 
 }  // namespace app

@@ -20,3 +20,13 @@ bool IsPointerOverUI(engine::World& world) {
 }
 
 }  // namespace game
+
+namespace game {
+
+bool HasInternet(engine::World& world) {
+  auto* links = world.Get<PlatformLinks>();
+  // Without a reachability service the desktop is taken to be online.
+  return !links || !links->internetReachable || links->internetReachable();
+}
+
+}  // namespace game

@@ -21,7 +21,15 @@ struct PlatformLinks : engine::Subsystem {
   engine::SaveGameManager* saves = nullptr;
   // True when a touch is active and the first one is over the user interface.
   std::function<bool()> pointerOverUI;
+  // The device reports internet reachability.
+  std::function<bool()> internetReachable;
+  // Asks the tracking-consent question when the platform must, then calls `done`.
+  std::function<void(std::function<void()> done)> consentThen;
+  // An app-open ad was shown during the splash.
+  std::function<bool()> appOpenAdShown;
 };
+
+bool HasInternet(engine::World& world);
 
 engine::SettingsStore* FindSettings(engine::World& world);
 engine::SaveGameManager* FindSaves(engine::World& world);

@@ -1,8 +1,13 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "shell/AudioManager.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
+#include "shell/LoadingManager.h"
+#include "shell/LoadingPanel.h"
+#include "shell/NetworkManager.h"
+#include "shell/SplashSceneManager.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/SceneLoadManager.h"
 #include "shell/TransitionFX.h"
@@ -11,12 +16,17 @@
 namespace game {
 
 void RegisterShellComponents(engine::ComponentRegistry& r) {
+  r.Register<AudioManager>("AudioManager");
   r.Register<GameManager>("GameManager");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
   r.Register<SceneLoadManager>("SceneLoadManager");
   r.Register<TransitionFX>("TransitionFX");
   r.Register<TransitionMenu>("TransitionMenu");
+  r.Register<SplashSceneManager>("SplashSceneManager");
+  r.Register<NetworkManager>("NetworkManager");
+  r.Register<LoadingPanel>("LoadingPanel");
+  r.Register<LoadingManager>("LoadingManager");
 }
 
 }  // namespace game

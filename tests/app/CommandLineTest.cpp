@@ -6,6 +6,8 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "support/TestSupport.h"
 
@@ -48,4 +50,22 @@ TEST(ApplicationTest, HeadlessRunStartsTheFirstSceneAndEnds) {
   app::Application application(o);
   EXPECT_EQ(application.Run(), 0);
   EXPECT_EQ(application.world().time().frameCount, 30);
+}
+
+// The shipped start-up scene: the splash runs its steps and hands over to the scene of the
+// first campaign entry's mode, twice in a row on the same player data.
+TEST(ApplicationTest, ShippedStartupReachesTheFirstLevelsSceneWithoutErrors) {
+  testing_support::TempDir dir;
+  for (int launch = 0; launch < 2; ++launch) {
+    engine::LogCapture log;
+    app::AppOptions o;
+    o.headless = true;
+    o.maxSeconds = 12;
+    o.dataDir = dir.path().string();
+    app::Application application(o);
+    EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(application.world().scenes().activeSceneIndex(), 3) << "launch " << launch;
+    EXPECT_EQ(log.CountErrors(), 0) << "launch " << launch;
+    EXPECT_TRUE(log.Contains("All Data Loaded!!!"));
+  }
 }

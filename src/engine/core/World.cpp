@@ -42,12 +42,17 @@ World::~World() {
 // ---------------------------------------------------------------- frame loop
 
 void World::Step(double realSeconds) {
+  // Services may be installed while the loop runs (the tween service on first use, from a
+  // skeleton callback), so every pass over them goes by index.
+  auto eachSystem = [this](auto&& fn) {
+    for (size_t i = 0; i < systems_.size(); ++i) fn(*systems_[i]);
+  };
   float real = static_cast<float>(std::clamp(realSeconds, 0.0, double(time_.maximumDeltaTime)));
-  for (auto& s : systems_) s->PollInput(*this);
+  eachSystem([this](Subsystem& s) { s.PollInput(*this); });
   if (paused_) {
     time_.unscaledDeltaTime = 0;
     time_.deltaTime = 0;
-    for (auto& s : systems_) s->Render(*this);
+    eachSystem([this](Subsystem& s) { s.Render(*this); });
     return;
   }
   time_.unscaledDeltaTime = real;
@@ -70,7 +75,7 @@ void World::Step(double realSeconds) {
     time_.fixedTime += fixedDt;
     ++time_.fixedStepCount;
     ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
-    for (auto& s : systems_) s->PhysicsStep(*this, fixedDt);
+    eachSystem([&](Subsystem& s) { s.PhysicsStep(*this, fixedDt); });
     scheduler_.RunFixedStep();
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -80,12 +85,12 @@ void World::Step(double realSeconds) {
 
   ForEachActiveComponent([](Component& c) { c.Update(); });
   scheduler_.RunFrame();
-  for (auto& s : systems_) s->UpdateTweens(*this, time_.deltaTime, time_.unscaledDeltaTime);
-  for (auto& s : systems_) s->UpdateAnimators(*this, time_.deltaTime, time_.unscaledDeltaTime);
+  eachSystem([this](Subsystem& s) { s.UpdateTweens(*this, time_.deltaTime, time_.unscaledDeltaTime); });
+  eachSystem([this](Subsystem& s) { s.UpdateAnimators(*this, time_.deltaTime, time_.unscaledDeltaTime); });
   ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
   FlushDestroys();
   scenes_->ProcessPending();
-  for (auto& s : systems_) s->Render(*this);
+  eachSystem([this](Subsystem& s) { s.Render(*this); });
   ++time_.frameCount;
 }
 

@@ -1,0 +1,77 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+namespace engine {
+
+AudioClip::~AudioClip() { ReleaseChunk(); }
+
+float AudioClip::Peak() const {
+  int peak = 0;
+  for (int16_t s : samples_) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak / 32767.0f;
+}
+
+float AudioClip::Rms() const {
+  if (samples_.empty()) return 0;
+  double sum = 0;
+  for (int16_t s : samples_) sum += (s / 32767.0) * (s / 32767.0);
+  return static_cast<float>(std::sqrt(sum / samples_.size()));
+}
+
+std::vector<uint8_t> AudioClip::ToWav() const {
+  std::vector<uint8_t> out;
+  auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+  auto put16 = [&](uint16_t v) { out.push_back(v & 0xff); out.push_back(v >> 8); };
+  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  uint32_t dataBytes = static_cast<uint32_t>(samples_.size() * 2);
+  tag("RIFF");
+  put32(36 + dataBytes);
+  tag("WAVE");
+  tag("fmt ");
+  put32(16);
+  put16(1);  // PCM
+  put16(1);  // mono
+  put32(kSampleRate);
+  put32(kSampleRate * 2);
+  put16(2);
+  put16(16);
+  tag("data");
+  put32(dataBytes);
+  for (int16_t s : samples_) put16(static_cast<uint16_t>(s));
+  return out;
+}
+
+bool AudioClip::WriteWav(const std::filesystem::path& file) const {
+  auto wav = ToWav();
+  std::ofstream f(file, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+  return static_cast<bool>(f);
+}
+
+Mix_Chunk* AudioClip::Chunk() {
+  if (chunk_ || chunkFailed_) return chunk_;
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&freq, &format, &channels)) {
+    chunkFailed_ = true;
+    return nullptr;
+  }
+  auto wav = ToWav();
+  // The mixer converts the WAVE image to the device's format and keeps its own copy.
+  chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  if (!chunk_) chunkFailed_ = true;
+  return chunk_;
+}
+
+void AudioClip::ReleaseChunk() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+  chunk_ = nullptr;
+  chunkFailed_ = false;
+}
+
+}  // namespace engine

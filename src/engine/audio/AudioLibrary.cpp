@@ -1,0 +1,92 @@
+#include "engine/audio/AudioLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/SoundSynth.h"
+
+namespace engine {
+
+std::vector<LoadError> AudioLibrary::LoadFolder(const std::filesystem::path& folder) {
+  std::vector<LoadError> errors;
+  std::error_code ec;
+  std::vector<std::filesystem::path> files;
+  for (auto& e : std::filesystem::directory_iterator(folder, ec))
+    if (e.path().extension() == ".json") files.push_back(e.path());
+  if (ec) {
+    errors.push_back({LoadErrorKind::MissingFile, folder.string(), "", "cannot read the audio folder"});
+    return errors;
+  }
+  std::sort(files.begin(), files.end());
+  for (auto& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto parsed = ParseRecipes("audio/" + f.filename().string(), text.str());
+    if (!parsed) {
+      errors.push_back(parsed.error());
+      continue;
+    }
+    for (auto& r : parsed.value()) Add(std::move(r));
+  }
+  return errors;
+}
+
+void AudioLibrary::Add(SoundRecipe recipe) {
+  std::string name = recipe.name;
+  Entry e;
+  e.clips.resize(recipe.variants.size());
+  e.recipe = std::move(recipe);
+  entries_[name] = std::move(e);
+}
+
+const AudioLibrary::Entry* AudioLibrary::Find(std::string_view name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+bool AudioLibrary::HasSound(std::string_view name) const {
+  auto* e = Find(name);
+  return e && !e->recipe.music;
+}
+
+bool AudioLibrary::HasTrack(std::string_view name) const {
+  auto* e = Find(name);
+  return e && e->recipe.music;
+}
+
+size_t AudioLibrary::ClipCount(std::string_view name) const {
+  auto* e = Find(name);
+  return e ? e->recipe.variants.size() : 0;
+}
+
+std::shared_ptr<AudioClip> AudioLibrary::Clip(std::string_view name, size_t index) {
+  auto it = entries_.find(name);
+  if (it == entries_.end() || index >= it->second.clips.size()) return nullptr;
+  auto& slot = it->second.clips[index];
+  if (!slot) slot = SoundSynth::Render(it->second.recipe, index);
+  return slot;
+}
+
+std::vector<std::string> AudioLibrary::SoundNames() const {
+  std::vector<std::string> out;
+  for (auto& [n, e] : entries_)
+    if (!e.recipe.music) out.push_back(n);
+  return out;
+}
+
+std::vector<std::string> AudioLibrary::TrackNames() const {
+  std::vector<std::string> out;
+  for (auto& [n, e] : entries_)
+    if (e.recipe.music) out.push_back(n);
+  return out;
+}
+
+void AudioLibrary::ReleaseChunks() {
+  for (auto& [n, e] : entries_)
+    for (auto& c : e.clips)
+      if (c) c->ReleaseChunk();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "shell/SplashSceneManager.h"
+
+#include "engine/core/World.h"
+#include "shell/AudioManager.h"
+#include "shell/GameManager.h"
+#include "shell/NetworkManager.h"
+#include "shell/PlatformAccess.h"
+#include "shell/SceneLoadManager.h"
+#include "shell/ShellHooks.h"
+#include "shell/UserConfig.h"
+
+namespace game {
+
+void SplashSceneManager::Awake() { instance_ = this; }
+
+void SplashSceneManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void SplashSceneManager::Start() { StartRoutine("Splash", Splash()); }
+
+void SplashSceneManager::Track(const std::string& name) {
+  steps_.push_back(name);
+  ShellHooks::TrackEvent(name);
+}
+
+engine::Routine SplashSceneManager::Splash() {
+  Track("load_step_1");
+  co_await engine::Wait::RealSeconds(splashSeconds);
+  Track("load_step_2");
+  auto* links = world().Get<PlatformLinks>();
+  adShownDuringSplash_ = links && links->appOpenAdShown && links->appOpenAdShown();
+  if (!adShownDuringSplash_) {
+    Track("load_step_3");
+    co_await engine::Wait::RealSeconds(adGapSeconds);
+    Track("load_step_4");
+  }
+  CheckConnection();
+}
+
+void SplashSceneManager::CheckConnection() {
+  if (!HasInternet(world())) {
+    steps_.push_back("network_panel");
+    if (auto* panel = NetworkManager::Instance()) panel->ShowPanel();
+    return;
+  }
+  auto* links = world().Get<PlatformLinks>();
+  engine::Ref<SplashSceneManager> self(this);
+  auto next = [self] {
+    if (auto* s = self.Get()) s->StartRoutine("Finish", s->Finish());
+  };
+  if (links && links->consentThen) {
+    links->consentThen(next);
+  } else {
+    next();
+  }
+}
+
+void SplashSceneManager::CheckRetry() { StartRoutine("Retry", Retry()); }
+
+engine::Routine SplashSceneManager::Retry() {
+  co_await engine::Wait::RealSeconds(retrySeconds);
+  CheckConnection();
+}
+
+engine::Routine SplashSceneManager::Finish() {
+  Track("load_scene_start");
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic("BGMenu");
+  if (!adShownDuringSplash_ && showMoreGamesOffer) showMoreGamesOffer(false, [] {});
+  co_await engine::Wait::Until([] { return UserConfig::Instance().configLoaded; });
+  auto* gm = GameManager::Instance();
+  int mode = gm ? static_cast<int>(gm->currentModeGame) : static_cast<int>(eModeGame::PullThePin);
+  steps_.push_back("load_scene_" + std::to_string(mode));
+  if (auto* loader = SceneLoadManager::Instance()) loader->LoadSceneIndex(mode);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// Drives the start-up scene: the load-step analytics, the splash wait, the connection check
+// with its retry panel, the consent question, then the scene of the current mode once the
+// progress store reports itself loaded.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class SplashSceneManager : public engine::Component {
+ public:
+  static SplashSceneManager* Instance() { return instance_; }
+
+  float splashSeconds = 4.0f;
+  float adGapSeconds = 1.0f;
+  float retrySeconds = 0.1f;
+  // Who is asked to show the more-games offer at the end of the splash (not forced).
+  static inline std::function<void(bool forced, std::function<void()> done)> showMoreGamesOffer;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Runs the connection check again after a short wait (the network panel's retry button).
+  void CheckRetry();
+  // What the splash has done so far, for tests and the debug log.
+  const std::vector<std::string>& steps() const { return steps_; }
+
+  template <class B>
+  static void Reflect(B& b) {
+    b.Field("splashSeconds", &SplashSceneManager::splashSeconds);
+    b.Field("adGapSeconds", &SplashSceneManager::adGapSeconds);
+  }
+
+ private:
+  engine::Routine Splash();
+  engine::Routine Retry();
+  engine::Routine Finish();
+  void CheckConnection();
+  void Track(const std::string& name);
+
+  bool adShownDuringSplash_ = false;
+  std::vector<std::string> steps_;
+  static inline SplashSceneManager* instance_ = nullptr;
+};
+
+}  // namespace game

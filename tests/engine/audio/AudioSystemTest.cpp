@@ -1,0 +1,89 @@
+// The mixer on SDL's dummy driver: channels keep time on the world's real-time clock, plays are
+// recorded, volumes clamp, and a new clip replaces what a channel played.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/World.h"
+
+using engine::AudioGroup;
+
+namespace {
+std::shared_ptr<engine::AudioClip> Tone(const char* name, double seconds) {
+  std::vector<int16_t> samples(static_cast<size_t>(seconds * engine::AudioClip::kSampleRate));
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i % 100) * 200 - 10000);
+  return std::make_shared<engine::AudioClip>(name, std::move(samples));
+}
+}  // namespace
+
+TEST(AudioSystem, HeadlessRunsOpenTheDummyDeviceAndRecordPlays) {
+  engine::World world;
+  auto& audio = engine::InstallAudio(world, true);
+  EXPECT_TRUE(audio.deviceOpen());
+  EXPECT_TRUE(audio.loadErrors().empty());
+  EXPECT_TRUE(audio.library().HasTrack("BGMenu"));
+
+  auto clip = Tone("Beep", 0.5);
+  audio.effects().SetVolume(0.5f);
+  audio.effects().PlayOneShot(clip, 0.5f, "Beep");
+  ASSERT_EQ(audio.played().size(), 1u);
+  EXPECT_EQ(audio.played()[0].sound, "Beep");
+  EXPECT_TRUE(audio.played()[0].oneShot);
+  EXPECT_FLOAT_EQ(audio.played()[0].volume, 0.25f);
+  EXPECT_EQ(audio.CountPlayed("Beep"), 1);
+}
+
+TEST(AudioSystem, ChannelPlaysForItsClipsLengthOnTheRealClock) {
+  engine::World world;
+  auto& audio = engine::InstallAudio(world, true);
+  auto& music = audio.music();
+  music.SetClip(Tone("Short", 0.5));
+  music.Play();
+  EXPECT_TRUE(music.IsPlaying());
+  world.RunFor(0.3);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_NEAR(music.PlaybackTime(), 0.3, 0.03);
+  world.RunFor(0.3);
+  EXPECT_FALSE(music.IsPlaying());
+
+  // Looping keeps it playing; a different clip stops it until Play.
+  music.SetLoop(true);
+  music.Play();
+  world.RunFor(1.2);
+  EXPECT_TRUE(music.IsPlaying());
+  music.SetClip(Tone("Other", 1));
+  EXPECT_FALSE(music.IsPlaying());
+  music.Play();
+  EXPECT_TRUE(music.IsPlaying());
+  music.Stop();
+  EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST(AudioSystem, VolumesClampToTheUnitRange) {
+  engine::World world;
+  auto& audio = engine::InstallAudio(world, true);
+  audio.SetMasterVolume(2);
+  EXPECT_FLOAT_EQ(audio.masterVolume(), 1);
+  audio.SetGroupVolume(AudioGroup::Music, -1);
+  EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Music), 0);
+  audio.SetGroupVolume(AudioGroup::Effects, 0.25f);
+  EXPECT_FLOAT_EQ(audio.groupVolume(AudioGroup::Effects), 0.25f);
+  audio.effects().SetVolume(7);
+  EXPECT_FLOAT_EQ(audio.effects().volume(), 1);
+}
+
+TEST(AudioSystem, ExtraSourcesComeAndGo) {
+  engine::World world;
+  auto& audio = engine::InstallAudio(world, true);
+  auto& own = audio.CreateChannel(AudioGroup::Effects);
+  own.SetClip(audio.library().Clip("Swim"));
+  own.SetLoop(true);
+  own.Play();
+  ASSERT_EQ(audio.played().size(), 1u);
+  EXPECT_TRUE(audio.played()[0].loop);
+  audio.ReleaseChannel(own);
+  // The main channels cannot be released.
+  audio.ReleaseChannel(audio.music());
+  audio.music().SetClip(Tone("Still", 0.2));
+  audio.music().Play();
+  EXPECT_TRUE(audio.music().IsPlaying());
+}

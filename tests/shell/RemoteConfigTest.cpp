@@ -1,0 +1,75 @@
+// Remote configuration groups: shipped defaults, remote values replacing groups field by field,
+// malformed values keeping what was there, and the two static events.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "engine/core/Debug.h"
+#include "shell/LevelEntry.h"
+
+using namespace game;
+
+namespace {
+
+struct Case {
+  const char* what;
+  const char* remote;       // JSON of the remote key/values
+  int mergeLevel;           // expected afterwards (shipped default: 2)
+  bool modeRacingOn;        // expected afterwards (shipped default: true)
+  int errors;               // error lines logged
+};
+
+}  // namespace
+
+TEST(RemoteConfigTest, RemoteValuesReplaceGroupsAndMalformedOnesKeepThePrevious) {
+  const Case cases[] = {
+      {"a whole group", R"({"gameConfig": {"mergeLevel": 7, "modeRacingOn": false}})", 7, false, 0},
+      {"missing fields keep theirs", R"({"gameConfig": {"mergeLevel": 4}})", 4, true, 0},
+      {"a group sent as JSON text", R"({"gameConfig": "{\"mergeLevel\": 9}"})", 9, true, 0},
+      {"unknown fields are tolerated", R"({"gameConfig": {"mergeLevel": 5, "newThing": 1}})", 5, true, 0},
+      {"text that is not JSON", R"({"gameConfig": "{mergeLevel: 9"})", 2, true, 1},
+      {"a group that is not an object", R"({"gameConfig": [1, 2]})", 2, true, 1},
+      {"a wrong field type costs the whole group", R"({"gameConfig": {"mergeLevel": 6, "modeRacingOn": "yes"}})", 2, true, 1},
+      {"unknown keys are left to other readers", R"({"moregameInfor": {"x": 1}})", 2, true, 0},
+  };
+  for (const Case& c : cases) {
+    ShellWorld w;
+    auto& store = w.Config();
+    ASSERT_EQ(store.gameConfig.mergeLevel, 2) << "shipped default";
+    engine::LogCapture log;
+    store.Apply(engine::Json::parse(c.remote));
+    EXPECT_EQ(store.gameConfig.mergeLevel, c.mergeLevel) << c.what;
+    EXPECT_EQ(store.gameConfig.modeRacingOn, c.modeRacingOn) << c.what;
+    EXPECT_EQ(log.CountErrors(), c.errors) << c.what;
+    EXPECT_TRUE(store.dataArrived()) << c.what;
+    EXPECT_FALSE(store.levelConfig.Lv.empty()) << "other groups untouched: " << c.what;
+  }
+}
+
+TEST(RemoteConfigTest, ContributorsAddDefaultsAndHearWhenDataIsApplied) {
+  ShellWorld w;
+  auto& store = w.Config();
+  auto d = RemoteConfigStore::SubscribeOnSetDefault([](engine::Json& j) { j["api_infor"] = "{}"; });
+  int completed = 0;
+  auto c = RemoteConfigStore::SubscribeOnSetDataCompleted([&] { ++completed; });
+  engine::Json defaults = store.BuildDefaults();
+  EXPECT_TRUE(defaults.contains("api_infor"));
+  EXPECT_TRUE(defaults["levelConfig"]["Lv"].is_array());
+  EXPECT_EQ(completed, 0);
+  EXPECT_FALSE(store.dataArrived());
+  store.Apply(engine::Json::object());
+  EXPECT_EQ(completed, 1);
+  RemoteConfigStore::UnsubscribeOnSetDefault(d);
+  RemoteConfigStore::UnsubscribeOnSetDataCompleted(c);
+  store.Apply(engine::Json::object());
+  EXPECT_EQ(completed, 1) << "an unsubscribed handler is not called";
+}
+
+TEST(RemoteConfigTest, ShippedCampaignEntriesAreThreeDecimalFields) {
+  ShellWorld w;
+  auto& lv = w.Config().levelConfig.Lv;
+  ASSERT_FALSE(lv.empty());
+  for (const auto& e : lv) {
+    auto parsed = LevelEntry::Parse(e);
+    EXPECT_TRUE(parsed.has_value()) << e;
+  }
+}
