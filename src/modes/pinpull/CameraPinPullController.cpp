@@ -49,7 +49,7 @@ void CameraPinPullController::KillCameraTweens() {
 
 namespace {
 // The size tween works on the controller so it runs with or without a camera component.
-engine::tween::Tween SizeTween(CameraPinPullController& c, float to, float seconds) {
+engine::Tween SizeTween(CameraPinPullController& c, float to, float seconds) {
   return tw::OfComponent<float>(
       c, [](CameraPinPullController& x) { return x.orthographicSize(); },
       [](CameraPinPullController& x, float v) { x.SetOrthographicSize(v); }, to, seconds);

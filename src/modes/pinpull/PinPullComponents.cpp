@@ -1,6 +1,9 @@
 #include "modes/pinpull/PinPullComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "modes/pinpull/CameraPinPullController.h"
 #include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
