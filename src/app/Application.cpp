@@ -1,10 +1,15 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include <SDL.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 
 namespace app {
 
@@ -25,20 +30,76 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
 Application::~Application() = default;
 
 int Application::Run() {
+  auto* renderer = world_->Get<engine::Renderer>();
+  if (renderer && !renderer->ok()) {
+    engine::Debug::LogError("Cannot draw: " + renderer->error() +
+                            (options_.headless ? "" : " (try --headless)"));
+    return 1;
+  }
+  if (!options_.script.empty()) {
+    std::string error;
+    auto script = engine::ScriptedInput::Load(options_.script, error);
+    if (!script) {
+      engine::Debug::LogError("Bad input script: " + error);
+      return 2;
+    }
+    if (auto* input = world_->Get<engine::Input>()) input->SetScript(std::move(*script));
+  }
   auto r = world_->scenes().LoadSceneNow(0);
   if (!r) {
     engine::Debug::LogError("Cannot start: " + r.error().Describe());
     return 1;
   }
-  return options_.headless ? RunHeadless() : RunWindowed();
+  int code = options_.headless ? RunHeadless() : RunWindowed();
+  return ReportScreenshots() ? code : (code ? code : 1);
+}
+
+void Application::RequestDueScreenshots(double nextFrameSeconds) {
+  auto* renderer = world_->Get<engine::Renderer>();
+  if (!renderer) return;
+  double frameEnd = world_->time().unscaledTime + nextFrameSeconds;
+  for (size_t i = 0; i < options_.screenshots.size(); ++i) {
+    if (shotsRequested_.size() <= i) shotsRequested_.resize(options_.screenshots.size());
+    if (shotsRequested_[i] || options_.screenshots[i].atSeconds > frameEnd + 1e-9) continue;
+    shotsRequested_[i] = true;
+    renderer->RequestScreenshot(options_.screenshots[i].file);
+  }
+}
+
+bool Application::ReportScreenshots() {
+  bool ok = true;
+  for (size_t i = 0; i < options_.screenshots.size(); ++i)
+    if (i >= shotsRequested_.size() || !shotsRequested_[i]) {
+      engine::Debug::LogError("Screenshot " + options_.screenshots[i].file +
+                              " not taken: the run ended before " +
+                              std::to_string(options_.screenshots[i].atSeconds) + " s");
+      ok = false;
+    }
+  if (auto* renderer = world_->Get<engine::Renderer>())
+    for (const std::string& e : renderer->screenshotResults()) ok = ok && e.empty();
+  return ok;
 }
 
 int Application::RunHeadless() {
   auto& time = world_->time();
-  double limit = options_.maxSeconds.value_or(options_.frames ? 1e18 : kDefaultHeadlessSeconds);
+  // Without a limit, a run that takes screenshots or plays a script ends after the last of them.
+  double limit = kDefaultHeadlessSeconds;
+  if (options_.maxSeconds) {
+    limit = *options_.maxSeconds;
+  } else if (options_.frames) {
+    limit = 1e18;
+  } else if (!options_.screenshots.empty()) {
+    limit = 0;
+    for (auto& s : options_.screenshots) limit = std::max(limit, s.atSeconds);
+    if (auto* input = world_->Get<engine::Input>(); input && input->script())
+      limit = std::max(limit, input->script()->duration());
+    limit += world_->options().headlessFrameSeconds;
+  }
   int64_t frames = options_.frames.value_or(INT64_MAX);
-  while (!world_->quitRequested() && time.frameCount < frames && time.unscaledTime < limit - 1e-9)
+  while (!world_->quitRequested() && time.frameCount < frames && time.unscaledTime < limit - 1e-9) {
+    RequestDueScreenshots(world_->options().headlessFrameSeconds);
     world_->StepHeadless();
+  }
   std::printf("headless run ended after %lld frames, %.2f s of game clock, scene %d (%s)\n",
               static_cast<long long>(time.frameCount), time.unscaledTime,
               world_->scenes().activeSceneIndex(), world_->scenes().activeSceneName().c_str());
@@ -46,9 +107,23 @@ int Application::RunHeadless() {
 }
 
 int Application::RunWindowed() {
-  // Until a window service is installed the game runs on the virtual clock.
-  engine::Debug::Log("No window service installed: running headless.");
-  return RunHeadless();
+  auto* input = world_->Get<engine::Input>();
+  if (input) input->EnableSdlEvents(true);
+  auto& time = world_->time();
+  int64_t frames = options_.frames.value_or(INT64_MAX);
+  double limit = options_.maxSeconds.value_or(1e18);
+  const double freq = double(SDL_GetPerformanceFrequency());
+  uint64_t last = SDL_GetPerformanceCounter();
+  while (!world_->quitRequested() && time.frameCount < frames && time.unscaledTime < limit - 1e-9) {
+    uint64_t now = SDL_GetPerformanceCounter();
+    double dt = double(now - last) / freq;
+    last = now;
+    RequestDueScreenshots(std::min<double>(dt, time.maximumDeltaTime));
+    world_->Step(dt);
+    // Paused (unfocused, minimised): vsync may not throttle a hidden window.
+    if (world_->paused()) SDL_Delay(30);
+  }
+  return 0;
 }
 
 }  // namespace app

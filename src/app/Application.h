@@ -3,6 +3,7 @@
 // game, loads the start-up scene and runs the frame loop (windowed or headless).
 
 #include <memory>
+#include <vector>
 
 #include "app/CommandLine.h"
 
@@ -25,9 +26,14 @@ class Application {
  private:
   int RunHeadless();
   int RunWindowed();
+  // Asks the renderer for every screenshot due by the end of the next frame.
+  void RequestDueScreenshots(double nextFrameSeconds);
+  // Logs screenshots that were never taken; false when one is missing or failed.
+  bool ReportScreenshots();
 
   AppOptions options_;
   std::unique_ptr<engine::World> world_;
+  std::vector<bool> shotsRequested_;
 };
 
 // Installs every engine service and registers every component type the app uses.

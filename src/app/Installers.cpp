@@ -11,10 +11,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SaveGameManager.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
 #include "engine/platform/Vibrator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
@@ -68,6 +72,27 @@ void InstallPlayerStorage(engine::World& world, const AppOptions& options) {
 }  // namespace
 
 void InstallServices(engine::World& world, const AppOptions& options) {
+  // Input first: its PollInput opens every frame. The renderer draws the window, or an
+  // offscreen surface in headless runs (drawn only when a screenshot is due, to stay fast).
+  auto& input = world.AddSystem<engine::Input>();
+  engine::RendererOptions ro;
+  ro.width = options.width;
+  ro.height = options.height;
+  ro.window = !options.headless;
+  ro.fullscreen = options.fullscreen;
+  auto& renderer = world.AddSystem<engine::Renderer>(ro, world.options().dataRoot.string());
+  renderer.SetDrawOnlyForCaptures(options.headless);
+  renderer.debugDraw().enabled = options.debugPhysics;
+  engine::RegisterRenderComponents(world.registry());
+  input.SetScreenSize(renderer.width(), renderer.height());
+  input.SetScreenToWorldHook([&world](engine::Vec2 screen) {
+    engine::Camera* camera = engine::Camera::Main(world);
+    return camera ? camera->ScreenToWorldPoint(screen) : screen;
+  });
+  input.SetResizeHook([&renderer, &input](int w, int h) {
+    renderer.OnResize(w, h);
+    input.SetScreenSize(renderer.width(), renderer.height());
+  });
   InstallPlayerStorage(world, options);
   engine::InstallAudio(world, options.headless);
   world.AddSystem<engine::Vibrator>();
