@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
@@ -107,7 +107,9 @@ engine::GameObject* EnemyPinPullBase::SightHit(bool left, float height) {
   float ext = r.width / 2;
   engine::Vec2 origin{left ? cx - ext - 0.1f : cx + ext + 0.1f, height};
   engine::Vec2 dir{left ? -1.0f : 1.0f, 0};
-  engine::RaycastHit2D hit = engine::Physics2D::Raycast(world(), origin, dir, kSightLength, mask_);
+  auto* physics = engine::PhysicsWorld::Of(world());
+  if (!physics) return nullptr;
+  engine::RaycastHit2D hit = physics->Raycast(origin, dir, kSightLength, mask_);
   return hit ? hit.gameObject() : nullptr;
 }
 

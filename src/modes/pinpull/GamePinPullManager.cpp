@@ -8,6 +8,7 @@
 #include "modes/pinpull/CameraPinPullController.h"
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "shell/AudioManager.h"
 #include "shell/EventID.h"
 #include "shell/EventVariables.h"
 #include "shell/RemoteConfigStore.h"
@@ -27,11 +28,13 @@ void GamePinPullManager::Awake() {
 }
 
 void GamePinPullManager::Start() {
-  if (auto* s = Services(world())) {
-    if (s->clearScreenCache) s->clearScreenCache();
-    if (s->openScreen) s->openScreen("MainUI/PinPullMenu", {});
-    if (s->playMusic) s->playMusic(static_cast<int>(eModeGame::PullThePin));
-  }
+  auto* s = Services(world());
+  if (s && s->clearScreenCache) s->clearScreenCache();
+  if (s && s->openScreen) s->openScreen("MainUI/PinPullMenu", {});
+  if (s && s->playMusic)
+    s->playMusic(static_cast<int>(eModeGame::PullThePin));
+  else if (auto* audio = AudioManager::Instance())
+    audio->PLayMusicIngame(static_cast<int>(eModeGame::PullThePin));
 }
 
 void GamePinPullManager::OnDestroy() {

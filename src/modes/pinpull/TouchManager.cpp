@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "modes/pinpull/GamePinPullManager.h"
 #include "modes/pinpull/LayerNames.h"
 #include "modes/pinpull/PinPullServices.h"
@@ -28,12 +28,11 @@ void TouchManager::Update() {
 void TouchManager::Press(engine::Vec2 worldPoint, bool overUI) {
   if (overUI) return;
   mousePosStart = worldPoint;
-  // The pick ray runs into the screen: against the negated forward axis of an unrotated
-  // object it reports the collider under the point.
-  engine::RaycastHit2D hit =
-      engine::Physics2D::Raycast(world(), worldPoint, {0, 0}, kPickLength, mask_);
+  // The pick ray runs into the screen, so in the plane it is the collider under the point.
+  auto* physics = engine::PhysicsWorld::Of(world());
+  engine::Collider2D* hit = physics ? physics->OverlapPoint(worldPoint, mask_) : nullptr;
   if (!hit) return;
-  engine::GameObject& go = *hit.gameObject();
+  engine::GameObject& go = hit->gameObject();
   if (go.CompareTag("StickBarrie")) {
     barrier = go.GetComponentInParent<StickBarrier>();
   } else if (go.CompareTag("StickBarrieMoveTrack")) {
@@ -56,9 +55,10 @@ void TouchManager::Release(engine::Vec2 worldPoint) {
 }
 
 void TouchManager::Held(engine::Vec2 worldPoint) {
-  engine::RaycastHit2D hit = engine::Physics2D::Raycast(world(), worldPoint, {0, 0}, kPickLength);
+  auto* physics = engine::PhysicsWorld::Of(world());
+  engine::Collider2D* hit = physics ? physics->OverlapPoint(worldPoint) : nullptr;
   if (!hit) return;
-  engine::GameObject& go = *hit.gameObject();
+  engine::GameObject& go = hit->gameObject();
   if (!go.CompareTag("Link")) return;
   if (auto* parent = go.transform().parent()) parent->gameObject().Destroy();
 }

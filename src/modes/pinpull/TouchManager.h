@@ -23,9 +23,6 @@ class TouchManager : public engine::Component {
   engine::Ref<StickBarrier> barrier;
   engine::Ref<StickBarrierMoveTrackController> barrierMoveTrack;
 
-  // How far the pick ray runs from the touched point.
-  static constexpr float kPickLength = 5;
-
   void Start() override;
   void Update() override;
 
