@@ -8,6 +8,9 @@
 
 #include "app/Application.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/AnimationService.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
@@ -84,6 +87,9 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   renderer.SetDrawOnlyForCaptures(options.headless);
   renderer.debugDraw().enabled = options.debugPhysics;
   engine::RegisterRenderComponents(world.registry());
+  engine::TweenService::Of(world);
+  engine::AnimationService::Of(world);
+  engine::RegisterAnimComponents(world.registry());
   input.SetScreenSize(renderer.width(), renderer.height());
   input.SetScreenToWorldHook([&world](engine::Vec2 screen) {
     engine::Camera* camera = engine::Camera::Main(world);
@@ -94,6 +100,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
     input.SetScreenSize(renderer.width(), renderer.height());
   });
   InstallPlayerStorage(world, options);
+  world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   engine::InstallAudio(world, options.headless);
   world.AddSystem<engine::Vibrator>();
   world.AddSystem<engine::EventBus>();

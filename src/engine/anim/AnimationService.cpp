@@ -1,0 +1,63 @@
+#include "engine/anim/AnimationService.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+AnimationService& AnimationService::Of(World& world) {
+  if (auto* s = world.Get<AnimationService>()) return *s;
+  return world.AddSystem<AnimationService>(world);
+}
+
+AnimationService::AnimationService(World& world) : world_(world) {
+  AddColorBinding([](GameObject& go, Color color, float alpha, bool alphaOnly) {
+    auto* s = go.GetComponent<SkeletonAnimation>();
+    if (!s) return false;
+    if (alphaOnly) s->SetAlpha(alpha);
+    else s->SetColor(color);
+    return true;
+  });
+}
+
+void AnimationService::ApplyColor(GameObject& go, Color color, float alpha, bool alphaOnly) {
+  for (auto& b : colorBindings_) b(go, color, alpha, alphaOnly);
+}
+
+Result<std::shared_ptr<const SkeletonData>> AnimationService::LoadSkeleton(
+    std::string_view resourcePath) {
+  std::string key(resourcePath);
+  if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  auto r = SkeletonData::Load(world_.resources(), resourcePath);
+  if (!r) return r.error();
+  cache_[key] = r.value();
+  return r.value();
+}
+
+void AnimationService::Add(SkeletonAnimation& s) { skeletons_.emplace_back(&s); }
+void AnimationService::Remove(SkeletonAnimation& s) {
+  std::erase_if(skeletons_, [&s](const Ref<SkeletonAnimation>& r) { return !r || r.Get() == &s; });
+}
+void AnimationService::Add(Animator& a) { animators_.emplace_back(&a); }
+void AnimationService::Remove(Animator& a) {
+  std::erase_if(animators_, [&a](const Ref<Animator>& r) { return !r || r.Get() == &a; });
+}
+
+void AnimationService::UpdateAnimators(World&, float dt, float unscaledDt) {
+  // Callbacks may enable, disable or destroy skeletons: walk a copy and re-check each one.
+  auto skeletons = skeletons_;
+  for (auto& ref : skeletons)
+    if (SkeletonAnimation* s = ref.Get(); s && s->isActiveAndEnabled()) s->Advance(dt);
+  auto animators = animators_;
+  for (auto& ref : animators)
+    if (Animator* a = ref.Get(); a && a->isActiveAndEnabled())
+      a->Advance(a->unscaledTime ? unscaledDt : dt);
+  std::erase_if(skeletons_, [](const Ref<SkeletonAnimation>& r) { return !r; });
+  std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
+}
+
+}  // namespace engine

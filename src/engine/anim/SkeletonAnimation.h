@@ -1,0 +1,112 @@
+#pragma once
+// A skeletal-animated character on a game object: the skeleton data named by
+// `skeletonDataAsset` ("skeletons/Hero" reads data/skeletons/Hero.json), a skin, and
+// animations on tracks. The animation service advances it at the animator step of the frame
+// (FrameLoop.h, step 7), where its callbacks fire, then poses the skeleton.
+//
+//   auto e = skel.SetAnimation(0, "Mode_Pull/coin1", false);
+//   if (e) e->onComplete = [this](TrackEntry&) { Idle(); };
+//   skel.AddAnimation(0, "Mode_Pull/idle", true, 0);
+//
+// Unknown animation or skin names play or change nothing (calls return null/false).
+// The object's scale mirrors the drawing (negative x faces left), and so does flipX.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimationTracks.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class SkeletonAnimation : public Component {
+ public:
+  // ---- authored ----
+  std::string skeletonDataAsset;      // resource path of the skeleton JSON
+  std::string initialSkinName;        // skin worn at start; empty: the default skin only
+  std::string animationName;          // played on track 0 at start when set
+  bool loop = true;
+  float timeScale = 1;
+  float defaultMix = 0.1f;            // blend between animations of a track, seconds
+  bool flipX = false;
+  Color color = Color::White();       // multiplies every slot's colour (alpha fades it)
+  std::string sortingLayer = "Default";
+  int sortingOrder = 0;
+
+  template <class B>
+  static void Reflect(B& b) {
+    b.Field("skeletonDataAsset", &SkeletonAnimation::skeletonDataAsset);
+    b.Field("initialSkinName", &SkeletonAnimation::initialSkinName);
+    b.Field("animationName", &SkeletonAnimation::animationName);
+    b.Field("loop", &SkeletonAnimation::loop);
+    b.Field("timeScale", &SkeletonAnimation::timeScale);
+    b.Field("defaultMix", &SkeletonAnimation::defaultMix);
+    b.Field("flipX", &SkeletonAnimation::flipX);
+    b.Field("color", &SkeletonAnimation::color);
+    b.Field("sortingLayer", &SkeletonAnimation::sortingLayer);
+    b.Field("sortingOrder", &SkeletonAnimation::sortingOrder);
+  }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Loads (or reloads) the skeleton data and starts over: setup pose, initial skin and
+  // animation. Logs and returns false when the data cannot be read; the component then
+  // stays empty (valid() false) and every call is ignored.
+  bool Initialize(bool overwrite = false);
+  // Swaps to other skeleton data and skin and starts over.
+  bool SetSkeletonData(std::string_view resourcePath, std::string_view skinName);
+  bool valid() const { return skeleton_ != nullptr; }
+
+  Skeleton* skeleton() { return skeleton_.get(); }
+  const Skeleton* skeleton() const { return skeleton_.get(); }
+  AnimationTracks* state() { return state_.get(); }
+
+  // ---- animations ----
+  std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
+  std::shared_ptr<TrackEntry> AddAnimation(int track, std::string_view name, bool loop,
+                                           float delay = 0);
+  void ClearTrack(int track);
+  void ClearTracks();
+  TrackEntry* GetCurrent(int track) const;
+  bool HasAnimation(std::string_view name) const;
+  // Length of the named animation in seconds; 0 when there is none.
+  float Duration(std::string_view name) const;
+
+  // ---- skins and pose ----
+  bool SetSkin(std::string_view name);
+  // Wears one skin made of all the named ones (named after the first); false if none exists.
+  bool SetSkins(const std::vector<std::string>& names);
+  void SetToSetupPose();
+  // Poses the skeleton for the current animation time now (the frame's update does it too).
+  void Refresh();
+
+  // ---- look ----
+  float alpha() const { return color.a; }
+  void SetAlpha(float a) { color.a = a; }
+  Color GetColor() const { return color; }
+  void SetColor(Color c) { color = c; }
+  // World position of a bone (hands, heads: where effects attach); the object's position
+  // when there is no such bone.
+  Vec2 BoneWorldPosition(std::string_view bone) const;
+  // Skeleton space to world space: the object's placement, mirrored by flipX.
+  BoneMatrix SkeletonToWorld() const;
+
+  // ---- every entry's callbacks (kept across Initialize) ----
+  Signal<TrackEntry&> onStart, onComplete, onEnd;
+  Signal<TrackEntry&, const AnimationEvent&> onEvent;
+
+  // Called by the animation service at the animator step.
+  void Advance(float dt);
+
+ private:
+  std::unique_ptr<Skeleton> skeleton_;
+  std::unique_ptr<AnimationTracks> state_;
+  bool registered_ = false;
+};
+
+}  // namespace engine
