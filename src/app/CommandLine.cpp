@@ -36,6 +36,7 @@ std::string HelpText() {
   --offline                behave as if there were no internet connection
   --ads instant|simulate|none
                            how the simulated ad network answers (default simulate)
+  --analytics-url URL      also post analytics events in batches to this http(s) collector
   --script FILE            play timed taps, drags, swipes and keys from FILE
   --screenshot FILE.png    write a screenshot (repeatable; pairs with --screenshot-at)
   --screenshot-at SECONDS  when to take the screenshot named before it
@@ -92,6 +93,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--ads") {
       if (!value(o.ads) || (o.ads != "instant" && o.ads != "simulate" && o.ads != "none"))
         return fail("--ads takes instant, simulate or none");
+    } else if (a == "--analytics-url") {
+      if (!value(o.analyticsUrl) ||
+          !(o.analyticsUrl.rfind("http://", 0) == 0 || o.analyticsUrl.rfind("https://", 0) == 0))
+        return fail("--analytics-url needs an http:// or https:// URL");
     } else if (a == "--script") {
       if (!value(o.script) || o.script.empty()) return fail("--script needs a file");
     } else if (a == "--screenshot") {

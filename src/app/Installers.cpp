@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,9 @@
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AdNetwork.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/MessagingService.h"
 #include "engine/platform/SaveGameManager.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
@@ -25,7 +29,6 @@
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
-#include "shell/ShellHooks.h"
 
 namespace app {
 
@@ -49,9 +52,9 @@ std::filesystem::path PlayerDataFolder(const AppOptions& options) {
   return std::filesystem::current_path() / "userdata";
 }
 
-void InstallPlayerStorage(engine::World& world, const AppOptions& options) {
+void InstallPlayerStorage(engine::World& world, const AppOptions& options,
+                          const std::filesystem::path& folder) {
   auto& storage = world.AddSystem<PlayerStorage>();
-  std::filesystem::path folder = PlayerDataFolder(options);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   std::string error;
@@ -70,6 +73,27 @@ void InstallPlayerStorage(engine::World& world, const AppOptions& options) {
   links.saves = storage.saves.get();
   bool offline = options.offline;
   links.internetReachable = [offline] { return !offline; };
+  // The ad network's key is the player's setting, not part of the program.
+  if (const char* key = std::getenv("TUMBLETOWN_ADS_APP_KEY")) links.adsAppKey = key;
+}
+
+// The simulated ad network (--ads, --offline), analytics into the data folder (and an optional
+// collector) and push messaging.
+void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
+                            const std::filesystem::path& folder) {
+  engine::AdNetworkOptions ads;
+  ads.mode = engine::ParseAdNetworkMode(options.ads).value_or(engine::AdNetworkMode::Simulate);
+  ads.autoPlay = options.headless;  // no player to close an ad: each plays to its scripted end
+  ads.seed = options.seed;
+  auto& network = world.AddSystem<engine::AdNetwork>(ads);
+  bool offline = options.offline;
+  network.online = [offline] { return !offline; };
+
+  engine::AnalyticsOptions analytics;
+  analytics.dataDir = folder;
+  analytics.collectorUrl = options.analyticsUrl;
+  engine::AnalyticsService::Install(world, analytics);
+  world.AddSystem<engine::MessagingService>();
 }
 
 }  // namespace
@@ -99,15 +123,15 @@ void InstallServices(engine::World& world, const AppOptions& options) {
     renderer.OnResize(w, h);
     input.SetScreenSize(renderer.width(), renderer.height());
   });
-  InstallPlayerStorage(world, options);
+  std::filesystem::path folder = PlayerDataFolder(options);
+  InstallPlayerStorage(world, options, folder);
+  InstallAdsAndAnalytics(world, options, folder);
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   engine::InstallAudio(world, options.headless);
   world.AddSystem<engine::Vibrator>();
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
-  if (!game::ShellHooks::trackEvent)
-    game::ShellHooks::trackEvent = [](const std::string& e) { engine::Debug::Log("analytics: " + e); };
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 // callers skip what needs the missing service.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Subsystem.h"
 
@@ -27,6 +28,14 @@ struct PlatformLinks : engine::Subsystem {
   std::function<void(std::function<void()> done)> consentThen;
   // An app-open ad was shown during the splash.
   std::function<bool()> appOpenAdShown;
+  // The ad network's app key, from the player's environment (a setting, never built in).
+  std::string adsAppKey;
+  // The store's in-app review: asks for the flow and says whether the request worked, then
+  // launches it.
+  std::function<void(std::function<void(bool ok)> done)> requestReview;
+  std::function<void()> launchReview;
+  // The platform's package manager: an app with this package name is installed.
+  std::function<bool(const std::string& packageName)> isAppInstalled;
 };
 
 bool HasInternet(engine::World& world);

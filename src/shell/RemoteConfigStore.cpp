@@ -108,14 +108,21 @@ bool RemoteConfigStore::ApplyGroup(std::string_view key, const engine::Json& val
 }
 
 void RemoteConfigStore::Apply(const engine::Json& values) {
-  if (values.is_object())
+  if (values.is_object()) {
     for (const char* key : kGroupKeys)
       if (values.contains(key)) ApplyGroup(key, values[key]);
+    for (auto it = values.begin(); it != values.end(); ++it) remoteValues_[it.key()] = it.value();
+  }
   dataArrived_ = true;
   auto handlers = Events().onSetDataCompleted;
   for (auto& [id, h] : handlers) h();
 }
 
 void RemoteConfigStore::Update() {}
+
+const engine::Json* RemoteConfigStore::RemoteValue(std::string_view key) const {
+  auto it = remoteValues_.find(std::string(key));
+  return it == remoteValues_.end() ? nullptr : &*it;
+}
 
 }  // namespace game

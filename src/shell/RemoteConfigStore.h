@@ -42,6 +42,9 @@ class RemoteConfigStore : public engine::Component {
   // Applies remote key/values; unknown keys are left for other readers.
   void Apply(const engine::Json& values);
   bool dataArrived() const { return dataArrived_; }
+  // The last remote value of a key that is not one of the groups ("api_infor", …), or nullptr
+  // when none arrived.
+  const engine::Json* RemoteValue(std::string_view key) const;
 
   void Awake() override;
   void OnDestroy() override;
@@ -55,6 +58,7 @@ class RemoteConfigStore : public engine::Component {
 
   static inline RemoteConfigStore* instance_ = nullptr;
   bool dataArrived_ = false;
+  engine::Json remoteValues_ = engine::Json::object();
   uint64_t lastRemoteVersion_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/ShellComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "shell/API.h"
 #include "shell/AudioManager.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
@@ -10,7 +11,9 @@
 #include "shell/SplashSceneManager.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/SceneLoadManager.h"
+#include "shell/ScreenAnalytics.h"
 #include "shell/TransitionFX.h"
+#include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 
 namespace game {
@@ -27,6 +30,9 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<NetworkManager>("NetworkManager");
   r.Register<LoadingPanel>("LoadingPanel");
   r.Register<LoadingManager>("LoadingManager");
+  r.Register<TrackingManager>("TrackingManager");
+  r.Register<API>("API");
+  r.Register<ScreenAnalytics>("ScreenAnalytics");
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "shell/NetworkManager.h"
 #include "shell/PlatformAccess.h"
 #include "shell/SceneLoadManager.h"
-#include "shell/ShellHooks.h"
+#include "shell/TrackingManager.h"
 #include "shell/UserConfig.h"
 
 namespace game {
@@ -21,7 +21,7 @@ void SplashSceneManager::Start() { StartRoutine("Splash", Splash()); }
 
 void SplashSceneManager::Track(const std::string& name) {
   steps_.push_back(name);
-  ShellHooks::TrackEvent(name);
+  TrackingManager::Track(name);
 }
 
 engine::Routine SplashSceneManager::Splash() {

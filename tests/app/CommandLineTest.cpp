@@ -16,7 +16,8 @@ using app::ParseCommandLine;
 TEST(CommandLineTest, HeadlessRunOptionsParse) {
   auto r = ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x",
                              "--screenshot", "a.png", "--screenshot-at", "2.5", "--screenshot",
-                             "b.png", "--ads", "instant", "--level", "3-12", "--size", "720x1280"});
+                             "b.png", "--ads", "instant", "--level", "3-12", "--size", "720x1280",
+                             "--analytics-url", "http://127.0.0.1:9000/collect"});
   ASSERT_TRUE(r.error.empty()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 120);
@@ -27,13 +28,15 @@ TEST(CommandLineTest, HeadlessRunOptionsParse) {
   EXPECT_EQ(r.options.screenshots[1].file, "b.png");
   EXPECT_EQ(r.options.ads, "instant");
   EXPECT_EQ(r.options.width, 720);
+  EXPECT_EQ(r.options.analyticsUrl, "http://127.0.0.1:9000/collect");
 }
 
 TEST(CommandLineTest, BadOptionsPointToHelp) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--seed", "abc"},
       {"--max-seconds", "nan"}, {"--ads", "always"}, {"--screenshot-at", "1"},
-      {"--level", "9-1"}, {"--level", "3-"}, {"--size", "10x10"}, {"--data-dir"}};
+      {"--level", "9-1"}, {"--level", "3-"}, {"--size", "10x10"}, {"--data-dir"},
+      {"--analytics-url", "ftp://collector/x"}, {"--analytics-url"}};
   for (auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.error.empty()) << args[0];

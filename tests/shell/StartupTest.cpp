@@ -7,9 +7,11 @@
 #include "shell/EventID.h"
 #include "shell/NetworkManager.h"
 #include "shell/SceneLoadManager.h"
-#include "shell/ShellHooks.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/MemoryAnalytics.h"
 #include "shell/SplashSceneManager.h"
 #include "shell/TransitionFX.h"
+#include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 
 using namespace game;
@@ -21,7 +23,7 @@ struct StartupWorld {
   testing_support::TempDir data;
   ShellWorld shell;
   std::unique_ptr<engine::World> world;
-  std::vector<std::string> events;
+  std::shared_ptr<engine::MemoryAnalytics> analytics = std::make_shared<engine::MemoryAnalytics>();
 
   StartupWorld() {
     for (const char* s : {"0_Start", "1_Brevik", "2_Tunnelix", "3_PullThePin", "4_Map", "5_Racing"})
@@ -34,9 +36,9 @@ struct StartupWorld {
     links.settings = shell.settings.get();
     links.saves = shell.saves.get();
     world->AddSystem<EventDispatcher>();
-    ShellHooks::trackEvent = [this](const std::string& e) { events.push_back(e); };
+    world->AddSystem<engine::AnalyticsService>().analytics.push_back(analytics);
   }
-  ~StartupWorld() { ShellHooks::trackEvent = nullptr; }
+  std::vector<std::string> Events() const { return analytics->Names(); }
 
   // The shell objects of the start-up scene.
   engine::GameObject& Shell() {
@@ -46,6 +48,7 @@ struct StartupWorld {
     go.AddComponent<GameManager>();
     go.AddComponent<SceneLoadManager>();
     go.AddComponent<TransitionFX>();
+    go.AddComponent<TrackingManager>();
     world->DontDestroyOnLoad(go);
     return go;
   }
@@ -84,9 +87,9 @@ TEST(StartupTest, SplashSendsItsStepsAndLoadsTheModeScene) {
   s.Shell();
   s.world->CreateGameObject("Splash").AddComponent<SplashSceneManager>();
   s.RunUntil(3.9);
-  EXPECT_EQ(s.events, std::vector<std::string>{"load_step_1"});
+  EXPECT_EQ(s.Events(), std::vector<std::string>{"load_step_1"});
   s.RunUntil(9.0);
-  EXPECT_EQ(s.events, (std::vector<std::string>{"load_step_1", "load_step_2", "load_step_3",
+  EXPECT_EQ(s.Events(), (std::vector<std::string>{"load_step_1", "load_step_2", "load_step_3",
                                                 "load_step_4", "load_scene_start"}));
   EXPECT_EQ(s.world->scenes().activeSceneIndex(), 3) << "the first entry is pull-the-pin";
   EXPECT_EQ(s.world->scenes().loadCount(), 1);
@@ -100,7 +103,7 @@ TEST(StartupTest, AnAppOpenAdSkipsStepsThreeAndFourAndTheOffer) {
   s.Shell();
   s.world->CreateGameObject("Splash").AddComponent<SplashSceneManager>();
   s.RunUntil(4.5);
-  EXPECT_EQ(s.events, (std::vector<std::string>{"load_step_1", "load_step_2", "load_scene_start"}))
+  EXPECT_EQ(s.Events(), (std::vector<std::string>{"load_step_1", "load_step_2", "load_scene_start"}))
       << "no 1-second wait either";
   EXPECT_FALSE(offerAsked);
   SplashSceneManager::showMoreGamesOffer = nullptr;
