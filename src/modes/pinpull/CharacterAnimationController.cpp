@@ -5,6 +5,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "modes/pinpull/SkeletonAnimationPlayer.h"
 #include "modes/pinpull/SkeletonPlayer.h"
 #include "shell/EventID.h"
 
@@ -14,8 +16,16 @@ SkeletonPlayer* CharacterAnimationController::player() const {
   engine::GameObject* go = characterSkeleton ? characterSkeleton.Get() : &gameObject();
   for (auto& c : go->components())
     if (auto* p = dynamic_cast<SkeletonPlayer*>(c.get()); p && !c->IsDestroying()) return p;
-  return nullptr;
+  // The engine's skeleton, through an adapter made when first needed.
+  auto* skel = go->GetComponent<engine::SkeletonAnimation>();
+  if (!skel) return nullptr;
+  if (!adapter_ || adapter_->skeleton() != skel)
+    adapter_ = std::make_unique<SkeletonAnimationPlayer>(*skel);
+  return adapter_.get();
 }
+
+CharacterAnimationController::CharacterAnimationController() = default;
+CharacterAnimationController::~CharacterAnimationController() = default;
 
 void CharacterAnimationController::Awake() {}
 

@@ -4,6 +4,7 @@
 // "attack" into the numbered events BoomDelay and AttackPlayer, which every listener receives.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace game::pinpull {
 
 class SkeletonPlayer;
+class SkeletonAnimationPlayer;
 
 // Every hero and enemy animation of this mode lives under this prefix.
 inline constexpr const char* kPullPrefix = "Mode_Pull/";
@@ -27,6 +29,8 @@ class CharacterAnimationController : public engine::Component {
 
   using Action = std::function<void()>;
 
+  CharacterAnimationController();
+  ~CharacterAnimationController() override;
   void Awake() override;
   void Update() override;
 
@@ -65,6 +69,7 @@ class CharacterAnimationController : public engine::Component {
             Action onEvent, bool nullMix);
   void OnAnimationEvent(const std::string& eventName);
 
+  mutable std::unique_ptr<SkeletonAnimationPlayer> adapter_;
   std::vector<std::string> pendingSkins_;
   bool fading_ = false;
   float fadeTarget_ = 1;

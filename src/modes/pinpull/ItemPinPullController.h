@@ -14,7 +14,8 @@ class ItemPinPullController : public engine::Component {
 
   template <class B>
   static void Reflect(B& b) {
-    b.Field("type", &ItemPinPullController::type);
+    // "type" names the component in templates, so the field reads as "itemType".
+    b.Field("itemType", &ItemPinPullController::type);
   }
 };
 

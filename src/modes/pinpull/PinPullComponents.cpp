@@ -14,6 +14,7 @@
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/LeverPulllBase.h"
 #include "modes/pinpull/PetEnemy.h"
+#include "modes/pinpull/PinPathMover.h"
 #include "modes/pinpull/PoliceEnemy.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/StickBarrierMoveTrackController.h"
@@ -40,6 +41,7 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<TriggerAttackPlayer>("TriggerAttackPlayer");
   r.Register<CoinIngamePinPull>("CoinIngamePinPull");
   r.Register<ItemPinPullController>("ItemPinPullController");
+  r.Register<PinPathMover>("PinPathMover");
 }
 
 }  // namespace game::pinpull

@@ -15,7 +15,8 @@ class TriggerAttackPlayer : public engine::Component {
 
   template <class B>
   static void Reflect(B& b) {
-    b.Field("type", &TriggerAttackPlayer::type);
+    // "type" names the component in templates, so the field reads as "enemyType".
+    b.Field("enemyType", &TriggerAttackPlayer::type);
   }
 };
 

@@ -10,6 +10,13 @@
 #include "ScriptedSkeleton.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "modes/pinpull/CameraPinPullController.h"
 #include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
@@ -57,6 +64,11 @@ struct PinPullWorld {
   explicit PinPullWorld(engine::WorldOptions options = {}) {
     world = std::make_unique<engine::World>(options);
     game::RegisterShellComponents(world->registry());
+    engine::RegisterPhysicsComponents(world->registry());
+    engine::RegisterRenderComponents(world->registry());
+    engine::RegisterAnimComponents(world->registry());
+    world->AddSystem<engine::Input>();
+    world->AddSystem<engine::PhysicsWorld>(*world);
     game::pinpull::RegisterPinPullComponents(world->registry());
     world->AddSystem<engine::EventBus>();
     world->AddSystem<game::EventDispatcher>();
@@ -130,7 +142,45 @@ struct PinPullWorld {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world->StepHeadless();
   }
+  engine::Input& input() { return *world->Get<engine::Input>(); }
+  engine::PhysicsWorld& physics() { return *engine::PhysicsWorld::Of(*world); }
+
+  // A tap: press at `down`, release at `up` a frame later (world points; no renderer maps
+  // screen to world one to one).
+  void Touch(engine::Vec2 down, engine::Vec2 up) {
+    input().QueuePointerDown(0, down);
+    world->StepHeadless();
+    input().QueuePointerMove(0, up);
+    world->StepHeadless();
+    input().QueuePointerUp(0, up);
+    world->StepHeadless();
+  }
+
+  // A static box on a named layer, optionally tagged.
+  engine::GameObject& Box(const std::string& name, engine::Vec2 at, engine::Vec2 size,
+                          const std::string& layer, const std::string& tag = "Untagged",
+                          bool trigger = false) {
+    auto& go = world->CreateGameObject(name);
+    go.SetTag(tag);
+    go.SetLayer(world->layers().NameToLayer(layer));
+    go.transform().SetPosition(at);
+    auto& box = go.AddComponent<engine::BoxCollider2D>();
+    box.size = size;
+    box.isTrigger = trigger;
+    box.Refresh();
+    return go;
+  }
+
+  // A shipped character template with a scripted skeleton in place of its art.
+  template <class T>
+  T& Character(const std::string& path, engine::Vec2 at, ScriptedSkeleton** skeleton = nullptr) {
+    engine::GameObject* go = world->Instantiate(path, at);
+    auto* skel = &go->transform().Find("Skeleton")->gameObject().AddComponent<ScriptedSkeleton>();
+    if (skeleton) *skeleton = skel;
+    return *go->GetComponent<T>();
+  }
+
   static ScriptedSkeleton& Skeleton(engine::Component& c) {
-    return *c.gameObject().GetComponent<ScriptedSkeleton>();
+    return *c.gameObject().GetComponentInChildren<ScriptedSkeleton>(true);
   }
 };
