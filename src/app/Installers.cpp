@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/PhysicsDebugOverlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationService.h"
@@ -15,10 +16,15 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AnalyticsService.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/MessagingService.h"
+#include "engine/platform/RemoteConfigService.h"
 #include "engine/platform/SaveGameManager.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
@@ -96,6 +102,17 @@ void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
   world.AddSystem<engine::MessagingService>();
 }
 
+// HTTP and the remote configuration: shipped defaults, then the --remote-config answer.
+void InstallNetwork(engine::World& world, const AppOptions& options) {
+  auto& http = world.AddSystem<engine::HttpClient>();
+  http.SetOffline(options.offline);
+  auto& config = world.AddSystem<engine::RemoteConfigService>(&http);
+  auto defaults = world.resources().ReadJson("config/remote_defaults");
+  if (defaults) config.AddDefaults(defaults.value());
+  else engine::Debug::LogError("Remote config defaults: " + defaults.error().Describe());
+  if (!options.remoteConfig.empty()) config.Fetch(options.remoteConfig);
+}
+
 }  // namespace
 
 void InstallServices(engine::World& world, const AppOptions& options) {
@@ -114,6 +131,10 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   engine::TweenService::Of(world);
   engine::AnimationService::Of(world);
   engine::RegisterAnimComponents(world.registry());
+  engine::RegisterPhysicsComponents(world.registry());
+  auto& physics = world.AddSystem<engine::PhysicsWorld>(world);
+  physics.SetDebugDraw(options.debugPhysics);
+  world.AddSystem<PhysicsDebugOverlay>(physics, renderer, input);
   input.SetScreenSize(renderer.width(), renderer.height());
   input.SetScreenToWorldHook([&world](engine::Vec2 screen) {
     engine::Camera* camera = engine::Camera::Main(world);
@@ -127,6 +148,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   InstallPlayerStorage(world, options, folder);
   InstallAdsAndAnalytics(world, options, folder);
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
+  InstallNetwork(world, options);
   engine::InstallAudio(world, options.headless);
   world.AddSystem<engine::Vibrator>();
   world.AddSystem<engine::EventBus>();

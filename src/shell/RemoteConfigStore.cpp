@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/platform/RemoteConfigService.h"
 
 namespace game {
 
@@ -80,6 +81,9 @@ void RemoteConfigStore::Awake() {
   }
   for (const char* key : kGroupKeys)
     if (defaults.value().contains(key)) ApplyGroup(key, defaults.value()[key]);
+  // The service learns every default (ours and the contributors'), so it can check the types
+  // of what arrives against them.
+  if (auto* service = world().Get<engine::RemoteConfigService>()) service->AddDefaults(BuildDefaults());
 }
 
 void RemoteConfigStore::OnDestroy() {
@@ -118,7 +122,13 @@ void RemoteConfigStore::Apply(const engine::Json& values) {
   for (auto& [id, h] : handlers) h();
 }
 
-void RemoteConfigStore::Update() {}
+void RemoteConfigStore::Update() {
+  // Each answer the service applies is taken over once, whether it came before or after us.
+  auto* service = world().Get<engine::RemoteConfigService>();
+  if (!service || service->version() == lastRemoteVersion_) return;
+  lastRemoteVersion_ = service->version();
+  Apply(service->remoteValues());
+}
 
 const engine::Json* RemoteConfigStore::RemoteValue(std::string_view key) const {
   auto it = remoteValues_.find(std::string(key));

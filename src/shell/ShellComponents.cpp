@@ -5,6 +5,7 @@
 #include "shell/AudioManager.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
+#include "shell/LoadLevel.h"
 #include "shell/LoadingManager.h"
 #include "shell/LoadingPanel.h"
 #include "shell/NetworkManager.h"
@@ -13,6 +14,7 @@
 #include "shell/SceneLoadManager.h"
 #include "shell/ScreenAnalytics.h"
 #include "shell/TransitionFX.h"
+#include "shell/TerrainTheme.h"
 #include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 
@@ -33,6 +35,8 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<TrackingManager>("TrackingManager");
   r.Register<API>("API");
   r.Register<ScreenAnalytics>("ScreenAnalytics");
+  r.Register<LoadLevel>("LoadLevel");
+  r.Register<TerrainTheme>("TerrainTheme");
 }
 
 }  // namespace game

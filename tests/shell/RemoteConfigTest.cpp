@@ -2,8 +2,14 @@
 // malformed values keeping what was there, and the two static events.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "ShellFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/RemoteConfigService.h"
+#include "support/LocalServer.h"
 #include "shell/LevelEntry.h"
 
 using namespace game;
@@ -72,4 +78,35 @@ TEST(RemoteConfigTest, ShippedCampaignEntriesAreThreeDecimalFields) {
     auto parsed = LevelEntry::Parse(e);
     EXPECT_TRUE(parsed.has_value()) << e;
   }
+}
+
+// The store takes over what the service fetched, and a slow server never holds up a frame.
+TEST(RemoteConfigTest, FetchedAnswersReachTheStoreWithoutStallingFrames) {
+  LocalServer server;
+  server.Serve("/good", R"({"gameConfig": {"mergeLevel": 8}})");
+  server.Start();
+  ShellWorld w;
+  auto& http = w.world->AddSystem<engine::HttpClient>();
+  auto& service = w.world->AddSystem<engine::RemoteConfigService>(&http);
+  auto& store = w.Config();
+  EXPECT_TRUE(service.defaults().contains("levelConfig")) << "the store hands its defaults over";
+
+  engine::HttpOptions quick;
+  quick.readTimeoutSeconds = 1;
+  quick.deadlineSeconds = 1.5;
+  for (const char* path : {"/trickle", "/good"}) {
+    service.Fetch(server.Url(path), quick);
+    double longest = 0;
+    for (int i = 0; i < 2000 && service.fetching(); ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      w.world->StepHeadless();
+      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(service.fetching()) << path;
+    EXPECT_LT(longest, 0.25) << path;
+  }
+  w.world->StepHeadless();  // the store reads the answer in its Update
+  EXPECT_TRUE(store.dataArrived());
+  EXPECT_EQ(store.gameConfig.mergeLevel, 8);
 }

@@ -1,0 +1,139 @@
+#include "engine/physics/Collider2D.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+Collider2D::~Collider2D() {
+  if (physics_) physics_->RemoveCollider(*this);
+}
+
+int Collider2D::layer() const { return physics_ ? layer_ : gameObject().layer(); }
+
+void Collider2D::OnEnable() {
+  if (auto* p = PhysicsWorld::Of(world())) p->AddCollider(*this);
+}
+
+void Collider2D::OnDisable() {
+  if (physics_) physics_->RemoveCollider(*this);
+}
+
+void Collider2D::OnDestroy() {
+  if (physics_) physics_->RemoveCollider(*this);
+}
+
+void Collider2D::OnLayerChanged() {
+  if (physics_) physics_->RefilterCollider(*this);
+}
+
+void Collider2D::OnTransformParentChanged() {
+  // The nearest body above may be another one now.
+  if (!physics_) return;
+  PhysicsWorld* p = physics_;
+  p->RemoveCollider(*this);
+  if (isActiveAndEnabled()) p->AddCollider(*this);
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+  if (isTrigger == trigger) return;
+  isTrigger = trigger;
+  Refresh();
+}
+
+void Collider2D::SetMaterial(PhysicsMaterial2D m) {
+  material = m;
+  // Surface values can change in place; touching contacts pick them up at once.
+  for (b2Fixture* f : fixtures_) {
+    f->SetFriction(m.friction);
+    f->SetRestitution(m.bounciness);
+    for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+      if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) {
+        e->contact->ResetFriction();
+        e->contact->ResetRestitution();
+      }
+    }
+  }
+}
+
+void Collider2D::SetOffset(Vec2 o) {
+  offset = o;
+  Refresh();
+}
+
+void Collider2D::SetDensity(float d) {
+  density = d;
+  for (b2Fixture* f : fixtures_) f->SetDensity(d);
+  if (body_) body_->ApplyMass();
+}
+
+void Collider2D::Refresh() {
+  if (physics_) physics_->RebuildCollider(*this);
+}
+
+std::optional<std::string> Collider2D::Validate() const {
+  std::vector<ColliderShape> shapes;
+  return BuildShapes(shapes);
+}
+
+bool Collider2D::OverlapPoint(Vec2 p) const {
+  for (b2Fixture* f : fixtures_)
+    if (f->TestPoint({p.x, p.y})) return true;
+  return false;
+}
+
+Rect Collider2D::bounds() const {
+  if (fixtures_.empty()) return {};
+  // Box2D's broad-phase boxes are padded; these are the tight shape bounds.
+  b2AABB tight;
+  bool first = true;
+  for (b2Fixture* f : fixtures_) {
+    b2AABB a;
+    f->GetShape()->ComputeAABB(&a, f->GetBody()->GetTransform(), 0);
+    if (first) tight = a;
+    else tight.Combine(a);
+    first = false;
+  }
+  return {tight.lowerBound.x, tight.lowerBound.y, tight.upperBound.x - tight.lowerBound.x,
+          tight.upperBound.y - tight.lowerBound.y};
+}
+
+bool Collider2D::IsTouching(const Collider2D& other) const {
+  if (!physics_ || !other.physics_) return false;
+  return physics_->AreTouching(*this, other);
+}
+
+Vec2 Collider2D::ClosestPoint(Vec2 p) const {
+  if (fixtures_.empty()) return p;
+  if (OverlapPoint(p)) return p;
+  b2CircleShape point;
+  point.m_radius = 0;
+  b2Vec2 best{p.x, p.y};
+  float bestDist = std::numeric_limits<float>::max();
+  for (b2Fixture* f : fixtures_) {
+    b2DistanceInput in;
+    in.proxyA.Set(f->GetShape(), 0);
+    in.proxyB.Set(&point, 0);
+    in.transformA = f->GetBody()->GetTransform();
+    in.transformB.Set({p.x, p.y}, 0);
+    in.useRadii = true;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    if (out.distance < bestDist) {
+      bestDist = out.distance;
+      best = out.pointA;
+    }
+  }
+  return {best.x, best.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,340 @@
+// Contact bookkeeping and delivery of the physics world: Box2D begin/end callbacks are
+// recorded during the step, the liquid grid adds its particle pairs, and everything is
+// handed to the components afterwards in a fixed order.
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LiquidGrid.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+uint32_t SlotA(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
+uint32_t SlotB(uint64_t key) { return static_cast<uint32_t>(key & 0xffffffffu); }
+
+// Calls `fn` on every enabled component of an active object; callbacks may change the list.
+template <class Fn>
+void CallOn(GameObject& go, Fn&& fn) {
+  auto& comps = go.components();
+  size_t n = comps.size();
+  for (size_t i = 0; i < n && i < comps.size(); ++i) {
+    Component& c = *comps[i];
+    if (c.isActiveAndEnabled()) fn(c);
+  }
+}
+
+// The components that hear about a collider's contacts: on its object and on its body's.
+template <class Fn>
+void CallSide(Collider2D& self, Fn&& fn) {
+  GameObject& go = self.gameObject();
+  Rigidbody2D* rb = self.attachedRigidbody();
+  GameObject* bodyObject = rb ? &rb->gameObject() : nullptr;
+  CallOn(go, fn);
+  if (bodyObject && bodyObject != &go && self.attachedRigidbody() == rb) CallOn(*bodyObject, fn);
+}
+
+Vec2 BodyVelocity(const Collider2D& c) {
+  Rigidbody2D* rb = c.attachedRigidbody();
+  return rb ? rb->velocity() : Vec2{};
+}
+
+}  // namespace
+
+GameObject& Collision2D::gameObject() const { return collider->gameObject(); }
+
+// ---------------------------------------------------------------- Box2D callbacks
+
+void PhysicsWorld::FillDetails(Event& e, b2Contact* contact, bool flipped) const {
+  e.relativeVelocity = BodyVelocity(*e.b) - BodyVelocity(*e.a);
+  e.contactCount = 0;
+  if (!contact) return;
+  b2WorldManifold wm;
+  contact->GetWorldManifold(&wm);
+  int count = contact->GetManifold()->pointCount;
+  // Box2D's normal points from fixture A to fixture B; a's side is pushed the other way.
+  Vec2 towardA = flipped ? V2(wm.normal) : -V2(wm.normal);
+  for (int i = 0; i < count && i < 2; ++i) {
+    e.contacts[i].point = V2(wm.points[i]);
+    e.contacts[i].normal = towardA;
+    e.contacts[i].separation = wm.separations[i];
+  }
+  e.contactCount = std::min(count, 2);
+}
+
+void PhysicsWorld::OnBeginContact(b2Contact* contact) {
+  Collider2D* a = ColliderOf(contact->GetFixtureA());
+  Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (!a || !b) return;
+  bool flipped = a->slot_ > b->slot_;
+  if (flipped) std::swap(a, b);
+  uint64_t key = PairKey(a->slot_, b->slot_);
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                             [](const Pair& p, uint64_t k) { return p.key < k; });
+  if (it != pairs_.end() && it->key == key) {
+    ++it->fixtureContacts;
+    if (!it->contact) it->contact = contact;
+    return;
+  }
+  Pair p;
+  p.key = key;
+  p.a = a;
+  p.b = b;
+  p.genA = a->generation_;
+  p.genB = b->generation_;
+  p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  p.fixtureContacts = 1;
+  p.contact = contact;
+  p.bornStep = stepIndex_;
+  pairs_.insert(it, p);
+
+  Event e;
+  e.kind = Event::Kind::Enter;
+  e.trigger = p.trigger;
+  e.key = key;
+  e.a = a;
+  e.b = b;
+  e.genA = p.genA;
+  e.genB = p.genB;
+  if (!p.trigger) FillDetails(e, contact, flipped);
+  stepEvents_.push_back(e);
+}
+
+void PhysicsWorld::OnEndContact(b2Contact* contact) {
+  Collider2D* a = ColliderOf(contact->GetFixtureA());
+  Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (!a || !b) return;
+  if (a->slot_ > b->slot_) std::swap(a, b);
+  uint64_t key = PairKey(a->slot_, b->slot_);
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                             [](const Pair& p, uint64_t k) { return p.key < k; });
+  if (it == pairs_.end() || it->key != key) return;
+  if (--it->fixtureContacts > 0) {
+    if (it->contact == contact) it->contact = nullptr;  // found again when needed
+    return;
+  }
+  Pair p = *it;
+  pairs_.erase(it);
+  if (inStep_) {
+    Event e;
+    e.kind = Event::Kind::Exit;
+    e.trigger = p.trigger;
+    e.key = key;
+    e.a = a;
+    e.b = b;
+    e.genA = p.genA;
+    e.genB = p.genB;
+    e.relativeVelocity = BodyVelocity(*b) - BodyVelocity(*a);
+    stepEvents_.push_back(e);
+  } else {
+    // A collider is leaving the simulation (disabled, destroyed, rebuilt): whichever side
+    // is still around hears of it at the next step.
+    departed_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), p.trigger,
+                         BodyVelocity(*b) - BodyVelocity(*a)});
+  }
+}
+
+b2Contact* PhysicsWorld::FindContact(const Pair& p) const {
+  b2Body* body = BodyOf(*p.a);
+  if (!body) return nullptr;
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+    b2Contact* c = e->contact;
+    if (!c->IsTouching()) continue;
+    Collider2D* x = ColliderOf(c->GetFixtureA());
+    Collider2D* y = ColliderOf(c->GetFixtureB());
+    if ((x == p.a && y == p.b) || (x == p.b && y == p.a)) return c;
+  }
+  return nullptr;
+}
+
+bool PhysicsWorld::AreTouching(const Collider2D& x, const Collider2D& y) const {
+  const Collider2D* a = &x;
+  const Collider2D* b = &y;
+  if (a->slot_ > b->slot_) std::swap(a, b);
+  uint64_t key = PairKey(a->slot_, b->slot_);
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                             [](const Pair& p, uint64_t k) { return p.key < k; });
+  if (it != pairs_.end() && it->key == key && it->genA == a->generation_ && it->genB == b->generation_)
+    return true;
+  return a->liquid_ && b->liquid_ && grid_->Touching(a->slot_, b->slot_);
+}
+
+// ---------------------------------------------------------------- delivery
+
+Collision2D PhysicsWorld::MakeCollision(const Event& e, bool fromA) const {
+  Collision2D c;
+  Collider2D* self = fromA ? e.a : e.b;
+  Collider2D* other = fromA ? e.b : e.a;
+  c.collider = other;
+  c.otherCollider = self;
+  c.rigidbody = other->attachedRigidbody();
+  c.otherRigidbody = self->attachedRigidbody();
+  c.relativeVelocity = fromA ? e.relativeVelocity : -e.relativeVelocity;
+  c.contactCount = e.contactCount;
+  for (int i = 0; i < e.contactCount; ++i) {
+    c.contacts[static_cast<size_t>(i)] = e.contacts[i];
+    if (!fromA) c.contacts[static_cast<size_t>(i)].normal = -e.contacts[i].normal;
+  }
+  return c;
+}
+
+void PhysicsWorld::Deliver(const Event& e) {
+  auto live = [&] {
+    return IsLive(e.a, SlotA(e.key), e.genA) && IsLive(e.b, SlotB(e.key), e.genB);
+  };
+  if (!live()) return;  // left the simulation earlier in this delivery
+  Collider2D& a = *e.a;
+  Collider2D& b = *e.b;
+  if (e.trigger) {
+    auto send = [&](Collider2D& self, Collider2D& other) {
+      switch (e.kind) {
+        case Event::Kind::Enter: CallSide(self, [&](Component& c) { c.OnTriggerEnter2D(other); }); break;
+        case Event::Kind::Stay: CallSide(self, [&](Component& c) { c.OnTriggerStay2D(other); }); break;
+        case Event::Kind::Exit: CallSide(self, [&](Component& c) { c.OnTriggerExit2D(other); }); break;
+      }
+    };
+    send(a, b);
+    if (live()) send(b, a);
+    return;
+  }
+  auto send = [&](Collider2D& self, bool fromA) {
+    Collision2D col = MakeCollision(e, fromA);
+    switch (e.kind) {
+      case Event::Kind::Enter: CallSide(self, [&](Component& c) { c.OnCollisionEnter2D(col); }); break;
+      case Event::Kind::Stay: CallSide(self, [&](Component& c) { c.OnCollisionStay2D(col); }); break;
+      case Event::Kind::Exit: CallSide(self, [&](Component& c) { c.OnCollisionExit2D(col); }); break;
+    }
+  };
+  send(a, true);
+  if (live()) send(b, false);
+}
+
+void PhysicsWorld::DeliverStay(const Pair& p, bool fromGrid) {
+  if (!IsLive(p.a, SlotA(p.key), p.genA) || !IsLive(p.b, SlotB(p.key), p.genB)) return;
+  Event e;
+  e.kind = Event::Kind::Stay;
+  e.trigger = fromGrid || p.trigger;
+  e.key = p.key;
+  e.a = p.a;
+  e.b = p.b;
+  e.genA = p.genA;
+  e.genB = p.genB;
+  if (!e.trigger) {
+    b2Contact* contact = p.contact ? p.contact : FindContact(p);
+    bool flipped = contact && ColliderOf(contact->GetFixtureA()) != p.a;
+    FillDetails(e, contact, flipped);
+  }
+  Deliver(e);
+}
+
+void PhysicsWorld::DeliverDeparted(const DepartedExit& d) {
+  Collider2D* a = d.a.Get();
+  Collider2D* b = d.b.Get();
+  if (!a || !b) return;  // one of them is gone for good: nobody to tell, or nothing to name
+  if (d.trigger) {
+    CallSide(*a, [&](Component& c) { c.OnTriggerExit2D(*b); });
+    if (d.a && d.b) CallSide(*b, [&](Component& c) { c.OnTriggerExit2D(*a); });
+    return;
+  }
+  Collision2D ca;
+  ca.collider = b;
+  ca.otherCollider = a;
+  ca.rigidbody = b->attachedRigidbody();
+  ca.otherRigidbody = a->attachedRigidbody();
+  ca.relativeVelocity = d.relativeVelocity;
+  CallSide(*a, [&](Component& c) { c.OnCollisionExit2D(ca); });
+  if (!d.a || !d.b) return;
+  Collision2D cb = ca;
+  std::swap(cb.collider, cb.otherCollider);
+  std::swap(cb.rigidbody, cb.otherRigidbody);
+  cb.relativeVelocity = -d.relativeVelocity;
+  CallSide(*b, [&](Component& c) { c.OnCollisionExit2D(cb); });
+}
+
+void PhysicsWorld::DeliverContacts() {
+  // Particle pairs of this step.
+  LiquidGridChanges& grid = *gridChanges_;
+  grid.Clear();
+  if (grid_->size() > 0 || grid_->pairCount() > 0)
+    grid_->Step(settings_.matrix, [this](uint32_t slot, uint32_t gen) {
+      return slot < slots_.size() && slots_[slot].collider && slots_[slot].generation == gen;
+    }, grid);
+
+  // Take everything that is due now; callbacks may add to the live lists for next time.
+  std::vector<Event> events = std::move(stepEvents_);
+  stepEvents_.clear();
+  std::vector<DepartedExit> departed = std::move(departed_);
+  departed_.clear();
+  staySnapshot_.clear();
+  for (const Pair& p : pairs_)
+    if (p.bornStep != stepIndex_) staySnapshot_.push_back(p);
+  const int64_t thisStep = stepIndex_++;
+  (void)thisStep;
+
+  auto asEvent = [](const LiquidPair& p, Event::Kind kind) {
+    Event e;
+    e.kind = kind;
+    e.trigger = true;
+    e.key = p.key;
+    e.a = p.a;
+    e.b = p.b;
+    e.genA = p.genA;
+    e.genB = p.genB;
+    return e;
+  };
+  std::vector<Event> enters[2], exits[2];  // [0] triggers, [1] collisions
+  for (const Event& e : events) (e.kind == Event::Kind::Enter ? enters : exits)[e.trigger ? 0 : 1].push_back(e);
+  for (const LiquidPair& p : grid.entered) enters[0].push_back(asEvent(p, Event::Kind::Enter));
+  for (const LiquidPair& p : grid.exited) exits[0].push_back(asEvent(p, Event::Kind::Exit));
+  auto byKey = [](const Event& x, const Event& y) { return x.key < y.key; };
+  for (auto& list : enters) std::stable_sort(list.begin(), list.end(), byKey);
+  for (auto& list : exits) std::stable_sort(list.begin(), list.end(), byKey);
+
+  delivering_ = true;
+  // Triggers: enters, stays (Box2D and grid merged by key), exits.
+  for (const Event& e : enters[0]) Deliver(e);
+  {
+    size_t i = 0, j = 0;
+    const auto& gs = grid.stayed;
+    while (true) {
+      while (i < staySnapshot_.size() && !staySnapshot_[i].trigger) ++i;
+      bool haveBox = i < staySnapshot_.size(), haveGrid = j < gs.size();
+      if (!haveBox && !haveGrid) break;
+      if (haveGrid && (!haveBox || gs[j].key < staySnapshot_[i].key)) {
+        const LiquidPair& g = gs[j++];
+        Pair p;
+        p.key = g.key;
+        p.a = g.a;
+        p.b = g.b;
+        p.genA = g.genA;
+        p.genB = g.genB;
+        DeliverStay(p, true);
+      } else {
+        DeliverStay(staySnapshot_[i++], false);
+      }
+    }
+  }
+  for (const DepartedExit& d : departed)
+    if (d.trigger) DeliverDeparted(d);
+  for (const LiquidDepartedExit& d : grid.departed) DeliverDeparted({d.a, d.b, true, {}});
+  for (const Event& e : exits[0]) Deliver(e);
+  // Collisions: enters, stays, exits.
+  for (const Event& e : enters[1]) Deliver(e);
+  for (const Pair& p : staySnapshot_)
+    if (!p.trigger) DeliverStay(p, false);
+  for (const DepartedExit& d : departed)
+    if (!d.trigger) DeliverDeparted(d);
+  for (const Event& e : exits[1]) Deliver(e);
+  delivering_ = false;
+}
+
+}  // namespace engine

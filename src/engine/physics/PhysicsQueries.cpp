@@ -1,0 +1,275 @@
+// Ray, shape-cast and overlap queries of the physics world.
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
+Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+// Far enough for "unlimited" rays in a level, short enough to keep Box2D's maths finite.
+constexpr float kMaxCastLength = 1e5f;
+
+struct Collect : b2QueryCallback {
+  std::vector<b2Fixture*> found;
+  bool ReportFixture(b2Fixture* f) override {
+    found.push_back(f);
+    return true;
+  }
+};
+
+// Keeps the nearest hit per collider, then orders them nearest first (ties by slot).
+void AddHit(std::vector<RaycastHit2D>& hits, const RaycastHit2D& h) {
+  for (auto& existing : hits)
+    if (existing.collider == h.collider) {
+      if (h.distance < existing.distance) existing = h;
+      return;
+    }
+  hits.push_back(h);
+}
+
+void SortHits(std::vector<RaycastHit2D>& hits) {
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    return a.distance < b.distance;
+  });
+}
+
+}  // namespace
+
+GameObject* RaycastHit2D::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+
+bool PhysicsWorld::PassesQuery(const Collider2D* c, LayerMask mask) const {
+  return c && c->physics_ == this && ((mask >> (c->layer_ & 31)) & 1u) &&
+         (settings_.queriesHitTriggers || !c->isTrigger);
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, float distance,
+                                                 LayerMask mask, bool firstOnly) const {
+  std::vector<RaycastHit2D> hits;
+  Vec2 dir = direction.Normalized();
+  float len = std::min(std::isnan(distance) ? 0.0f : std::max(distance, 0.0f), kMaxCastLength);
+  bool pointOnly = dir.SqrLength() == 0 || len == 0;
+  auto hitAtOrigin = [&](Collider2D* c) {
+    RaycastHit2D h;
+    h.collider = c;
+    h.rigidbody = c->attachedRigidbody();
+    h.point = origin;
+    h.centroid = origin;
+    h.normal = -dir;
+    AddHit(hits, h);
+  };
+  if (settings_.queriesStartInColliders || pointOnly)
+    for (Collider2D* c : OverlapPointAll(origin, mask)) hitAtOrigin(c);
+  if (!pointOnly && !(firstOnly && !hits.empty())) {
+    struct Ray : b2RayCastCallback {
+      const PhysicsWorld* w;
+      LayerMask mask;
+      bool first;
+      float len;
+      Vec2 origin;
+      std::vector<RaycastHit2D>* hits;
+      float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+        Collider2D* c = ColliderOf(f);
+        if (!w->PassesQuery(c, mask)) return -1;  // look through it
+        RaycastHit2D h;
+        h.collider = c;
+        h.rigidbody = c->attachedRigidbody();
+        h.point = V2(p);
+        h.centroid = h.point;
+        h.normal = V2(n);
+        h.fraction = fraction;
+        h.distance = fraction * len;
+        AddHit(*hits, h);
+        return first ? fraction : 1.0f;
+      }
+    } ray;
+    ray.w = this;
+    ray.mask = mask;
+    ray.first = firstOnly;
+    ray.len = len;
+    ray.origin = origin;
+    ray.hits = &hits;
+    b2_->RayCast(&ray, B2(origin), B2(origin + dir * len));
+  }
+  SortHits(hits);
+  if (firstOnly && hits.size() > 1) hits.resize(1);
+  return hits;
+}
+
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+  auto hits = RayQuery(origin, direction, distance, mask, true);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                   LayerMask mask) const {
+  return RayQuery(origin, direction, distance, mask, false);
+}
+
+RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, LayerMask mask) const {
+  return Raycast(start, end - start, Vec2::Distance(start, end), mask);
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::CastShape(const b2Shape& shape, Vec2 origin, float angleRad,
+                                                  Vec2 direction, float distance, LayerMask mask,
+                                                  bool firstOnly) const {
+  std::vector<RaycastHit2D> hits;
+  Vec2 dir = direction.Normalized();
+  float len = std::min(std::isnan(distance) ? 0.0f : std::max(distance, 0.0f), kMaxCastLength);
+  if (dir.SqrLength() == 0) len = 0;
+  b2Transform start(B2(origin), b2Rot(angleRad));
+  b2Transform end(B2(origin + dir * len), b2Rot(angleRad));
+  b2AABB a, b;
+  shape.ComputeAABB(&a, start, 0);
+  shape.ComputeAABB(&b, end, 0);
+  a.Combine(b);
+  Collect collect;
+  b2_->QueryAABB(&collect, a);
+  for (b2Fixture* f : collect.found) {
+    Collider2D* c = ColliderOf(f);
+    if (!PassesQuery(c, mask)) continue;
+    const b2Transform& xf = f->GetBody()->GetTransform();
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+      RaycastHit2D h;
+      h.collider = c;
+      h.rigidbody = c->attachedRigidbody();
+      if (b2TestOverlap(&shape, 0, f->GetShape(), i, start, xf)) {
+        if (!settings_.queriesStartInColliders) continue;
+        h.point = origin;
+        h.centroid = origin;
+        h.normal = -dir;
+        AddHit(hits, h);
+        continue;
+      }
+      if (len == 0) continue;
+      b2ShapeCastInput in;
+      in.proxyA.Set(f->GetShape(), i);
+      in.proxyB.Set(&shape, 0);
+      in.transformA = xf;
+      in.transformB = start;
+      in.translationB = B2(dir * len);
+      b2ShapeCastOutput out;
+      if (!b2ShapeCast(&out, &in) || out.lambda > 1) continue;
+      h.point = V2(out.point);
+      h.normal = V2(out.normal);
+      h.fraction = out.lambda;
+      h.distance = out.lambda * len;
+      h.centroid = origin + dir * h.distance;
+      AddHit(hits, h);
+    }
+  }
+  SortHits(hits);
+  if (firstOnly && hits.size() > 1) hits.resize(1);
+  return hits;
+}
+
+RaycastHit2D PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                      LayerMask mask) const {
+  auto hits = CircleCastAll(origin, radius, direction, distance, mask);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction,
+                                                      float distance, LayerMask mask) const {
+  if (!(radius > 0)) return RaycastAll(origin, direction, distance, mask);
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  return CastShape(circle, origin, 0, direction, distance, mask, false);
+}
+
+RaycastHit2D PhysicsWorld::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction,
+                                   float distance, LayerMask mask) const {
+  auto hits = BoxCastAll(origin, size, angle, direction, distance, mask);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::BoxCastAll(Vec2 origin, Vec2 size, float angle,
+                                                   Vec2 direction, float distance,
+                                                   LayerMask mask) const {
+  if (!(size.x > 0) || !(size.y > 0)) return RaycastAll(origin, direction, distance, mask);
+  b2PolygonShape box;
+  box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+  return CastShape(box, origin, angle * kDeg2Rad, direction, distance, mask, false);
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2Shape& shape, Vec2 center,
+                                                    float angleRad, LayerMask mask,
+                                                    bool firstOnly) const {
+  b2Transform xf(B2(center), b2Rot(angleRad));
+  b2AABB box;
+  shape.ComputeAABB(&box, xf, 0);
+  Collect collect;
+  b2_->QueryAABB(&collect, box);
+  std::vector<Collider2D*> out;
+  for (b2Fixture* f : collect.found) {
+    Collider2D* c = ColliderOf(f);
+    if (!PassesQuery(c, mask) || std::find(out.begin(), out.end(), c) != out.end()) continue;
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+      if (b2TestOverlap(&shape, 0, f->GetShape(), i, xf, f->GetBody()->GetTransform())) {
+        out.push_back(c);
+        break;
+      }
+  }
+  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
+  if (firstOnly && out.size() > 1) out.resize(1);
+  return out;
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, LayerMask mask) const {
+  auto all = OverlapPointAll(point, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, LayerMask mask) const {
+  b2AABB box;
+  box.lowerBound = B2(point) - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = B2(point) + b2Vec2(1e-4f, 1e-4f);
+  Collect collect;
+  b2_->QueryAABB(&collect, box);
+  std::vector<Collider2D*> out;
+  for (b2Fixture* f : collect.found) {
+    Collider2D* c = ColliderOf(f);
+    if (!PassesQuery(c, mask) || std::find(out.begin(), out.end(), c) != out.end()) continue;
+    if (f->TestPoint(B2(point))) out.push_back(c);
+  }
+  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
+  return out;
+}
+
+Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
+  auto all = OverlapCircleAll(center, radius, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, LayerMask mask) const {
+  if (!(radius > 0)) return OverlapPointAll(center, mask);
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  return OverlapShape(circle, center, 0, mask, false);
+}
+
+Collider2D* PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angle, LayerMask mask) const {
+  auto all = OverlapBoxAll(center, size, angle, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angle,
+                                                     LayerMask mask) const {
+  if (!(size.x > 0) || !(size.y > 0)) return OverlapPointAll(center, mask);
+  b2PolygonShape box;
+  box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+  return OverlapShape(box, center, angle * kDeg2Rad, mask, false);
+}
+
+}  // namespace engine

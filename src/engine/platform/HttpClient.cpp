@@ -1,0 +1,333 @@
+#include "engine/platform/HttpClient.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <httplib.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/platform/ImageHeader.h"
+
+namespace engine {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+// Where Debian (and most Linux systems) keep the trusted certificate authorities.
+constexpr const char* kCertificateBundle = "/etc/ssl/certs/ca-certificates.crt";
+
+void SetTimeout(double seconds, time_t& sec, time_t& usec) {
+  seconds = std::max(0.001, seconds);
+  sec = static_cast<time_t>(seconds);
+  usec = static_cast<time_t>(std::lround((seconds - static_cast<double>(sec)) * 1e6));
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void Decode(const HttpResponse& response, const ImageLimits& limits, HttpImage& image) {
+  ImageHeader header;
+  if (!ImageHeader::Read(response.body, &header)) {
+    image.error = "the answer is not a PNG, JPEG, GIF or BMP image";
+    return;
+  }
+  if (header.width <= 0 || header.height <= 0 || header.width > limits.maxWidth ||
+      header.height > limits.maxHeight) {
+    image.error = "image of " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+                  " is outside the limit of " + std::to_string(limits.maxWidth) + "x" +
+                  std::to_string(limits.maxHeight);
+    return;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(response.body.data(), static_cast<int>(response.body.size()));
+  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!loaded) {
+    image.error = std::string("cannot decode the image: ") + IMG_GetError();
+    return;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    image.error = std::string("cannot convert the image: ") + SDL_GetError();
+    return;
+  }
+  // The decoder may disagree with the header (a crafted file); trust only what was checked.
+  if (rgba->w != header.width || rgba->h != header.height) {
+    SDL_FreeSurface(rgba);
+    image.error = "the decoded image does not match the size its header declares";
+    return;
+  }
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  image.ok = true;
+}
+}  // namespace
+
+bool ParseHttpUrl(std::string_view url, HttpUrl* out, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  size_t colon = url.find("://");
+  if (colon == std::string_view::npos) return fail("not an http or https URL");
+  std::string scheme = Lower(url.substr(0, colon));
+  if (scheme != "http" && scheme != "https") return fail("only http and https URLs are fetched, not " + scheme);
+  std::string_view rest = url.substr(colon + 3);
+  size_t slash = rest.find_first_of("/?#");
+  std::string_view authority = rest.substr(0, slash);
+  std::string path = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
+  if (!path.empty() && path[0] != '/') path.insert(path.begin(), '/');
+  if (size_t hash = path.find('#'); hash != std::string::npos) path.resize(hash);
+  if (authority.find('@') != std::string_view::npos) return fail("URLs with user names are not fetched");
+  int port = scheme == "https" ? 443 : 80;
+  std::string_view host = authority;
+  if (size_t c = authority.rfind(':'); c != std::string_view::npos && authority.find(']') == std::string_view::npos) {
+    host = authority.substr(0, c);
+    std::string_view digits = authority.substr(c + 1);
+    if (digits.empty() || digits.size() > 5) return fail("bad port in URL");
+    port = 0;
+    for (char d : digits) {
+      if (d < '0' || d > '9') return fail("bad port in URL");
+      port = port * 10 + (d - '0');
+    }
+    if (port < 1 || port > 65535) return fail("bad port in URL");
+  }
+  if (host.empty()) return fail("no host in URL");
+  for (char c : host)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' || c == '[' ||
+          c == ']' || c == ':'))
+      return fail("bad host in URL");
+  for (char c : path)
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return fail("bad character in URL path");
+  if (out) *out = {scheme, std::string(host), port, path};
+  return true;
+}
+
+struct HttpClient::Job {
+  uint64_t id = 0;
+  HttpUrl url;
+  HttpOptions options;
+  ImageLimits limits;
+  bool image = false;
+  TextCallback text;
+  ImageCallback picture;
+  Clock::time_point deadline;
+
+  // Shared with the worker.
+  std::mutex mutex;
+  httplib::Client* client = nullptr;  // while the worker's request runs
+  bool stopRequested = false;
+  std::atomic<bool> done{false};
+  HttpResponse response;
+  HttpImage decoded;
+
+  std::thread thread;
+  bool delivered = false;
+};
+
+HttpClient::HttpClient(HttpOptions defaults) : defaults_(defaults) {}
+
+HttpClient::~HttpClient() {
+  for (auto* list : {&jobs_, &abandoned_})
+    for (auto& job : *list) {
+      {
+        std::lock_guard lock(job->mutex);
+        job->stopRequested = true;
+        if (job->client) job->client->stop();
+      }
+      if (job->thread.joinable()) job->thread.join();
+    }
+}
+
+uint64_t HttpClient::Get(std::string url, TextCallback done) { return Get(std::move(url), defaults_, std::move(done)); }
+
+uint64_t HttpClient::Get(std::string url, HttpOptions options, TextCallback done) {
+  return Start(std::move(url), options, {}, false, std::move(done), nullptr);
+}
+
+uint64_t HttpClient::GetImage(std::string url, ImageLimits limits, ImageCallback done) {
+  return GetImage(std::move(url), limits, defaults_, std::move(done));
+}
+
+uint64_t HttpClient::GetImage(std::string url, ImageLimits limits, HttpOptions options, ImageCallback done) {
+  return Start(std::move(url), options, limits, true, nullptr, std::move(done));
+}
+
+uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits limits, bool image, TextCallback text,
+                           ImageCallback picture) {
+  auto job = std::make_unique<Job>();
+  job->id = nextId_++;
+  job->options = options;
+  job->limits = limits;
+  job->image = image;
+  job->text = std::move(text);
+  job->picture = std::move(picture);
+  job->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(std::max(0.0, options.deadlineSeconds)));
+  std::string error;
+  if (offline_) {
+    job->response.error = "offline";
+    job->done = true;
+  } else if (!ParseHttpUrl(url, &job->url, &error)) {
+    job->response.error = error;
+    job->done = true;
+  } else {
+    Job& j = *job;
+    job->thread = std::thread([&j] { Run(j); });
+  }
+  uint64_t id = job->id;
+  jobs_.push_back(std::move(job));
+  return id;
+}
+
+void HttpClient::Run(Job& job) {
+  HttpResponse& r = job.response;
+  httplib::Client client(job.url.scheme + "://" + job.url.host + ":" + std::to_string(job.url.port));
+  time_t sec = 0, usec = 0;
+  SetTimeout(job.options.connectTimeoutSeconds, sec, usec);
+  client.set_connection_timeout(sec, usec);
+  SetTimeout(job.options.readTimeoutSeconds, sec, usec);
+  client.set_read_timeout(sec, usec);
+  client.set_write_timeout(sec, usec);
+  client.set_follow_location(true);
+  client.set_keep_alive(false);
+  if (job.url.scheme == "https") {
+    client.enable_server_certificate_verification(true);
+    std::error_code ec;
+    if (std::filesystem::exists(kCertificateBundle, ec)) client.set_ca_cert_path(kCertificateBundle);
+  }
+  {
+    std::lock_guard lock(job.mutex);
+    if (job.stopRequested) {
+      job.done = true;
+      return;
+    }
+    job.client = &client;
+  }
+  const size_t cap = job.options.maxBytes;
+  std::string limitError;
+  auto result = client.Get(
+      job.url.path, httplib::Headers{},
+      [&](const httplib::Response& head) {
+        r.status = head.status;
+        r.date = head.get_header_value("Date");
+        r.contentType = head.get_header_value("Content-Type");
+        if (head.has_header("Content-Length")) {
+          const std::string& length = head.get_header_value("Content-Length");
+          if (length.size() > 18 || std::strtoull(length.c_str(), nullptr, 10) > cap) {
+            limitError = "the answer of " + length + " bytes is over the limit of " + std::to_string(cap);
+            return false;
+          }
+        }
+        return true;
+      },
+      [&](const char* data, size_t length) {
+        if (r.body.size() + length > cap) {
+          limitError = "the answer is over the limit of " + std::to_string(cap) + " bytes";
+          return false;
+        }
+        if (Clock::now() > job.deadline) {
+          limitError = "deadline passed";
+          return false;
+        }
+        r.body.append(data, length);
+        return true;
+      });
+  {
+    std::lock_guard lock(job.mutex);
+    job.client = nullptr;
+  }
+  if (!limitError.empty()) {
+    r.error = limitError;
+    r.body.clear();
+  } else if (!result) {
+    r.error = httplib::to_string(result.error());
+    r.body.clear();
+  } else if (r.status < 200 || r.status >= 300) {
+    r.error = "HTTP status " + std::to_string(r.status);
+  } else {
+    r.ok = true;
+  }
+  if (job.image) {
+    if (r.ok) Decode(r, job.limits, job.decoded);
+    else job.decoded.error = r.error;
+  }
+  job.done = true;
+}
+
+void HttpClient::Cancel(uint64_t id) {
+  for (auto& job : jobs_)
+    if (job->id == id) {
+      job->text = nullptr;
+      job->picture = nullptr;
+      std::lock_guard lock(job->mutex);
+      job->stopRequested = true;
+      if (job->client) job->client->stop();
+    }
+}
+
+void HttpClient::Deliver() {
+  // Collect first: a callback may start another request.
+  std::vector<std::unique_ptr<Job>> finished;
+  Clock::time_point now = Clock::now();
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    Job& job = **it;
+    if (job.done) {
+      if (job.thread.joinable()) job.thread.join();
+      finished.push_back(std::move(*it));
+      it = jobs_.erase(it);
+    } else if (now >= job.deadline) {
+      // The worker may be stuck in a read that trickles; stop it and answer now.
+      {
+        std::lock_guard lock(job.mutex);
+        job.stopRequested = true;
+        if (job.client) job.client->stop();
+      }
+      auto late = std::make_unique<Job>();
+      late->id = job.id;
+      late->image = job.image;
+      late->text = std::move(job.text);
+      late->picture = std::move(job.picture);
+      char text[64];
+      std::snprintf(text, sizeof text, "deadline of %.1f s passed", job.options.deadlineSeconds);
+      late->response.error = text;
+      late->decoded.error = late->response.error;
+      finished.push_back(std::move(late));
+      abandoned_.push_back(std::move(*it));
+      it = jobs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = abandoned_.begin(); it != abandoned_.end();) {
+    if ((*it)->done) {
+      if ((*it)->thread.joinable()) (*it)->thread.join();
+      it = abandoned_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& job : finished) {
+    if (job->image) {
+      if (job->picture) job->picture(job->decoded);
+    } else if (job->text) {
+      job->text(job->response);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// The level loader of every mode scene: when the scene starts it reads the campaign entry the
+// player is on, may insert a racing level after a prison-escape entry, shows the background,
+// sends the start or retry event, places the level template and hands it to the mode's manager.
+// A bad entry or a missing template stops the load with one clear error and places nothing.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "shell/LevelEntry.h"
+#include "shell/eModeGame.h"
+
+namespace game {
+
+class LoadLevel : public engine::Component {
+ public:
+  static LoadLevel* Instance() { return instance_; }
+
+  engine::Ref<engine::GameObject> currentLevel;
+  // The scene's backgrounds, by background number (all but the chosen one start hidden).
+  std::vector<engine::Ref<engine::GameObject>> bgs;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // The common back half: analytics, current mode, template, hand-over, "LoadLevel".
+  void LoadCurrentLevel(int mode, int level);
+  // The normal load without the background step.
+  void LoadCurrentLevel();
+  // Hides the placed level at once, forgets it and destroys it (at the end of the frame).
+  void DestroyCurrentLevel();
+
+  // The template of a mode's level: "PinPullLevels/Level_12"; empty for modes without levels.
+  static std::string LevelPath(int mode, int level);
+  // What the normal load decided (also for the menus): the entry's mode and level after the
+  // racing insertion, or nullopt with the reason in `error`.
+  struct Choice {
+    LevelEntry entry;  // the campaign entry itself
+    int mode = 0;      // the mode to play (5 when a race is inserted)
+    int level = 0;     // the level of that mode
+  };
+  static std::optional<Choice> ChooseLevel(std::string* error);
+
+  // The last load's error, empty when it went well.
+  const std::string& lastError() const { return lastError_; }
+
+  template <class B>
+  static void Reflect(B& b) {
+    b.Field("bgs", &LoadLevel::bgs);
+  }
+
+ private:
+  void NormalLoad(bool withBackground);
+  void TestLoad();
+  void ShowBackground(int number);
+  bool Place(int mode, const std::string& path);
+  void Fail(std::string message);
+
+  std::string lastError_;
+  static inline LoadLevel* instance_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,315 @@
+// The level loader: entries, the racing insertion, backgrounds, start and retry events, the
+// per-mode hand-over, test mode, terrain looks, and bad entries that stop the load cleanly.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "engine/core/Debug.h"
+#include "engine/events/EventBus.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/MemoryAnalytics.h"
+#include "shell/EventVariables.h"
+#include "shell/LevelHandOvers.h"
+#include "shell/LoadLevel.h"
+#include "shell/TerrainTheme.h"
+#include "shell/TrackingManager.h"
+
+using namespace game;
+
+namespace {
+
+// A data folder with a few level templates and a world whose shell objects persist, so each
+// LoadScene() is one mode scene opening, as after a scene change.
+struct LoaderWorld {
+  testing_support::TempDir data;
+  ShellWorld shell;
+  std::unique_ptr<engine::World> world;
+  std::shared_ptr<engine::MemoryAnalytics> analytics = std::make_shared<engine::MemoryAnalytics>();
+  std::vector<std::string> handedOver;  // "mode:level name"
+  std::vector<std::any> loadLevelEvents;
+
+  LoaderWorld() {
+    for (const char* path : {"PinPullLevels/Level_12", "PinPullLevels/Level_6", "PinPullLevels/Level_29",
+                             "RacingLevels/Level_2", "Tunnelix/Level_New/Level_2", "Tunnelix/Level_New/Level_5",
+                             "Tunnelix/Level/Level_106", "Brevik/Level/Level_6", "Brevik/Level/Level_3"}) {
+      std::string name = path;
+      std::replace(name.begin(), name.end(), '/', '.');
+      data.Write(std::string(path) + ".json", R"({"name": ")" + name + R"("})");
+    }
+    data.Write("config/remote_defaults.json", R"({"gameConfig": {"modeRacingOn": true}})");
+    world = std::make_unique<engine::World>(engine::WorldOptions{data.path()});
+    RegisterShellComponents(world->registry());
+    auto& links = world->AddSystem<PlatformLinks>();
+    links.settings = shell.settings.get();
+    links.saves = shell.saves.get();
+    world->AddSystem<engine::AnalyticsService>().analytics.push_back(analytics);
+    auto& bus = world->AddSystem<engine::EventBus>();
+    bus.Subscribe(EventVariables::LoadLevel, [this](const std::any& p) { loadLevelEvents.push_back(p); });
+    auto& hand = LevelHandOvers::Of(*world);
+    for (eModeGame m : {eModeGame::Brevik, eModeGame::Tunnelix, eModeGame::PullThePin, eModeGame::Racing})
+      hand.Set(m, [this, m](engine::GameObject& level) -> std::any {
+        handedOver.push_back(std::to_string(static_cast<int>(m)) + ":" + level.name());
+        if (m == eModeGame::Brevik) return 4;  // the balloon manager passes its room count
+        return {};
+      });
+
+    auto& go = world->CreateGameObject("Shell");
+    go.AddComponent<TrackingManager>();
+    go.AddComponent<RemoteConfigStore>();
+    go.AddComponent<GameManager>().currentModeGame = eModeGame::None;
+    world->DontDestroyOnLoad(go);
+    auto& user = UserConfig::Instance();
+    user = UserConfig();
+    user.Attach(*shell.settings);
+    user.SetLevelPlay(1);
+    user.SetLevelRacing(1);
+  }
+
+  void Campaign(std::vector<std::string> lv) { RemoteConfigStore::Instance()->levelConfig.Lv = std::move(lv); }
+  GameManager& gm() { return *GameManager::Instance(); }
+
+  // One mode scene: its loader (with `backgrounds` hidden background objects) starts.
+  LoadLevel& LoadScene(int backgrounds = 0) {
+    world->DestroyAllExceptPersistent();
+    auto& scene = world->CreateGameObject("Loader");
+    auto& loader = scene.AddComponent<LoadLevel>();
+    for (int i = 0; i < backgrounds; ++i) {
+      auto& bg = world->CreateGameObject("BG" + std::to_string(i), &scene.transform());
+      bg.SetActive(false);
+      loader.bgs.push_back(&bg);
+    }
+    world->StepHeadless();
+    return loader;
+  }
+  std::string Placed() const {
+    auto* l = LoadLevel::Instance();
+    return l && l->currentLevel ? l->currentLevel->name() : "";
+  }
+};
+
+std::vector<std::string> Padded(std::vector<std::pair<int, std::string>> entries, size_t n = 12) {
+  std::vector<std::string> lv(n, "3-1-0");
+  for (auto& [levelPlay, text] : entries) lv[static_cast<size_t>(levelPlay - 1)] = text;
+  return lv;
+}
+
+}  // namespace
+
+TEST(LoadLevelTest, EntryThreeTwelveTwoAtLevelSeven) {
+  LoaderWorld w;
+  w.Campaign(Padded({{7, "3-12-2"}}));
+  UserConfig::Instance().SetLevelPlay(7);
+  w.gm().coinCollect = 55;
+  w.LoadScene();
+  EXPECT_EQ(w.Placed(), "PinPullLevels.Level_12");
+  EXPECT_EQ(w.gm().currentBG, 2);
+  EXPECT_EQ(w.gm().currentModeGame, eModeGame::PullThePin);
+  EXPECT_EQ(w.gm().coinCollect, 0);
+  EXPECT_EQ(w.analytics->Names(), std::vector<std::string>{"lv_start_7"});
+  EXPECT_EQ(w.shell.settings->GetInt("IsNewLevel"), 1);
+  EXPECT_EQ(w.handedOver, std::vector<std::string>{"3:PinPullLevels.Level_12"});
+  EXPECT_EQ(w.loadLevelEvents.size(), 1u);
+
+  w.LoadScene();  // a retry reloads the scene
+  w.LoadScene();
+  EXPECT_EQ(w.analytics->Names(), (std::vector<std::string>{"lv_start_7", "lv_retry_7", "lv_retry_7"}));
+  EXPECT_EQ(w.Placed(), "PinPullLevels.Level_12");
+}
+
+TEST(LoadLevelTest, RaceIsInsertedAfterAnEscapeEntryOncePerBackground) {
+  struct Case {
+    int levelRacing;
+    bool racingOn;
+    std::string placed;
+    std::string event;
+    eModeGame mode;
+  };
+  const Case cases[] = {
+      {2, true, "RacingLevels.Level_2", "race_start_2", eModeGame::Racing},
+      {3, true, "PinPullLevels.Level_6", "lv_start_10", eModeGame::PullThePin},
+      {2, false, "PinPullLevels.Level_6", "lv_start_10", eModeGame::PullThePin},
+  };
+  for (const auto& c : cases) {
+    LoaderWorld w;
+    w.Campaign(Padded({{9, "2-5-1"}, {10, "3-6-1"}}));
+    RemoteConfigStore::Instance()->gameConfig.modeRacingOn = c.racingOn;
+    UserConfig::Instance().SetLevelPlay(10);
+    UserConfig::Instance().SetLevelRacing(c.levelRacing);
+    w.LoadScene();
+    EXPECT_EQ(w.Placed(), c.placed) << c.levelRacing;
+    EXPECT_EQ(w.analytics->Names(), std::vector<std::string>{c.event});
+    EXPECT_EQ(w.gm().currentModeGame, c.mode);
+    EXPECT_EQ(w.gm().currentBG, 1) << "the entry's background even for a race";
+    EXPECT_EQ(UserConfig::Instance().LevelPlay(), 10) << "a race does not move the campaign";
+  }
+  // The race shares the start flag: a reload sends the race's retry, and the entry played after
+  // the race (LevelRacing moved on) sends its retry too.
+  LoaderWorld w;
+  w.Campaign(Padded({{9, "2-5-1"}, {10, "3-6-1"}}));
+  UserConfig::Instance().SetLevelPlay(10);
+  UserConfig::Instance().SetLevelRacing(2);
+  w.LoadScene();
+  w.LoadScene();
+  UserConfig::Instance().SetLevelRacing(3);
+  w.LoadScene();
+  EXPECT_EQ(w.analytics->Names(), (std::vector<std::string>{"race_start_2", "race_retry_2", "lv_retry_10"}));
+  EXPECT_EQ(w.handedOver.back(), "3:PinPullLevels.Level_6");
+}
+
+TEST(LoadLevelTest, NoRaceAfterEscapeFollowedByEscapeNorAtLevelOne) {
+  LoaderWorld w;
+  w.Campaign({"2-5-0", "2-2-0", "3-6-1"});
+  UserConfig::Instance().SetLevelRacing(1);  // the value that would match background 0
+  w.LoadScene();
+  EXPECT_EQ(w.Placed(), "Tunnelix.Level_New.Level_5") << "level 1 has no previous entry";
+  UserConfig::Instance().SetLevelPlay(2);
+  w.LoadScene();
+  EXPECT_EQ(w.Placed(), "Tunnelix.Level_New.Level_2") << "escape after escape";
+  EXPECT_EQ(w.gm().currentModeGame, eModeGame::Tunnelix);
+  EXPECT_EQ(w.analytics->Count("race_start_1"), 0);
+}
+
+TEST(LoadLevelTest, BackgroundPastTheListShowsTheLastOne) {
+  struct Case {
+    const char* entry;
+    int shown;
+  };
+  const Case cases[] = {{"3-12-6", 3}, {"3-12-1", 1}, {"3-12-0", 0}, {"3-12-3", 3}};
+  for (const auto& c : cases) {
+    LoaderWorld w;
+    w.Campaign({c.entry});
+    auto& loader = w.LoadScene(4);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(loader.bgs[static_cast<size_t>(i)]->activeSelf(), i == c.shown) << c.entry << " bg " << i;
+  }
+}
+
+TEST(LoadLevelTest, BadEntriesStopTheLoadAndPlaceNothing) {
+  struct Case {
+    std::vector<std::string> lv;
+    int levelPlay;
+    const char* expect;  // part of the error
+  };
+  const Case cases[] = {
+      {{"3-12-2"}, 0, "outside the level sequence"},
+      {{"3-12-2"}, 2, "outside the level sequence"},
+      {{"3-12"}, 1, "three decimal numbers"},
+      {{"3-a-1"}, 1, "three decimal numbers"},
+      {{"3--1"}, 1, "three decimal numbers"},
+      {{"3-12-2-1"}, 1, "three decimal numbers"},
+      {{" 3-12-2"}, 1, "three decimal numbers"},
+      {{"3-12-+2"}, 1, "three decimal numbers"},
+      {{"3-99999999999-2"}, 1, "three decimal numbers"},
+      {{"9-1-0"}, 1, "names no game mode"},
+      {{"0-1-0"}, 1, "names no game mode"},
+      {{"3-99-0"}, 1, "PinPullLevels/Level_99"},
+      {{"2-x-0", "3-12-0"}, 2, "entry 1"},  // the racing test reads the previous entry
+  };
+  for (const auto& c : cases) {
+    LoaderWorld w;
+    w.Campaign(c.lv);
+    UserConfig::Instance().SetLevelPlay(c.levelPlay);
+    size_t objectsBefore = w.world->objects().size();
+    engine::LogCapture log;
+    auto& loader = w.LoadScene();
+    EXPECT_NE(loader.lastError().find(c.expect), std::string::npos) << loader.lastError();
+    EXPECT_EQ(log.CountErrors(), 1) << c.lv[0];
+    EXPECT_EQ(w.Placed(), "") << c.lv[0];
+    EXPECT_EQ(w.world->objects().size(), objectsBefore + 1) << "only the loader's own object";
+    EXPECT_TRUE(w.analytics->events.empty()) << "a level that did not load did not start";
+    EXPECT_EQ(w.shell.settings->GetInt("IsNewLevel"), 0);
+    EXPECT_TRUE(w.loadLevelEvents.empty());
+    EXPECT_TRUE(w.handedOver.empty());
+  }
+}
+
+TEST(LoadLevelTest, HandOverPerModeAndTheMapPlacesNothing) {
+  LoaderWorld w;
+  w.Campaign({"1-3-0", "4-1-0", "5-2-0"});
+  w.LoadScene();
+  EXPECT_EQ(w.handedOver, std::vector<std::string>{"1:Brevik.Level.Level_3"});
+  ASSERT_EQ(w.loadLevelEvents.size(), 1u);
+  EXPECT_EQ(std::any_cast<int>(w.loadLevelEvents[0]), 4) << "the balloon's room count rides along";
+
+  UserConfig::Instance().SetIsNewLevel(0);
+  UserConfig::Instance().SetLevelPlay(2);
+  engine::LogCapture log;
+  auto& map = w.LoadScene();
+  EXPECT_TRUE(map.lastError().empty());
+  EXPECT_EQ(log.CountErrors(), 0);
+  EXPECT_EQ(w.gm().currentModeGame, eModeGame::Map);
+  EXPECT_EQ(w.Placed(), "");
+  EXPECT_EQ(w.analytics->Names().back(), "lv_start_2");
+  EXPECT_EQ(w.loadLevelEvents.size(), 1u);
+
+  UserConfig::Instance().SetIsNewLevel(0);
+  UserConfig::Instance().SetLevelPlay(3);
+  UserConfig::Instance().SetLevelRacing(7);
+  w.LoadScene();
+  EXPECT_EQ(w.Placed(), "RacingLevels.Level_2") << "a race entry plays its own level";
+  EXPECT_EQ(w.analytics->Names().back(), "race_start_7") << "numbered by the racing counter";
+  EXPECT_EQ(w.handedOver.back(), "5:RacingLevels.Level_2");
+}
+
+TEST(LoadLevelTest, AnAlreadyPlacedLevelStopsAfterTheEvent) {
+  LoaderWorld w;
+  w.Campaign({"3-12-0"});
+  auto& loader = w.LoadScene();
+  ASSERT_EQ(w.Placed(), "PinPullLevels.Level_12");
+  loader.LoadCurrentLevel();
+  EXPECT_EQ(w.handedOver.size(), 1u) << "no second template";
+  EXPECT_EQ(w.analytics->Names(), (std::vector<std::string>{"lv_start_1", "lv_retry_1"}));
+  loader.DestroyCurrentLevel();
+  EXPECT_FALSE(loader.currentLevel);
+  loader.LoadCurrentLevel();
+  EXPECT_EQ(w.handedOver.size(), 2u);
+}
+
+TEST(LoadLevelTest, TestModeLoadsTheFixedTemplates) {
+  struct Case {
+    eModeGame mode;
+    std::string placed;
+  };
+  const Case cases[] = {{eModeGame::PullThePin, "PinPullLevels.Level_29"},
+                        {eModeGame::Brevik, "Brevik.Level.Level_6"},
+                        {eModeGame::Tunnelix, "Tunnelix.Level.Level_106"},
+                        {eModeGame::Racing, ""}};
+  for (const auto& c : cases) {
+    LoaderWorld w;
+    w.Campaign({"bad entry"});  // not read in test mode
+    w.gm().isTest = true;
+    w.gm().currentModeGame = c.mode;
+    auto& loader = w.LoadScene();
+    EXPECT_EQ(w.Placed(), c.placed);
+    EXPECT_TRUE(loader.lastError().empty());
+    EXPECT_TRUE(w.analytics->events.empty());
+    EXPECT_EQ(w.loadLevelEvents.size(), c.placed.empty() ? 0u : 1u);
+  }
+}
+
+TEST(LoadLevelTest, TerrainTakesTheLookOfTheBackground) {
+  LoaderWorld w;
+  w.gm().terrainMaterials = {"grass", "sand", "snow"};
+  w.gm().currentBG = 1;
+  auto& a = w.world->CreateGameObject("Ground").AddComponent<TerrainTheme>();
+  std::string applied;
+  a.applyMaterial = [&](const std::string& m) { applied = m; };
+  w.world->StepHeadless();
+  EXPECT_EQ(a.material, "sand");
+  EXPECT_EQ(applied, "sand");
+
+  w.gm().currentBG = 6;
+  engine::LogCapture log;
+  auto& b = w.world->CreateGameObject("Ground2").AddComponent<TerrainTheme>();
+  w.world->StepHeadless();
+  EXPECT_EQ(b.material, "");
+  EXPECT_TRUE(log.Contains("No terrain material for background 6"));
+}
+
+TEST(LoadLevelTest, LevelPathsFollowTheModes) {
+  EXPECT_EQ(LoadLevel::LevelPath(1, 4), "Brevik/Level/Level_4");
+  EXPECT_EQ(LoadLevel::LevelPath(2, 4), "Tunnelix/Level_New/Level_4");
+  EXPECT_EQ(LoadLevel::LevelPath(3, 4), "PinPullLevels/Level_4");
+  EXPECT_EQ(LoadLevel::LevelPath(5, 4), "RacingLevels/Level_4");
+  EXPECT_EQ(LoadLevel::LevelPath(4, 4), "");
+  EXPECT_EQ(LoadLevel::LevelPath(0, 4), "");
+}
