@@ -32,6 +32,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "modes/pinpull/PinPullMode.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
@@ -154,6 +155,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
+  game::pinpull::InstallPinPullMode(world);
 }
 
 }  // namespace app

@@ -42,6 +42,11 @@ void PetEnemy::OnContact(engine::Collider2D& other) {
   } else if (go.CompareTag("Meat")) {
     targetObject = &go;
     Face(go.transform().position().x < transform().position().x);
+    // It stops to eat: a run that ended now would replace the meal with the idle pose and
+    // the meal would never finish.
+    canMove = false;
+    isRunning = false;
+    if (auto* b = body()) b->SetVelocity({0, b->velocity().y});
     engine::Ref<PetEnemy> self(this);
     PlayAnim("eat", false, [self] {
       if (!self || self->isDead) return;

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "shell/AudioManager.h"
-#include "shell/ShellHooks.h"
+#include "shell/TrackingManager.h"
 #include "shell/Vibration.h"
 
 namespace game::pinpull {
@@ -33,7 +33,7 @@ void LogEvent(engine::World& world, const std::string& name) {
   if (auto* s = Services(world); s && s->logEvent)
     s->logEvent(name);
   else
-    ShellHooks::TrackEvent(name);
+    TrackingManager::Track(name);
 }
 
 }  // namespace game::pinpull

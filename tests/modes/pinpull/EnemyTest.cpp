@@ -65,7 +65,7 @@ TEST_F(EnemyTest, APinPulledBetweenAnEnemyAndTheHeroMakesItLoseItsTarget) {
 TEST_F(EnemyTest, AHungryDogRunsToMeatItSeesFirstEatsAndNeverAttacks) {
   Build(1);
   auto& dog = w.Character<PetEnemy>("Characters/Dog", {3, 0});
-  auto& meat = w.Box("Meat", {1.5f, 0.3f}, {0.4f, 0.3f}, "Pickup", "Meat");
+  auto& meat = w.Box("Meat", {1.5f, 0.45f}, {0.4f, 0.4f}, "Pickup", "Meat");
   w.Frames(3);
   EXPECT_EQ(dog.targetObject.Get(), &meat);
   w.Run(3.0);  // runs, eats ("eat" 1 s), then rests happily

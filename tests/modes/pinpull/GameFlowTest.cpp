@@ -41,7 +41,7 @@ TEST_F(GameFlowTest, LoadingLastsUntilTheCountersAreReadAndTheIntroUntilPlayStar
 }
 
 TEST_F(GameFlowTest, LoseIsIgnoredDuringTheIntroAndOnlyCountsOnce) {
-  w.Run(0.2);
+  w.Run(0.6);
   w.game->Lose();
   EXPECT_FALSE(w.game->IsLose) << "no loss before play begins";
   w.StartPlay();
@@ -143,7 +143,7 @@ TEST_F(GameFlowTest, ExitSchedulesTheResultAfterHalfASecondOrLongerWithACutScene
 
 TEST_F(GameFlowTest, RestartCancelsAPendingResult) {
   auto& user = UserConfig::Instance();
-  w.Run(0.2);
+  w.Run(0.6);
   w.StartPlay();
   w.game->WaitWin();
   w.Run(0.2);
@@ -152,8 +152,10 @@ TEST_F(GameFlowTest, RestartCancelsAPendingResult) {
   EXPECT_EQ(user.LevelPullThePin(), 1) << "no progress from the cancelled win";
   EXPECT_TRUE(w.rec.screens.empty());
 
+  w.Run(0.6);
   w.StartPlay();
   w.game->Lose();
+  ASSERT_TRUE(w.game->IsLose);
   w.Run(1.0);
   w.Load(*ctrl);
   w.Run(3.0);

@@ -20,11 +20,11 @@ struct HeroTest : ::testing::Test {
   ScriptedSkeleton* skel = nullptr;
 
   // A floor from x = -20 to `floorEnd` with its top at y = 0, and the hero on it at x = 0.
-  void Build(float floorEnd = 20) {
+  void Build(float floorEnd = 20, float heroX = 0) {
     ctrl = &w.MakeLevel(0, 0, LevelPinPullType::Coin);
     float width = floorEnd + 20;
     w.Box("Floor", {floorEnd - width / 2, -0.5f}, {width, 1}, "Ground");
-    hero = &w.Character<CharacterPinPullBase>("Characters/Hero", {0, 0}, &skel);
+    hero = &w.Character<CharacterPinPullBase>("Characters/Hero", {heroX, 0}, &skel);
     ctrl->charBase = hero;
     w.Load(*ctrl);
     w.Run(0.2);
@@ -70,10 +70,10 @@ TEST_F(HeroTest, FacingMirrorsTheSkeletonAndTheWalk) {
 }
 
 TEST_F(HeroTest, StartTriggerStopsTheWalkingHeroAndReturnsTheCamera) {
-  Build();
+  Build(20, -3);
   w.Run(0.3);
   ASSERT_TRUE(hero->isRunning);
-  auto& trig = w.Box("Start", {1.2f, 0.6f}, {0.3f, 1.2f}, "Trigger", "Untagged", true);
+  auto& trig = w.Box("Start", {-1.8f, 0.6f}, {0.3f, 1.2f}, "Trigger", "Untagged", true);
   trig.AddComponent<TriggerPlayerMove>().moveType = MoveType::StartGame;
   w.Run(1.0);
   EXPECT_FALSE(hero->canMove);

@@ -103,6 +103,9 @@ struct PinPullWorld {
     level = &managers.AddComponent<game::pinpull::LevelPinPullManager>();
     camera = &world->CreateGameObject("Main Camera")
                   .AddComponent<game::pinpull::CameraPinPullController>();
+    // The scene's first frame: the manager opens its screen and starts the music.
+    world->StepHeadless();
+    rec = {};
   }
 
   // A hero object (tag "Player") with a scripted skeleton; no physics body.
