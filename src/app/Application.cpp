@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/render/Renderer.h"
 
 namespace app {
@@ -30,6 +31,11 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
 Application::~Application() = default;
 
 int Application::Run() {
+  if (options_.listNotifications) {
+    auto* notifications = world_->Get<engine::LocalNotifications>();
+    std::fputs(notifications ? notifications->Describe().c_str() : "no notification service\n", stdout);
+    return 0;
+  }
   auto* renderer = world_->Get<engine::Renderer>();
   if (renderer && !renderer->ok()) {
     engine::Debug::LogError("Cannot draw: " + renderer->error() +

@@ -22,9 +22,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AdNetwork.h"
 #include "engine/platform/AnalyticsService.h"
+#include "engine/platform/ConsentPrompt.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/MessagingService.h"
+#include "engine/platform/NetworkTime.h"
+#include "engine/platform/PackageRegistry.h"
 #include "engine/platform/RemoteConfigService.h"
+#include "engine/platform/ReviewPrompt.h"
 #include "engine/platform/SaveGameManager.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
@@ -36,6 +41,7 @@
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
+#include "ui/UiComponents.h"
 
 namespace app {
 
@@ -114,6 +120,25 @@ void InstallNetwork(engine::World& world, const AppOptions& options) {
   if (!options.remoteConfig.empty()) config.Fetch(options.remoteConfig);
 }
 
+// The small device services: review and consent prompts, installed apps, local reminders and
+// network time. The prompts answer by themselves (not now / not allowed) until the canvas draws
+// them and turns that off.
+void InstallDeviceServices(engine::World& world, const std::filesystem::path& folder) {
+  auto& links = *world.Get<game::PlatformLinks>();
+  engine::SettingsStore* settings = world.Get<PlayerStorage>()->settings.get();
+  auto& review = world.AddSystem<engine::ReviewPrompt>(true);
+  links.requestReview = [&review](std::function<void(bool)> done) { review.Request(std::move(done)); };
+  links.launchReview = [&review] { review.Launch(); };
+  auto& consent = world.AddSystem<engine::ConsentPrompt>(settings, true);
+  links.consentThen = [&consent](std::function<void()> done) { consent.AskThen(std::move(done)); };
+  auto& packages = world.AddSystem<engine::PackageRegistry>(folder);
+  links.isAppInstalled = [&packages](const std::string& name) { return packages.IsInstalled(name); };
+  world.AddSystem<engine::LocalNotifications>(settings);
+  auto& time = world.AddSystem<engine::NetworkTime>(world.Get<engine::HttpClient>());
+  auto* config = world.Get<engine::RemoteConfigService>();
+  time.Fetch(config ? config->GetString("network_time_url") : std::string());
+}
+
 }  // namespace
 
 void InstallServices(engine::World& world, const AppOptions& options) {
@@ -150,11 +175,13 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   InstallAdsAndAnalytics(world, options, folder);
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   InstallNetwork(world, options);
+  InstallDeviceServices(world, folder);
   engine::InstallAudio(world, options.headless);
   world.AddSystem<engine::Vibrator>();
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
+  game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
 }
 

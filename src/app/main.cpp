@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     std::printf("tumbletown %s\n", TT_VERSION);
     return 0;
   }
+  // Listing the stored reminders needs the player's data, not a window.
+  if (parsed.options.listNotifications) parsed.options.headless = true;
   app::Application application(parsed.options);
   return application.Run();
 }
