@@ -28,9 +28,9 @@ void GamePinPullManager::Awake() {
 }
 
 void GamePinPullManager::Start() {
+  ClearScreenCache(world());
+  OpenScreen(world(), "MainUI/PinPullMenu", {});
   auto* s = Services(world());
-  if (s && s->clearScreenCache) s->clearScreenCache();
-  if (s && s->openScreen) s->openScreen("MainUI/PinPullMenu", {});
   if (s && s->playMusic)
     s->playMusic(static_cast<int>(eModeGame::PullThePin));
   else if (auto* audio = AudioManager::Instance())
@@ -95,23 +95,21 @@ void GamePinPullManager::DelayShowWin() {
 
 void GamePinPullManager::ShowLottery() {
   auto& user = UserConfig::Instance();
-  auto* s = Services(world());
-  if (!s || !s->openScreen) return;
   const auto* config = RemoteConfigStore::Instance();
   bool lottery = config && std::find(config->lotteryConfig.LevelShowLottery.begin(),
                                      config->lotteryConfig.LevelShowLottery.end(),
                                      user.LevelPlay()) !=
                                config->lotteryConfig.LevelShowLottery.end();
   if (lottery) {
-    s->openScreen("Popups/LotteryPopup", {});
+    OpenScreen(world(), "Popups/LotteryPopup", {});
   } else {
-    s->openScreen("Popups/WinPopup", {user.LevelPlay() < user.BestLevelPlay(), false});
+    OpenScreen(world(), "Popups/WinPopup", {user.LevelPlay() < user.BestLevelPlay(), false});
   }
 }
 
 void GamePinPullManager::DelayShowLose() {
   if (auto* bus = world().Get<engine::EventBus>()) bus->Emit(EventVariables::EndGame);
-  if (auto* s = Services(world()); s && s->pushPopup) s->pushPopup("Popups/LosePopup");
+  PushPopup(world(), "Popups/LosePopup");
 }
 
 }  // namespace game::pinpull

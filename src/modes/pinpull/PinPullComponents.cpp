@@ -15,6 +15,7 @@
 #include "modes/pinpull/LeverPulllBase.h"
 #include "modes/pinpull/PetEnemy.h"
 #include "modes/pinpull/PinPathMover.h"
+#include "modes/pinpull/PinPullMenu.h"
 #include "modes/pinpull/PoliceEnemy.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/StickBarrierMoveTrackController.h"
@@ -42,6 +43,7 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<CoinIngamePinPull>("CoinIngamePinPull");
   r.Register<ItemPinPullController>("ItemPinPullController");
   r.Register<PinPathMover>("PinPathMover");
+  r.Register<PinPullMenu>("PinPullMenu");
 }
 
 }  // namespace game::pinpull

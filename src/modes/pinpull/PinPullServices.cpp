@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "shell/AudioManager.h"
+#include "shell/CanvasManager.h"
 #include "shell/TrackingManager.h"
 #include "shell/Vibration.h"
 
@@ -34,6 +35,31 @@ void LogEvent(engine::World& world, const std::string& name) {
     s->logEvent(name);
   else
     TrackingManager::Track(name);
+}
+
+void ClearScreenCache(engine::World& world) {
+  if (auto* s = Services(world); s && s->clearScreenCache)
+    s->clearScreenCache();
+  else if (auto* canvas = CanvasManager::Instance())
+    canvas->ClearAllCacheUI();
+}
+
+void OpenScreen(engine::World& world, const std::string& path,
+                const std::vector<std::any>& params) {
+  if (auto* s = Services(world); s && s->openScreen) {
+    s->openScreen(path, params);
+  } else if (auto* canvas = CanvasManager::Instance()) {
+    Params p;
+    for (const auto& v : params) p.Add(v);
+    canvas->Init(CanvasManager::kDefaultFolder, path, std::move(p));
+  }
+}
+
+void PushPopup(engine::World& world, const std::string& path) {
+  if (auto* s = Services(world); s && s->pushPopup)
+    s->pushPopup(path);
+  else if (auto* canvas = CanvasManager::Instance())
+    canvas->Push(path);
 }
 
 }  // namespace game::pinpull

@@ -50,5 +50,9 @@ void Shot(engine::World& world, const std::string& name, float volume = 1, float
 bool HasAudio(engine::World& world);
 void Haptic(engine::World& world, int strength);
 void LogEvent(engine::World& world, const std::string& name);
+// Screens: through the hooks when set, otherwise through the shell's screen service.
+void ClearScreenCache(engine::World& world);
+void OpenScreen(engine::World& world, const std::string& path, const std::vector<std::any>& params);
+void PushPopup(engine::World& world, const std::string& path);
 
 }  // namespace game::pinpull
