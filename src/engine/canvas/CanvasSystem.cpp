@@ -49,8 +49,14 @@ void CanvasSystem::Unregister(Canvas& c) {
 
 std::vector<Canvas*> CanvasSystem::Canvases() const {
   std::vector<Canvas*> out;
-  for (auto& r : canvases_)
-    if (Canvas* c = r.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
+  for (auto& r : canvases_) {
+    Canvas* c = r.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    // A canvas inside another one is drawn and hit as part of it.
+    const Transform* parent = c->transform().parent();
+    if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;
+    out.push_back(c);
+  }
   // Stable: canvases of equal order keep the order they were enabled in.
   std::stable_sort(out.begin(), out.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -247,6 +253,9 @@ void CanvasSystem::Cancel() {
 }
 
 void CanvasSystem::PollInput(World& world) {
+  // Layout once a frame, so positions read by game code are current even in headless frames
+  // that draw nothing.
+  UpdateLayout();
   Input* input = world.Get<Input>();
   if (!input) return;
   if (!hookInstalled_) {
