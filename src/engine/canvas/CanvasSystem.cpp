@@ -95,6 +95,11 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+bool Overlaps(Rect a, Rect b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
+}
+
 Mask* ActiveMask(GameObject& go) {
   Mask* m = go.GetComponent<Mask>();
   return (m && m->enabled()) ? m : nullptr;
@@ -108,7 +113,12 @@ void CanvasSystem::DrawTree(Renderer& r, Transform& t, const Walk& w, int order)
   if (w.clipped && (w.clip.width <= 0 || w.clip.height <= 0)) return;
   Mask* mask = ActiveMask(go);
   SortKey key = r.Key("UI", order, Space::Screen);
-  if (!mask || mask->showMaskGraphic)
+  // Graphics wholly outside the visible area (a mask's, or the screen) are not submitted; the
+  // children are still visited, as they may stick out of their parent.
+  Rect bounds = ScreenBounds(w.node);
+  Rect visible = w.clipped ? w.clip : Rect{0, 0, r.screenSize().x, r.screenSize().y};
+  bool onScreen = Overlaps(bounds, visible);
+  if (onScreen && (!mask || mask->showMaskGraphic))
     for (Graphic* g : go.GetComponents<Graphic>())
       if (g->enabled()) {
         UIDrawContext ctx{r, w.node, w.group.alpha, key};
@@ -116,7 +126,6 @@ void CanvasSystem::DrawTree(Renderer& r, Transform& t, const Walk& w, int order)
       }
   Walk inner = w;
   if (mask) {
-    Rect bounds = ScreenBounds(w.node);
     inner.clip = w.clipped ? Intersect(w.clip, bounds) : bounds;
     inner.clipped = true;
     r.PushClip(bounds);
