@@ -14,6 +14,7 @@
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/kit/KitComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -41,10 +42,12 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "modes/pinpull/PinPullMode.h"
+#include "modes/pinpull/PinPullServices.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
+#include "ui/ItemCollected.h"
 #include "ui/UiComponents.h"
 
 namespace app {
@@ -168,6 +171,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   engine::AnimationService::Of(world);
   engine::RegisterAnimComponents(world.registry());
   engine::RegisterPhysicsComponents(world.registry());
+  engine::RegisterKitComponents(world.registry());
   auto& physics = world.AddSystem<engine::PhysicsWorld>(world);
   physics.SetDebugDraw(options.debugPhysics);
   world.AddSystem<PhysicsDebugOverlay>(physics, renderer, input);
@@ -205,6 +209,12 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterShellComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
+  // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
+  world.AddSystem<game::pinpull::PinPullServices>().collectibleId =
+      [](engine::GameObject& item) -> std::optional<int> {
+    if (auto* c = item.GetComponent<game::ItemCollected>()) return c->ID;
+    return std::nullopt;
+  };
 }
 
 }  // namespace app
