@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "shell/API.h"
 #include "shell/AudioManager.h"
+#include "shell/HandleEventWithAudio.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/LoadLevel.h"
@@ -22,6 +23,7 @@ namespace game {
 
 void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<AudioManager>("AudioManager");
+  r.Register<HandleEventWithAudio>("HandleEventWithAudio");
   r.Register<GameManager>("GameManager");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Vibrator.h"
 #include "shell/AudioManager.h"
+#include "shell/HandleEventWithAudio.h"
 #include "shell/Vibration.h"
 
 using engine::AudioGroup;
@@ -242,4 +244,27 @@ TEST_F(AudioManagerTest, VibrationIsGatedToOncePerTenthOfASecond) {
   Run(0.2);
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(game::Vibration::Vibrate(*w.world, 10));
   EXPECT_EQ(vibrator.history().size(), 2u);
+}
+
+// Footsteps: the named skeleton event, in whatever animation fires it, plays "PlayerRun".
+TEST(HandleEventWithAudio, NamedSkeletonEventPlaysTheFootstep) {
+  engine::WorldOptions options;
+  options.dataRoot = testing_support::TestData() / "anim";  // the Tiny skeleton
+  engine::World world(options);
+  engine::AudioOptions audioOptions;
+  audioOptions.recipes = testing_support::ShippedData() / "audio";
+  auto& audio = world.AddSystem<engine::AudioSystem>(audioOptions);
+  world.CreateGameObject("Audio").AddComponent<AudioManager>();
+  auto& hero = world.CreateGameObject("Hero");
+  auto& skeleton = hero.AddComponent<engine::SkeletonAnimation>();
+  skeleton.skeletonDataAsset = "skeletons/Tiny";
+  skeleton.Initialize(true);
+  skeleton.SetAnimation(0, "wave", true);  // "attack" at 0.25 s, "bomb" at 0.75 s, every second
+  hero.AddComponent<game::HandleEventWithAudio>().eventName = "attack";
+  // A listener for an event the skeleton does not have stays silent.
+  hero.AddComponent<game::HandleEventWithAudio>().eventName = "footstep";
+  world.RunFor(1.1);
+  EXPECT_EQ(audio.CountPlayed("PlayerRun"), 1);
+  world.RunFor(1.0);
+  EXPECT_EQ(audio.CountPlayed("PlayerRun"), 2);
 }
