@@ -84,6 +84,12 @@ AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
       Mix_ReserveChannels(kVoices);
     }
   }
+  if (!options_.headless) {
+    // Windowed runs render the music while the splash shows; the menu track comes first.
+    auto tracks = library_.TrackNames();
+    std::stable_partition(tracks.begin(), tracks.end(), [](const std::string& t) { return t == "BGMenu"; });
+    library_.WarmUp(tracks);
+  }
   voiceUsed_.assign(kVoices, false);
   oneShots_.resize(kMixerChannels);
   CreateChannel(AudioGroup::Music);
