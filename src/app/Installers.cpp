@@ -14,6 +14,8 @@
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Debug.h"
+#include "engine/canvas/CanvasComponents.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/core/Resources.h"
@@ -37,9 +39,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
+#include "ui/UiComponents.h"
 
 namespace app {
 
@@ -168,6 +172,9 @@ void InstallServices(engine::World& world, const AppOptions& options) {
     renderer.OnResize(w, h);
     input.SetScreenSize(renderer.width(), renderer.height());
   });
+  // The canvas after input, so its PollInput sees this frame's pointer events.
+  world.AddSystem<engine::CanvasSystem>(&renderer);
+  engine::RegisterCanvasComponents(world.registry());
   std::filesystem::path folder = PlayerDataFolder(options);
   InstallPlayerStorage(world, options, folder);
   InstallAdsAndAnalytics(world, options, folder);
@@ -176,9 +183,11 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   InstallDeviceServices(world, folder);
   engine::InstallAudio(world, options.headless);
   world.AddSystem<engine::Vibrator>();
+  world.AddSystem<game::CanvasManager>(world);
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
+  game::RegisterUiComponents(world.registry());
 }
 
 }  // namespace app

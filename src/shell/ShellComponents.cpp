@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "shell/API.h"
 #include "shell/AudioManager.h"
+#include "shell/BaseUIMenu.h"
 #include "shell/HandleEventWithAudio.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
@@ -16,8 +17,10 @@
 #include "shell/ScreenAnalytics.h"
 #include "shell/TransitionFX.h"
 #include "shell/TerrainTheme.h"
+#include "shell/ToastMgr.h"
 #include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
+#include "shell/UIManager.h"
 
 namespace game {
 
@@ -39,6 +42,9 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<ScreenAnalytics>("ScreenAnalytics");
   r.Register<LoadLevel>("LoadLevel");
   r.Register<TerrainTheme>("TerrainTheme");
+  r.Register<BaseUIMenu>("BaseUIMenu");
+  r.Register<ToastMgr>("ToastMgr");
+  r.Register<UIManager>("UIManager");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/core/Component.h"
@@ -342,6 +343,54 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
     }
     Json base = included.value()->root;
     base["__root"] = true;  // references inside it are relative to it
+    // Children of an override merge into the included child of the same name, at any depth
+    // (plain keys replace, components merge by type, children recurse); others are added.
+    std::function<Result<bool>(Json&, const Json&, const std::string&)> mergeChildren =
+        [&](Json& kids, const Json& overrides, const std::string& at) -> Result<bool> {
+      if (!overrides.is_array()) Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
+      if (!kids.is_array()) kids = Json::array();
+      for (size_t i = 0; i < overrides.size(); ++i) {
+        const Json& c = overrides[i];
+        std::string cat = at + "/" + std::to_string(i);
+        Json* match = nullptr;
+        if (c.is_object() && c.contains("name") && !c.contains("template"))
+          for (auto& bk : kids)
+            if (bk.value("name", "") == c["name"]) {
+              match = &bk;
+              break;
+            }
+        if (!match) {
+          auto r = Expand(c, file, cat, includeDepth, stack);
+          if (!r) return r.error();
+          kids.push_back(std::move(r.value()));
+          continue;
+        }
+        for (auto f = c.begin(); f != c.end(); ++f) {
+          if (!IsNodeKey(f.key()))
+            Fail(LoadErrorKind::UnknownField, file, cat + "/" + f.key(), "an object node has no key \"" + f.key() + "\"");
+          if (f.key() == "components") {
+            for (auto& oc : f.value()) {
+              bool merged = false;
+              if (!oc.is_object() || !oc.contains("type"))
+                Fail(LoadErrorKind::WrongType, file, cat + "/components", "a component needs a \"type\" text");
+              for (auto& bc : (*match)["components"])
+                if (bc.value("type", "") == oc["type"]) {
+                  for (auto ff = oc.begin(); ff != oc.end(); ++ff) bc[ff.key()] = ff.value();
+                  merged = true;
+                  break;
+                }
+              if (!merged) (*match)["components"].push_back(oc);
+            }
+          } else if (f.key() == "children") {
+            auto r = mergeChildren((*match)["children"], f.value(), cat + "/children");
+            if (!r) return r.error();
+          } else {
+            (*match)[f.key()] = f.value();
+          }
+        }
+      }
+      return true;
+    };
     // Overrides.
     for (auto it = node.begin(); it != node.end(); ++it) {
       const std::string& k = it.key();
@@ -379,54 +428,8 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
           }
         }
       } else if (k == "children") {
-        if (!it->is_array()) Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
-        Json& kids = base["children"];
-        if (!kids.is_array()) kids = Json::array();
-        for (size_t i = 0; i < it->size(); ++i) {
-          const Json& c = (*it)[i];
-          std::string cat = at + "/" + std::to_string(i);
-          Json* match = nullptr;
-          if (c.is_object() && c.contains("name") && !c.contains("template"))
-            for (auto& bk : kids)
-              if (bk.value("name", "") == c["name"]) {
-                match = &bk;
-                break;
-              }
-          if (match) {
-            // Merge a partial node: plain keys replace, lists merge as above.
-            Json wrapper = {{"template", "__inline__"}};
-            for (auto f = c.begin(); f != c.end(); ++f) {
-              if (!IsNodeKey(f.key()))
-                Fail(LoadErrorKind::UnknownField, file, cat + "/" + f.key(), "an object node has no key \"" + f.key() + "\"");
-              if (f.key() == "components") {
-                for (auto& oc : f.value()) {
-                  bool merged = false;
-                  if (!oc.is_object() || !oc.contains("type"))
-                    Fail(LoadErrorKind::WrongType, file, cat + "/components", "a component needs a \"type\" text");
-                  for (auto& bc : (*match)["components"])
-                    if (bc.value("type", "") == oc["type"]) {
-                      for (auto ff = oc.begin(); ff != oc.end(); ++ff) bc[ff.key()] = ff.value();
-                      merged = true;
-                      break;
-                    }
-                  if (!merged) (*match)["components"].push_back(oc);
-                }
-              } else if (f.key() == "children") {
-                for (size_t ci = 0; ci < f.value().size(); ++ci) {
-                  auto r = Expand(f.value()[ci], file, cat + "/children/" + std::to_string(ci), includeDepth, stack);
-                  if (!r) return r.error();
-                  (*match)["children"].push_back(std::move(r.value()));
-                }
-              } else {
-                (*match)[f.key()] = f.value();
-              }
-            }
-          } else {
-            auto r = Expand(c, file, cat, includeDepth, stack);
-            if (!r) return r.error();
-            kids.push_back(std::move(r.value()));
-          }
-        }
+        auto r = mergeChildren(base["children"], *it, at);
+        if (!r) return r.error();
       } else {
         base[k] = it.value();
       }

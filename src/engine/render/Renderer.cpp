@@ -224,7 +224,7 @@ void Renderer::PushQuadUV(const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c, Text
                           SortKey key) {
   Command cmd{key,
               seq_++,
-              tex,
+              Resolve(tex),
               clipStack_.empty() ? -1 : clipStack_.back(),
               int(vertices_.size()),
               4,
@@ -336,7 +336,7 @@ void Renderer::DrawTriangles(std::span<const Vertex> vertices, std::span<const i
   if (vertices.empty() || indices.empty()) return;
   Command cmd{key,
               seq_++,
-              texture,
+              Resolve(texture),
               clipStack_.empty() ? -1 : clipStack_.back(),
               int(vertices_.size()),
               int(vertices.size()),
@@ -632,11 +632,13 @@ void Renderer::Render(World& world) {
     clips_.clear();
     clipStack_.clear();
     debug_.Clear();
+    liquids_.Clear();
     return;
   }
   ComputeCamera(world);
   for (Drawable* d : world.FindObjectsOfType<Drawable>())
     if (d->enabled()) d->Draw(*this);
+  liquids_.Draw(*this);
   for (auto& pass : overlays_) pass(*this);
   if (debug_.enabled) {
     SortKey top{Space::World, 1 << 20, 0};

@@ -34,9 +34,12 @@
 #include <SDL.h>
 
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/Affine2D.h"
 #include "engine/render/DebugDraw.h"
+#include "engine/render/LiquidPass.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/VectorSprite.h"
 
@@ -46,27 +49,6 @@ namespace engine {
 
 class Camera;
 class World;
-
-enum class Space { World, Screen };
-
-struct SortKey {
-  Space space = Space::World;
-  int layer = 0;  // sorting-layer order (SortingLayers::Order)
-  int order = 0;  // order in layer
-};
-
-// A vertex of DrawTriangles: position (world units or screen pixels), colour, texture
-// coordinates in 0..1 of the texture given with it.
-struct Vertex {
-  Vec2 position;
-  Color color;
-  Vec2 uv;
-};
-
-// Texture handles for DrawTriangles. kWhiteTexture is a white texel inside the atlas, so
-// untextured triangles batch with sprites.
-using TextureId = int;
-constexpr TextureId kWhiteTexture = 0;
 
 // A sprite placed in the atlas: which page and where.
 struct AtlasRegion {
@@ -87,6 +69,15 @@ enum class TextAlign {
   LowerCenter,
   LowerRight
 };
+inline const EnumNames<TextAlign>& NamesOf(TextAlign) {
+  static const EnumNames<TextAlign> names{
+      {"UpperLeft", TextAlign::UpperLeft},       {"UpperCenter", TextAlign::UpperCenter},
+      {"UpperRight", TextAlign::UpperRight},     {"MiddleLeft", TextAlign::MiddleLeft},
+      {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
+      {"LowerLeft", TextAlign::LowerLeft},       {"LowerCenter", TextAlign::LowerCenter},
+      {"LowerRight", TextAlign::LowerRight}};
+  return names;
+}
 
 struct TextStyle {
   float pixelSize = 32;  // font size in pixels of the target space
@@ -178,6 +169,8 @@ class Renderer : public Subsystem {
   // Passes that draw after the world every frame (the canvas).
   void AddOverlayPass(std::function<void(Renderer&)> pass) { overlays_.push_back(std::move(pass)); }
   DebugDraw& debugDraw() { return debug_; }
+  // Liquid particles of this frame, merged into smooth bodies after the drawables.
+  LiquidPass& liquids() { return liquids_; }
   // When set, frames are only drawn when a screenshot is pending: headless runs stay fast.
   void SetDrawOnlyForCaptures(bool v) { drawOnlyForCaptures_ = v; }
   // Saves the next drawn frame as a PNG.
@@ -218,6 +211,8 @@ class Renderer : public Subsystem {
 
   void LoadSprites(const std::string& folder);
   TextureId AddTexture(SDL_Texture* texture);
+  // kWhiteTexture to the page that holds the white texel.
+  TextureId Resolve(TextureId t) const { return t == kWhiteTexture ? pageTextures_[0] : t; }
   void CreateAtlasPage();
   bool Place(const VectorSprite& sprite, AtlasRegion& out);
   TTF_Font* Font(int pixelSize, bool bold, int outline);
@@ -263,6 +258,7 @@ class Renderer : public Subsystem {
   Color clearColor_ = Color::Hex(0x2b3a55);
   std::vector<std::function<void(Renderer&)>> overlays_;
   DebugDraw debug_;
+  LiquidPass liquids_;
   bool drawOnlyForCaptures_ = false;
   std::vector<std::string> pendingShots_;
   std::vector<std::string> shotResults_;

@@ -187,3 +187,25 @@ TEST_F(TemplateFixture, MissingFileNamesThePath) {
   EXPECT_EQ(r.error().file, "Good/NotThere.json");
   EXPECT_EQ(world.Instantiate("../../outside"), nullptr);
 }
+
+TEST_F(TemplateFixture, OverridesMergeIntoGrandchildrenByName) {
+  testing_support::TempDir dir;
+  World w2{WorldOptions{dir.path()}};
+  coretest::RegisterTestComponents(w2.registry());
+  dir.Write("Base.json", R"({"name": "Popup", "children": [
+      {"name": "Panel", "children": [
+        {"name": "Title", "children": [
+          {"name": "Label", "components": [{"type": "Recorder", "label": "Title"}]}]}]}]})");
+  dir.Write("Win.json", R"({"template": "Base", "name": "Win", "children": [
+      {"name": "Panel", "children": [
+        {"name": "Title", "children": [
+          {"name": "Label", "components": [{"type": "Recorder", "label": "Victory"}]}]},
+        {"name": "Stars"}]}]})");
+  auto r = w2.resources().Instantiate("Win");
+  ASSERT_TRUE(r) << r.error().Describe();
+  Transform& panel = *r.value()->transform().Find("Panel");
+  ASSERT_EQ(panel.childCount(), 2) << "Title merged, Stars added";
+  auto* label = panel.Find("Title/Label")->gameObject().GetComponent<coretest::Recorder>();
+  EXPECT_EQ(label->label, "Victory");
+  EXPECT_EQ(panel.Find("Title")->childCount(), 1);
+}

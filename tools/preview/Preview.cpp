@@ -1,0 +1,77 @@
+// tt_preview: places one template in an empty world with every engine service installed,
+// runs it headless and writes screenshots: a sandbox to look at art, effects and screens
+// without the rest of the game.
+//
+//   tt_preview TEMPLATE [--screenshot FILE.png [--screenshot-at S]]... [--size WxH]
+//              [--script FILE] [--seed N]
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]).starts_with("-")) {
+    std::fprintf(stderr,
+                 "usage: tt_preview TEMPLATE [--screenshot FILE.png [--screenshot-at S]]... "
+                 "[--size WxH] [--script FILE] [--seed N]\n");
+    return 2;
+  }
+  std::string templatePath = argv[1];
+  std::vector<std::string> args(argv + 2, argv + argc);
+  args.push_back("--headless");
+  auto parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "tt_preview: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  app::AppOptions options = parsed.options;
+  if (options.dataDir.empty()) options.dataDir = "/tmp/tt_preview_userdata";
+  if (options.screenshots.empty()) options.screenshots.push_back({"preview.png", 1.0});
+
+  engine::WorldOptions wo;
+  if (!options.dataRoot.empty()) wo.dataRoot = options.dataRoot;
+  wo.seed = options.seed;
+  engine::World world(wo);
+  app::InstallServices(world, options);
+  auto* renderer = world.Get<engine::Renderer>();
+  if (!renderer || !renderer->ok()) {
+    std::fprintf(stderr, "tt_preview: no renderer: %s\n",
+                 renderer ? renderer->error().c_str() : "");
+    return 1;
+  }
+  if (!options.script.empty()) {
+    std::string error;
+    auto script = engine::ScriptedInput::Load(options.script, error);
+    if (!script) {
+      std::fprintf(stderr, "tt_preview: %s\n", error.c_str());
+      return 2;
+    }
+    world.Get<engine::Input>()->SetScript(std::move(*script));
+  }
+  if (!world.Instantiate(templatePath)) return 1;
+
+  double last = 0;
+  for (auto& s : options.screenshots) last = std::max(last, s.atSeconds);
+  std::vector<bool> taken(options.screenshots.size(), false);
+  const double frame = world.options().headlessFrameSeconds;
+  while (world.time().unscaledTime < last + frame - 1e-9) {
+    for (size_t i = 0; i < options.screenshots.size(); ++i)
+      if (!taken[i] &&
+          options.screenshots[i].atSeconds <= world.time().unscaledTime + frame + 1e-9) {
+        taken[i] = true;
+        renderer->RequestScreenshot(options.screenshots[i].file);
+      }
+    world.StepHeadless();
+  }
+  for (const std::string& e : renderer->screenshotResults())
+    if (!e.empty()) return 1;
+  std::printf("frame: %d commands, %d batches, %d triangles\n", renderer->stats().commands,
+              renderer->stats().batches, renderer->stats().triangles);
+  return 0;
+}
