@@ -1,5 +1,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/anim/AnimationService.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -142,6 +145,96 @@ Vec2 SkeletonAnimation::BoneWorldPosition(std::string_view bone) const {
   if (i < 0) return transform().position();
   const BoneMatrix& m = skeleton_->bones()[i].world;
   return SkeletonToWorld().Apply({m.tx, m.ty});
+}
+
+namespace {
+
+Shape ToShape(const Attachment& a) {
+  Shape s;
+  s.fill = a.fill;
+  s.outline = a.outline;
+  s.outlineWidth = a.outlineWidth;
+  s.gradient = a.gradient;
+  s.hasGradient = a.hasGradient;
+  switch (a.shape) {
+    case AttachmentShape::Circle:
+      s.kind = ShapeKind::Circle;
+      s.radius = a.radius;
+      s.size = {2 * a.radius, 2 * a.radius};
+      break;
+    case AttachmentShape::Ellipse:
+      s.kind = ShapeKind::Ellipse;
+      s.size = a.size;
+      break;
+    case AttachmentShape::Box:
+      s.kind = ShapeKind::RoundRect;
+      s.size = a.size;
+      s.radius = a.corner;
+      break;
+    case AttachmentShape::Capsule:
+      s.kind = ShapeKind::Capsule;
+      s.size = a.size;
+      break;
+    case AttachmentShape::Polygon: {
+      s.kind = ShapeKind::Polygon;
+      s.points = a.points;
+      Vec2 lo = a.points.front(), hi = lo;
+      for (Vec2 p : a.points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+      // The raster covers the polygon's box around the origin.
+      s.size = {2 * std::max(std::fabs(lo.x), std::fabs(hi.x)),
+                2 * std::max(std::fabs(lo.y), std::fabs(hi.y))};
+      break;
+    }
+    case AttachmentShape::Star:
+      s.kind = ShapeKind::Star;
+      s.size = {2 * a.radius, 2 * a.radius};
+      s.count = a.count;
+      s.innerRadius = a.innerRadius;
+      break;
+    case AttachmentShape::Sprite:
+    case AttachmentShape::Text:
+      break;
+  }
+  return s;
+}
+
+}  // namespace
+
+void SkeletonAnimation::Draw(Renderer& renderer) {
+  if (!skeleton_ || color.a <= 0.001f) return;
+  const SortKey key = Key(renderer);
+  const BoneMatrix toWorld = SkeletonToWorld();
+  const auto& bones = skeleton_->bones();
+  for (const Slot& slot : skeleton_->slots()) {
+    const Attachment* a = slot.attachment;
+    if (!a) continue;
+    Color tint = slot.color * color;
+    if (tint.a <= 0.001f) continue;
+    BoneMatrix bm = toWorld * bones[slot.data->bone].world *
+                    BoneMatrix::TRS(a->offset, a->rotation, {1, 1});
+    Affine2D m{bm.a, bm.b, bm.c, bm.d, bm.tx, bm.ty};
+    switch (a->shape) {
+      case AttachmentShape::Sprite:
+        renderer.DrawSpriteSized(a->sprite, m, a->size, tint, key);
+        break;
+      case AttachmentShape::Text: {
+        TextStyle style;
+        style.pixelSize = a->fontSize;
+        style.bold = a->bold;
+        style.color = a->fill * tint;
+        style.outlineColor = a->outline * Color(1, 1, 1, tint.a);
+        style.outlineWidth = a->outlineWidth;
+        renderer.DrawText(a->text, style, m, {0, 0}, key);
+        break;
+      }
+      default:
+        renderer.DrawShape(ToShape(*a), m, tint, key);
+        break;
+    }
+  }
 }
 
 }  // namespace engine

@@ -18,11 +18,11 @@
 
 #include "engine/anim/AnimationTracks.h"
 #include "engine/anim/Skeleton.h"
-#include "engine/core/Component.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public Drawable {
  public:
   // ---- authored ----
   std::string skeletonDataAsset;      // resource path of the skeleton JSON
@@ -33,11 +33,10 @@ class SkeletonAnimation : public Component {
   float defaultMix = 0.1f;            // blend between animations of a track, seconds
   bool flipX = false;
   Color color = Color::White();       // multiplies every slot's colour (alpha fades it)
-  std::string sortingLayer = "Default";
-  int sortingOrder = 0;
 
   template <class B>
   static void Reflect(B& b) {
+    Drawable::Reflect(b);
     b.Field("skeletonDataAsset", &SkeletonAnimation::skeletonDataAsset);
     b.Field("initialSkinName", &SkeletonAnimation::initialSkinName);
     b.Field("animationName", &SkeletonAnimation::animationName);
@@ -46,8 +45,6 @@ class SkeletonAnimation : public Component {
     b.Field("defaultMix", &SkeletonAnimation::defaultMix);
     b.Field("flipX", &SkeletonAnimation::flipX);
     b.Field("color", &SkeletonAnimation::color);
-    b.Field("sortingLayer", &SkeletonAnimation::sortingLayer);
-    b.Field("sortingOrder", &SkeletonAnimation::sortingOrder);
   }
 
   void Awake() override;
@@ -102,6 +99,8 @@ class SkeletonAnimation : public Component {
 
   // Called by the animation service at the animator step.
   void Advance(float dt);
+  // Draws every slot's attachment in slot order.
+  void Draw(Renderer& renderer) override;
 
  private:
   std::unique_ptr<Skeleton> skeleton_;

@@ -12,7 +12,8 @@ const EnumNames<AttachmentShape>& NamesOf(AttachmentShape) {
   static const EnumNames<AttachmentShape> names{
       {"circle", AttachmentShape::Circle},   {"ellipse", AttachmentShape::Ellipse},
       {"box", AttachmentShape::Box},         {"capsule", AttachmentShape::Capsule},
-      {"polygon", AttachmentShape::Polygon}, {"sprite", AttachmentShape::Sprite},
+      {"polygon", AttachmentShape::Polygon}, {"star", AttachmentShape::Star},
+      {"sprite", AttachmentShape::Sprite},   {"text", AttachmentShape::Text},
   };
   return names;
 }
@@ -101,41 +102,6 @@ float SignedArea(const std::vector<Vec2>& p) {
   return a / 2;
 }
 
-bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  float d1 = Vec2::Cross(b - a, p - a), d2 = Vec2::Cross(c - b, p - b), d3 = Vec2::Cross(a - c, p - c);
-  return d1 >= 0 && d2 >= 0 && d3 >= 0;
-}
-
-// Ear clipping of a simple counter-clockwise polygon; good for the few dozen points of a part.
-std::vector<int> Triangulate(const std::vector<Vec2>& p) {
-  std::vector<int> out;
-  std::vector<int> idx(p.size());
-  for (size_t i = 0; i < p.size(); ++i) idx[i] = static_cast<int>(i);
-  int guard = static_cast<int>(p.size() * p.size()) + 8;
-  while (idx.size() > 3 && guard-- > 0) {
-    bool clipped = false;
-    for (size_t i = 0; i < idx.size(); ++i) {
-      int ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
-      Vec2 a = p[ia], b = p[ib], c = p[ic];
-      if (Vec2::Cross(b - a, c - b) <= 1e-9f) continue;  // reflex or flat corner
-      bool empty = true;
-      for (int k : idx)
-        if (k != ia && k != ib && k != ic && InTriangle(p[k], a, b, c)) {
-          empty = false;
-          break;
-        }
-      if (!empty) continue;
-      out.insert(out.end(), {ia, ib, ic});
-      idx.erase(idx.begin() + static_cast<long>(i));
-      clipped = true;
-      break;
-    }
-    if (!clipped) break;  // degenerate rest: fan it
-  }
-  for (size_t i = 1; i + 1 < idx.size(); ++i) out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
-  return out;
-}
-
 void BuildContour(Attachment& a) {
   std::vector<Vec2> c;
   switch (a.shape) {
@@ -177,6 +143,16 @@ void BuildContour(Attachment& a) {
     case AttachmentShape::Polygon:
       c = a.points;
       break;
+    case AttachmentShape::Star:
+      AddArc(c, {}, a.radius, a.radius, 90, 450, a.count * 2);
+      c.pop_back();
+      for (size_t i = 1; i < c.size(); i += 2) c[i] = c[i] * a.innerRadius;
+      break;
+    case AttachmentShape::Text: {
+      float w = a.fontSize * 0.6f * static_cast<float>(a.text.size()), h = a.fontSize;
+      c = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+      break;
+    }
     case AttachmentShape::Sprite: {
       float hw = a.size.x / 2, hh = a.size.y / 2;
       c = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
@@ -186,7 +162,6 @@ void BuildContour(Attachment& a) {
   if (SignedArea(c) < 0) std::reverse(c.begin(), c.end());
   for (Vec2& p : c) p = p.Rotated(a.rotation) + a.offset;
   a.contour = std::move(c);
-  a.triangles = Triangulate(a.contour);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -280,8 +255,9 @@ struct Reader {
 
 Attachment ReadAttachment(const Reader& r, const Json& j, const std::string& name,
                           const std::string& path) {
-  r.Keys(j, path, {"shape", "radius", "size", "corner", "points", "sprite", "offset", "rotation",
-                   "fill", "outline", "outlineWidth"});
+  r.Keys(j, path, {"shape", "radius", "size", "corner", "points", "count", "innerRadius",
+                   "sprite", "text", "fontSize", "bold", "offset", "rotation", "fill", "gradient",
+                   "outline", "outlineWidth"});
   Attachment a;
   a.name = name;
   auto shape = r.String(j, "shape", path, "box");
@@ -304,12 +280,28 @@ Attachment ReadAttachment(const Reader& r, const Json& j, const std::string& nam
   if (a.shape == AttachmentShape::Polygon && a.points.size() < 3)
     r.Fail(path + "/points", "a polygon needs at least three points");
   if (a.radius <= 0 || a.size.x <= 0 || a.size.y <= 0) r.Fail(path, "sizes must be positive");
+  a.count = static_cast<int>(r.Number(j, "count", path, 5));
+  if (a.count < 3 || a.count > 64) r.Fail(path + "/count", "a star has 3 to 64 points");
+  a.innerRadius = r.Number(j, "innerRadius", path, 0.5f);
+  a.text = r.String(j, "text", path);
+  if (a.shape == AttachmentShape::Text && a.text.empty())
+    r.Fail(path + "/text", "a text attachment needs its text");
+  a.fontSize = r.Number(j, "fontSize", path, 0.3f);
+  if (a.fontSize <= 0) r.Fail(path + "/fontSize", "must be positive");
+  if (j.contains("bold")) {
+    if (!j.at("bold").is_boolean()) r.Fail(path + "/bold", "expected true or false");
+    a.bold = j.at("bold").get<bool>();
+  }
   a.sprite = r.String(j, "sprite", path);
   if (a.shape == AttachmentShape::Sprite && a.sprite.empty())
     r.Fail(path + "/sprite", "a sprite attachment names its sprite");
   if (j.contains("offset")) a.offset = r.Vector(j.at("offset"), path + "/offset");
   a.rotation = r.Number(j, "rotation", path, 0);
   if (j.contains("fill")) a.fill = r.Colour(j.at("fill"), path + "/fill");
+  if (j.contains("gradient")) {
+    a.gradient = r.Colour(j.at("gradient"), path + "/gradient");
+    a.hasGradient = true;
+  }
   if (j.contains("outline")) a.outline = r.Colour(j.at("outline"), path + "/outline");
   a.outlineWidth = r.Number(j, "outlineWidth", path, 0);
   BuildContour(a);

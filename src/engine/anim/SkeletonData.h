@@ -22,11 +22,12 @@
 // Bone keys are relative to the setup pose: angles and offsets add to it, scales multiply it.
 // A key's "curve" shapes the way to the next key: "Linear" (default), "Stepped" or an easing.
 //
-// Attachments are vector shapes in bone space:
-//   { "shape": "circle" | "ellipse" | "box" | "capsule" | "polygon" | "sprite",
-//     "radius": r, "size": [w, h], "corner": r, "points": [[x, y], ...], "sprite": "Name",
-//     "offset": [x, y], "rotation": deg, "fill": colour, "outline": colour,
-//     "outlineWidth": w }
+// Attachments are vector shapes in bone space, drawn with anti-aliased edges:
+//   { "shape": "circle" | "ellipse" | "box" | "capsule" | "polygon" | "star" | "sprite" | "text",
+//     "radius": r, "size": [w, h], "corner": r, "points": [[x, y], ...], "count": n,
+//     "innerRadius": f, "sprite": "Name", "text": "GREAT!", "fontSize": units, "bold": true,
+//     "offset": [x, y], "rotation": deg, "fill": colour, "gradient": bottom colour,
+//     "outline": colour, "outlineWidth": w }
 
 #include <map>
 #include <memory>
@@ -57,7 +58,7 @@ struct SlotData {
   Color color;
 };
 
-enum class AttachmentShape { Circle, Ellipse, Box, Capsule, Polygon, Sprite };
+enum class AttachmentShape { Circle, Ellipse, Box, Capsule, Polygon, Star, Sprite, Text };
 
 // A vector picture fixed to a bone. The contour and its triangles are built at load.
 struct Attachment {
@@ -67,16 +68,23 @@ struct Attachment {
   Vec2 size{0.2f, 0.2f};
   float corner = 0;
   std::vector<Vec2> points;
+  int count = 5;             // star points
+  float innerRadius = 0.5f;  // star inner radius, a fraction of the outer
   std::string sprite;
+  std::string text;
+  float fontSize = 0.3f;
+  bool bold = true;
   Vec2 offset{};
   float rotation = 0;
   Color fill = Color::White();
+  Color gradient = Color::White();
+  bool hasGradient = false;
   Color outline = Color::Black();
   float outlineWidth = 0;
 
-  // Bone-space outline (offset and rotation applied) and a triangulation of it.
+  // Bone-space outline (offset and rotation applied), counter-clockwise; for bounds and
+  // hit tests. Text and sprites give their box.
   std::vector<Vec2> contour;
-  std::vector<int> triangles;
 };
 
 // A named set of attachments per slot. Skins combine: adding one skin to another copies its

@@ -76,9 +76,8 @@ TEST(SkeletonData, LoadsBonesSlotsSkinsAndAnimations) {
   const Attachment* hand = d->defaultSkin()->Find(1, "hand");
   ASSERT_TRUE(hand);
   EXPECT_GE(hand->contour.size(), 12u);
-  EXPECT_EQ(hand->triangles.size(), (hand->contour.size() - 2) * 3);
   const Attachment* sword = d->defaultSkin()->Find(1, "sword");
-  EXPECT_EQ(sword->triangles.size(), 3u);
+  EXPECT_EQ(sword->contour.size(), 3u);
 }
 
 TEST(SkeletonData, BadFilesNameTheFaultAndWhere) {
@@ -99,7 +98,7 @@ TEST(SkeletonData, BadFilesNameTheFaultAndWhere) {
       {R"({"name": "X", "bones": [{"name": "a", "lenght": 2}]})", "/bones/0/lenght",
        "unknown key"},
       {R"({"name": "X", "bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
-           "skins": {"default": {"s": {"p": {"shape": "star"}}}}})",
+           "skins": {"default": {"s": {"p": {"shape": "blob"}}}}})",
        "/skins/default/s/p/shape", "unknown shape"},
       {R"({"name": "X", "bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
            "skins": {"default": {"s": {"p": {"shape": "polygon", "points": [[0,0],[1,1]]}}}}})",
