@@ -55,6 +55,8 @@ bool FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out, ReadContext&
 bool TypeInfo::ReadObject(void* obj, const Json& j, ReadContext& ctx, LoadError* err,
                           std::string_view typeName,
                           std::initializer_list<std::string_view> skip) const {
+  // A validation pass with whole-object checks reads into a scratch instance instead.
+  if (!obj && checkScratch) return checkScratch(*this, j, ctx, err, typeName, skip);
   for (auto it = j.begin(); it != j.end(); ++it) {
     const std::string& key = it.key();
     bool skipped = false;
@@ -71,6 +73,12 @@ bool TypeInfo::ReadObject(void* obj, const Json& j, ReadContext& ctx, LoadError*
     }
     if (!f->read(obj, it.value(), ctx, err)) return false;
   }
+  if (obj)
+    for (auto& check : checks)
+      if (auto problem = check(obj)) {
+        auto scope = ctx.Enter(problem->field);
+        return detail::Fail(ctx, err, LoadErrorKind::Invalid, problem->message);
+      }
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -273,6 +274,12 @@ struct FieldCodec<Ref<T>> {
   static Json Write(const Ref<T>& r);
 };
 
+// What a whole-object check found wrong: the field to blame and why.
+struct FieldProblem {
+  std::string field;
+  std::string message;
+};
+
 // One reflected field: reads a JSON value into an object of the owning type.
 struct FieldInfo {
   std::string name;
@@ -299,6 +306,15 @@ class TypeInfo {
                   std::string_view typeName,
                   std::initializer_list<std::string_view> skip = {}) const;
   Json WriteObject(const void* obj) const;
+
+  // Checks of the whole object once every field is read (sizes that must be positive,
+  // outlines that must not cross...). A failure is a load error at the blamed field.
+  std::vector<std::function<std::optional<FieldProblem>(const void* obj)>> checks;
+  // Reads a JSON object into a scratch instance and runs the checks (validation passes,
+  // which have no object to read into).
+  std::function<bool(const TypeInfo&, const Json&, ReadContext&, LoadError*, std::string_view,
+                     std::initializer_list<std::string_view>)>
+      checkScratch;
 
  private:
   std::unordered_map<std::string, size_t> index_;
@@ -329,6 +345,28 @@ class TypeBuilder {
         [member](const void* obj) {
           return FieldCodec<M>::Write(static_cast<const T*>(obj)->*member);
         }});
+    return *this;
+  }
+
+  // Adds a check of the whole object, run after its fields are read:
+  //   b.Check([](const Box& x) -> std::optional<FieldProblem> { ... });
+  template <class Fn>
+  TypeBuilder& Check(Fn fn) {
+    info_.checks.push_back([fn](const void* obj) -> std::optional<FieldProblem> {
+      return fn(*static_cast<const T*>(obj));
+    });
+    if constexpr (std::is_default_constructible_v<T>) {
+      info_.checkScratch = [](const TypeInfo& info, const Json& j, ReadContext& ctx, LoadError* err,
+                              std::string_view typeName,
+                              std::initializer_list<std::string_view> skip) {
+        T scratch{};
+        bool saved = ctx.validating;
+        ctx.validating = true;
+        bool ok = info.ReadObject(&scratch, j, ctx, err, typeName, skip);
+        ctx.validating = saved;
+        return ok;
+      };
+    }
     return *this;
   }
 

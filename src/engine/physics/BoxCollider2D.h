@@ -19,6 +19,7 @@ class BoxCollider2D : public Collider2D {
     Refresh();
   }
   std::optional<std::string> BuildShapes(std::vector<ColliderShape>& out) const override;
+  const char* shapeField() const override { return "size"; }
 };
 
 }  // namespace engine

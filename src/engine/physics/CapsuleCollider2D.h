@@ -29,6 +29,7 @@ class CapsuleCollider2D : public Collider2D {
     Refresh();
   }
   std::optional<std::string> BuildShapes(std::vector<ColliderShape>& out) const override;
+  const char* shapeField() const override { return "size"; }
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ class CircleCollider2D : public Collider2D {
   }
   bool isLiquidParticle() const override { return liquidParticle; }
   std::optional<std::string> BuildShapes(std::vector<ColliderShape>& out) const override;
+  const char* shapeField() const override { return "radius"; }
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -79,8 +80,21 @@ void Collider2D::Refresh() {
 }
 
 std::optional<std::string> Collider2D::Validate() const {
+  if (auto p = CheckFields()) return p->message;
+  return std::nullopt;
+}
+
+std::optional<FieldProblem> Collider2D::CheckFields() const {
+  if (!std::isfinite(offset.x) || !std::isfinite(offset.y))
+    return FieldProblem{"offset", "the offset is not a number"};
+  if (!std::isfinite(density) || density < 0)
+    return FieldProblem{"density", "the density must be zero or more"};
+  if (!std::isfinite(material.friction) || material.friction < 0 ||
+      !std::isfinite(material.bounciness) || material.bounciness < 0)
+    return FieldProblem{"material", "friction and bounciness must be zero or more"};
   std::vector<ColliderShape> shapes;
-  return BuildShapes(shapes);
+  if (auto problem = BuildShapes(shapes)) return FieldProblem{shapeField(), *problem};
+  return std::nullopt;
 }
 
 bool Collider2D::OverlapPoint(Vec2 p) const {

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 
@@ -49,6 +50,8 @@ class Collider2D : public Component {
     b.Field("isTrigger", &Collider2D::isTrigger);
     b.Field("density", &Collider2D::density);
     b.Field("material", &Collider2D::material);
+    // Bad geometry in a template is a load error, never a Box2D assertion.
+    b.Check([](const Collider2D& c) { return c.CheckFields(); });
   }
 
   ~Collider2D() override;
@@ -71,6 +74,8 @@ class Collider2D : public Component {
 
   // The reason the authored fields describe no valid shape, or nothing when they are fine.
   std::optional<std::string> Validate() const;
+  // The same, naming the field to blame (for load errors).
+  std::optional<FieldProblem> CheckFields() const;
 
   bool OverlapPoint(Vec2 worldPoint) const;
   // World-space bounding box of the shape (empty when not simulated).
@@ -86,6 +91,8 @@ class Collider2D : public Component {
 
   // The collider's pieces in local space; an error message when the fields describe none.
   virtual std::optional<std::string> BuildShapes(std::vector<ColliderShape>& out) const = 0;
+  // The field that holds the shape's geometry ("size", "radius", "points").
+  virtual const char* shapeField() const = 0;
 
   void OnEnable() override;
   void OnDisable() override;

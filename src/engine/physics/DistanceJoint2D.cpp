@@ -26,6 +26,7 @@ b2Joint* DistanceJoint2D::CreateJoint(PhysicsWorld& physics, b2Body* a, b2Body* 
 
 void DistanceJoint2D::SetDistance(float dist) {
   distance = dist;
+  autoConfigureDistance = false;
   distanceConfigured_ = true;
   if (auto* j = static_cast<b2DistanceJoint*>(joint())) {
     float len = std::max(dist, b2_linearSlop);

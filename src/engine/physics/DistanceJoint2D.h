@@ -31,6 +31,7 @@ class DistanceJoint2D : public Joint2D {
  protected:
   b2Joint* CreateJoint(PhysicsWorld& physics, b2Body* a, b2Body* b, Vec2 worldAnchorA,
                        Vec2 worldAnchorB) override;
+  void ResetConfiguration() override { distanceConfigured_ = false; }
 
  private:
   bool distanceConfigured_ = false;

@@ -30,11 +30,12 @@ void Joint2D::SetConnectedBody(Rigidbody2D* body) {
   connectedBody = Ref<Rigidbody2D>(body);
   wantsConnectedBody_ = body != nullptr;
   broken_ = false;
-  anchorConfigured_ = false;
   Refresh();
 }
 
 void Joint2D::Refresh() {
+  anchorConfigured_ = false;
+  ResetConfiguration();
   if (!physics_) return;
   PhysicsWorld* p = physics_;
   p->RemoveJoint(*this);

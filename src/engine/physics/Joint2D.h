@@ -51,6 +51,8 @@ class Joint2D : public Component {
   // Force and torque the joint applied in the last step.
   Vec2 reactionForce() const;
   float reactionTorque() const;
+  // Rebuilds the joint after fields were changed directly (anchors are configured again).
+  void Refresh();
 
   void Awake() override;
   void OnEnable() override;
@@ -61,8 +63,8 @@ class Joint2D : public Component {
   // Fills a Box2D definition for the two bodies; anchors are already resolved to world space.
   virtual b2Joint* CreateJoint(PhysicsWorld& physics, b2Body* a, b2Body* b, Vec2 worldAnchorA,
                                Vec2 worldAnchorB) = 0;
-  // Rebuilds the joint after fields were changed directly.
-  void Refresh();
+  // Forgets values taken from the scene when the joint was first made (Refresh).
+  virtual void ResetConfiguration() {}
   b2Joint* joint() const { return joint_; }
 
  private:

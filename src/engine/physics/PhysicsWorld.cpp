@@ -317,6 +317,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
   const Vec2 framePos = frame.position();
   const float frameRot = frame.rotation();
   const Vec2 scale = ct.lossyScale();
+  if (c.ownBody_) c.ownBody_->SetTransform(B2(framePos), frameRot * kDeg2Rad);
   const float radiusScale = std::max(std::fabs(scale.x), std::fabs(scale.y));
   auto toFrame = [&](Vec2 local) { return (ct.TransformPoint(local) - framePos).Rotated(-frameRot); };
 
@@ -447,7 +448,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   uint64_t v = ct.version();
   if (v == c.syncedVersion_) return;
   c.syncedVersion_ = v;
-  if (c.fixtures_.empty()) return;
+  // A shape left out (bad at its scale) gets another chance whenever its transform changes.
+  if (c.fixtures_.empty()) return RebuildCollider(c);
   if (c.ownBody_) {
     if (!Near(ct.lossyScale(), c.builtScale_)) return RebuildCollider(c);
     Vec2 p = ct.position();

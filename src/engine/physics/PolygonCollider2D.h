@@ -20,6 +20,7 @@ class PolygonCollider2D : public Collider2D {
     Refresh();
   }
   std::optional<std::string> BuildShapes(std::vector<ColliderShape>& out) const override;
+  const char* shapeField() const override { return "points"; }
 };
 
 }  // namespace engine
