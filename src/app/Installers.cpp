@@ -1,24 +1,25 @@
 // Every service the program installs into its world, in the order the frame loop needs them.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include "app/Application.h"
 #include "app/PhysicsDebugOverlay.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Tween.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
-#include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -76,8 +77,8 @@ void InstallPlayerStorage(engine::World& world, const AppOptions& options,
   storage.db = engine::SqliteDatabase::Open(folder / "settings.db", &error);
   if (!storage.db) {
     // Progress cannot be kept; play on with an in-memory store rather than not at all.
-    engine::Debug::LogError("Cannot open the settings database in " + folder.string() + ": " + error +
-                            "; progress will not be kept");
+    engine::Debug::LogError("Cannot open the settings database in " + folder.string() + ": " +
+                            error + "; progress will not be kept");
     storage.db = engine::SqliteDatabase::Open({}, &error);
   }
   storage.settings = std::make_unique<engine::SettingsStore>(*storage.db);
@@ -117,8 +118,10 @@ void InstallNetwork(engine::World& world, const AppOptions& options) {
   http.SetOffline(options.offline);
   auto& config = world.AddSystem<engine::RemoteConfigService>(&http);
   auto defaults = world.resources().ReadJson("config/remote_defaults");
-  if (defaults) config.AddDefaults(defaults.value());
-  else engine::Debug::LogError("Remote config defaults: " + defaults.error().Describe());
+  if (defaults)
+    config.AddDefaults(defaults.value());
+  else
+    engine::Debug::LogError("Remote config defaults: " + defaults.error().Describe());
   if (!options.remoteConfig.empty()) config.Fetch(options.remoteConfig);
 }
 
@@ -129,12 +132,16 @@ void InstallDeviceServices(engine::World& world, const std::filesystem::path& fo
   auto& links = *world.Get<game::PlatformLinks>();
   engine::SettingsStore* settings = world.Get<PlayerStorage>()->settings.get();
   auto& review = world.AddSystem<engine::ReviewPrompt>(true);
-  links.requestReview = [&review](std::function<void(bool)> done) { review.Request(std::move(done)); };
+  links.requestReview = [&review](std::function<void(bool)> done) {
+    review.Request(std::move(done));
+  };
   links.launchReview = [&review] { review.Launch(); };
   auto& consent = world.AddSystem<engine::ConsentPrompt>(settings, true);
   links.consentThen = [&consent](std::function<void()> done) { consent.AskThen(std::move(done)); };
   auto& packages = world.AddSystem<engine::PackageRegistry>(folder);
-  links.isAppInstalled = [&packages](const std::string& name) { return packages.IsInstalled(name); };
+  links.isAppInstalled = [&packages](const std::string& name) {
+    return packages.IsInstalled(name);
+  };
   world.AddSystem<engine::LocalNotifications>(settings);
   auto& time = world.AddSystem<engine::NetworkTime>(world.Get<engine::HttpClient>());
   auto* config = world.Get<engine::RemoteConfigService>();
@@ -181,7 +188,15 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   InstallNetwork(world, options);
   InstallDeviceServices(world, folder);
-  engine::InstallAudio(world, options.headless);
+  auto& audio = engine::InstallAudio(world, options.headless);
+  // Losing focus silences the game in the same frame; the channels resume where they were.
+  input.AddFocusListener([&audio](bool focused) {
+    if (!audio.deviceOpen()) return;
+    if (focused)
+      Mix_Resume(-1);
+    else
+      Mix_Pause(-1);
+  });
   world.AddSystem<engine::Vibrator>();
   world.AddSystem<game::CanvasManager>(world);
   world.AddSystem<engine::EventBus>();

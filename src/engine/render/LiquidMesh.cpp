@@ -29,6 +29,8 @@ void LiquidMesh::Build(std::span<const LiquidParticle> ps, float blobScale) {
     minR = std::min(minR, std::max(1e-3f, p.radius));
     maxReach = std::max(maxReach, reach);
   }
+  bodyLow_ = lo_y + maxReach * 0.35f;
+  bodyHigh_ = hi_y - maxReach * 0.35f;
   cell_ = minR * 0.5f;
   float span = std::max(hi_x - lo_x, hi_y - lo_y);
   cell_ = std::max(cell_, span / kMaxCells);
@@ -73,9 +75,11 @@ Vec2 Cross(Vec2 a, Vec2 b, float fa, float fb, float level) {
 }
 }  // namespace
 
-void LiquidMesh::AppendFill(float level, Color color, std::vector<Vertex>& v,
+void LiquidMesh::AppendFill(float level, Color top, Color bottom, std::vector<Vertex>& v,
                             std::vector<int>& idx) const {
-  if (cols_ < 2 || color.a <= 0) return;
+  if (cols_ < 2 || (top.a <= 0 && bottom.a <= 0)) return;
+  const float y0 = bodyLow_, y1 = bodyHigh_;
+  auto colorAt = [&](float y) { return Color::Lerp(bottom, top, Mathf::InverseLerp(y0, y1, y)); };
   Vec2 poly[8];
   for (int r = 0; r + 1 < rows_; ++r) {
     for (int c = 0; c + 1 < cols_; ++c) {
@@ -87,7 +91,7 @@ void LiquidMesh::AppendFill(float level, Color color, std::vector<Vertex>& v,
       Vec2 p[4] = {Corner(c, r), Corner(c + 1, r), Corner(c + 1, r + 1), Corner(c, r + 1)};
       auto emit = [&](const Vec2* pts, int n) {
         int base = int(v.size());
-        for (int i = 0; i < n; ++i) v.push_back({pts[i], color, {}});
+        for (int i = 0; i < n; ++i) v.push_back({pts[i], colorAt(pts[i].y), {}});
         for (int i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {base, base + i, base + i + 1});
       };
       if (count == 4) {

@@ -21,8 +21,13 @@ class LiquidMesh {
  public:
   // Samples the field of `particles` (each reaches 2 radii, scaled by blobScale).
   void Build(std::span<const LiquidParticle> particles, float blobScale = 1.0f);
-  // Appends the region where the field is at least `level` × the base threshold.
-  void AppendFill(float level, Color color, std::vector<Vertex>& v, std::vector<int>& idx) const;
+  // Appends the region where the field is at least `level` × the base threshold, coloured
+  // from `top` at the top of the body to `bottom` at its bottom.
+  void AppendFill(float level, Color top, Color bottom, std::vector<Vertex>& v,
+                  std::vector<int>& idx) const;
+  void AppendFill(float level, Color color, std::vector<Vertex>& v, std::vector<int>& idx) const {
+    AppendFill(level, color, color, v, idx);
+  }
   // Appends the surface line at the base threshold, `width` wide: `top` where it faces up,
   // `edge` elsewhere.
   void AppendSurface(float width, Color top, Color edge, std::vector<Vertex>& v,
@@ -40,6 +45,7 @@ class LiquidMesh {
   int cols_ = 0, rows_ = 0;
   float cell_ = 0.05f;
   Vec2 origin_;
+  float bodyLow_ = 0, bodyHigh_ = 0;  // about where the body's bottom and top edges are
 };
 
 }  // namespace engine

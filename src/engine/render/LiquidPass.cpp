@@ -28,7 +28,7 @@ void LiquidPass::BuildBody(const LiquidStyle& s, std::span<const LiquidParticle>
   for (const auto& p : particles) r += p.radius;
   r /= float(particles.size());
   if (s.halo.a > 0) mesh.AppendFill(s.haloReach, s.halo, v, idx);
-  mesh.AppendFill(1.0f, s.body, v, idx);
+  mesh.AppendFill(1.0f, s.body, s.bodyBottom, v, idx);
   if (s.core.a > 0) mesh.AppendFill(s.coreDensity, s.core, v, idx);
   mesh.AppendSurface(r * s.edgeWidth, s.top, s.edge, v, idx);
 }

@@ -12,7 +12,8 @@ namespace engine {
 
 struct LiquidStyle {
   std::string name;
-  Color body;
+  Color body;              // at the top of the body
+  Color bodyBottom;        // at the bottom: depth
   Color top;               // surface line where the surface faces up
   Color edge;              // surface line elsewhere
   float edgeWidth = 0.3f;  // in particle radii

@@ -692,6 +692,11 @@ void Renderer::Flush(Color clearColor) {
     SDL_Texture* t = (tex >= 0 && tex < int(textures_.size())) ? textures_[tex] : nullptr;
     SDL_RenderGeometry(sdlRenderer_, t, sdlVerts_.data(), int(sdlVerts_.size()), sdlIdx_.data(),
                        int(sdlIdx_.size()));
+    if (captureVertices_ && captureIndices_) {
+      int base = int(captureVertices_->size());
+      captureVertices_->insert(captureVertices_->end(), sdlVerts_.begin(), sdlVerts_.end());
+      for (int i : sdlIdx_) captureIndices_->push_back(base + i);
+    }
     stats_.batches++;
     stats_.triangles += int(sdlIdx_.size()) / 3;
     sdlVerts_.clear();

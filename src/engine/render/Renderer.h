@@ -187,6 +187,17 @@ class Renderer : public Subsystem {
   SDL_Surface* ReadPixels() const;
   Color ReadPixel(int x, int yFromTop) const;
 
+  // Benchmarks: when set, every vertex and index handed to SDL in a drawn frame is also
+  // appended here (screen pixels, as SDL gets them), so the same triangles can be replayed raw.
+  void SetGeometryCapture(std::vector<SDL_Vertex>* vertices, std::vector<int>* indices) {
+    captureVertices_ = vertices;
+    captureIndices_ = indices;
+  }
+  // The texture of the first atlas page (sprites and untextured triangles).
+  SDL_Texture* atlasTexture() const {
+    return textures_.empty() ? nullptr : textures_[size_t(pageTextures_[0])];
+  }
+
   // Statistics of the last drawn frame.
   struct Stats {
     int commands = 0, batches = 0, triangles = 0;
@@ -265,6 +276,8 @@ class Renderer : public Subsystem {
   Stats stats_;
   int framesDrawn_ = 0;
 
+  std::vector<SDL_Vertex>* captureVertices_ = nullptr;
+  std::vector<int>* captureIndices_ = nullptr;
   // Scratch for Flush.
   std::vector<SDL_Vertex> sdlVerts_;
   std::vector<int> sdlIdx_;

@@ -1,0 +1,97 @@
+// Drawing cost offscreen: a frame of 2,000 sprites, 1,000 particles and 20 texts through the
+// whole renderer (components, sorting, batching, SDL), against handing SDL the very same
+// triangles in one raw SDL_RenderGeometry call. The ratio is the renderer's overhead.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+struct Scene {
+  World world;
+  Renderer* renderer = nullptr;
+  ParticleSystem* particles = nullptr;
+
+  Scene() {
+    RendererOptions o;  // 540 x 960 offscreen
+    renderer = &world.AddSystem<Renderer>(o, std::string(TT_DATA_DIR));
+    world.CreateGameObject("Camera").AddComponent<Camera>().orthographicSize = 5;
+    const char* sprites[] = {"Items/Coin",  "Items/Diamond",         "Items/Star",
+                             "Level/Stone", "Shapes/CircleOutlined", "Items/Bomb"};
+    for (int i = 0; i < 2000; ++i) {
+      auto& go = world.CreateGameObject("Sprite");
+      go.transform().SetPosition(
+          {-2.6f + 5.2f * float(i % 50) / 49.0f, -4.6f + 9.2f * float(i / 50) / 39.0f});
+      go.transform().SetRotation(float(i * 37 % 360));
+      auto& s = go.AddComponent<SpriteRenderer>();
+      s.sprite = sprites[i % 6];
+      s.sortingOrder = i % 3;
+    }
+    auto& fx = world.CreateGameObject("Particles");
+    particles = &fx.AddComponent<ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->maxParticles = 1000;
+    particles->shape = EmitShape::Box;
+    particles->boxSize = {5, 9};
+    particles->startSpeed = {0, 0};
+    particles->startSize = {0.1f, 0.2f};
+    particles->startLifetime = {1e6f, 1e6f};
+    particles->fadeOut = 0;
+    particles->sprite = "Effects/Spark";
+    particles->sortingLayer = "Effects";
+    particles->Emit(1000);
+    for (int i = 0; i < 20; ++i) {
+      auto& go = world.CreateGameObject("Text");
+      go.transform().SetPosition({0, -4.5f + 0.45f * float(i)});
+      auto& t = go.AddComponent<TextRenderer>();
+      t.text = "Score " + std::to_string(i * 125);
+      t.fontSize = 0.3f;
+    }
+    world.StepHeadless();  // rasterise sprites and texts once
+  }
+};
+
+void BM_RendererFrame(benchmark::State& state) {
+  Scene scene;
+  for (auto _ : state) scene.world.StepHeadless();
+  const auto& st = scene.renderer->stats();
+  state.counters["triangles"] = st.triangles;
+  state.counters["batches"] = st.batches;
+}
+BENCHMARK(BM_RendererFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_RawGeometrySameTriangles(benchmark::State& state) {
+  Scene scene;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  scene.renderer->SetGeometryCapture(&vertices, &indices);
+  scene.world.StepHeadless();
+  scene.renderer->SetGeometryCapture(nullptr, nullptr);
+  SDL_Renderer* r = scene.renderer->sdlRenderer();
+  SDL_Texture* atlas = scene.renderer->atlasTexture();
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(r, 40, 60, 80, 255);
+    SDL_RenderClear(r);
+    SDL_RenderGeometry(r, atlas, vertices.data(), int(vertices.size()), indices.data(),
+                       int(indices.size()));
+    SDL_RenderPresent(r);
+  }
+  state.counters["triangles"] = double(indices.size() / 3);
+}
+BENCHMARK(BM_RawGeometrySameTriangles)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
