@@ -40,6 +40,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "modes/pinpull/PinPullMode.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
@@ -203,6 +204,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
   game::RegisterUiComponents(world.registry());
+  game::pinpull::InstallPinPullMode(world);
 }
 
 }  // namespace app

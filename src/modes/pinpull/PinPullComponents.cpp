@@ -1,0 +1,49 @@
+#include "modes/pinpull/PinPullComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "modes/pinpull/CameraPinPullController.h"
+#include "modes/pinpull/CharacterAnimationController.h"
+#include "modes/pinpull/CharacterPinPullBase.h"
+#include "modes/pinpull/CoinIngamePinPull.h"
+#include "modes/pinpull/GamePinPullManager.h"
+#include "modes/pinpull/ItemPinPullController.h"
+#include "modes/pinpull/LevelPinPullController.h"
+#include "modes/pinpull/LevelPinPullManager.h"
+#include "modes/pinpull/LeverPulllBase.h"
+#include "modes/pinpull/PetEnemy.h"
+#include "modes/pinpull/PinPathMover.h"
+#include "modes/pinpull/PinPullMenu.h"
+#include "modes/pinpull/PoliceEnemy.h"
+#include "modes/pinpull/StickBarrier.h"
+#include "modes/pinpull/StickBarrierMoveTrackController.h"
+#include "modes/pinpull/TouchManager.h"
+#include "modes/pinpull/TriggerAttackPlayer.h"
+#include "modes/pinpull/TriggerPlayerMove.h"
+
+namespace game::pinpull {
+
+void RegisterPinPullComponents(engine::ComponentRegistry& r) {
+  r.Register<GamePinPullManager>("GamePinPullManager");
+  r.Register<LevelPinPullManager>("LevelPinPullManager");
+  r.Register<LevelPinPullController>("LevelPinPullController");
+  r.Register<CameraPinPullController>("CameraPinPullController");
+  r.Register<TriggerPlayerMove>("TriggerPlayerMove");
+  r.Register<TouchManager>("TouchManager");
+  r.Register<StickBarrier>("StickBarrier");
+  r.Register<StickBarrierMoveTrackController>("StickBarrierMoveTrackController");
+  r.Register<LeverPulllBase>("LeverPulllBase");
+  r.Register<CharacterAnimationController>("CharacterAnimationController");
+  r.Register<CharacterPinPullBase>("CharacterPinPullBase");
+  r.Register<PetEnemy>("PetEnemy");
+  r.Register<PoliceEnemy>("PoliceEnemy");
+  r.Register<TriggerAttackPlayer>("TriggerAttackPlayer");
+  r.Register<CoinIngamePinPull>("CoinIngamePinPull");
+  r.Register<ItemPinPullController>("ItemPinPullController");
+  r.Register<PinPathMover>("PinPathMover");
+  r.Register<PinPullMenu>("PinPullMenu");
+}
+
+}  // namespace game::pinpull

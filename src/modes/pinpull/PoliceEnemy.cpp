@@ -1,0 +1,104 @@
+#include "modes/pinpull/PoliceEnemy.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "modes/pinpull/CharacterAnimationController.h"
+#include "modes/pinpull/CharacterPinPullBase.h"
+#include "modes/pinpull/PinPullServices.h"
+#include "shell/EventID.h"
+
+namespace game::pinpull {
+
+std::string PoliceEnemy::WeaponName() const {
+  switch (weaponType) {
+    case 1: return "electric";
+    case 2: return "gun";
+    default: return "baton";
+  }
+}
+
+void PoliceEnemy::SetupStart() {
+  EnemyPinPullBase::SetupStart();
+  if (auto* channel = world().Get<EventDispatcher>()) {
+    engine::Ref<PoliceEnemy> self(this);
+    channel->Register(
+        EventID::AttackPlayer,
+        [self](const std::any&) {
+          if (self) self->OnAttackEvent();
+        },
+        LifetimeToken());
+  }
+}
+
+void PoliceEnemy::Idle() {
+  if (isDead) return;
+  PlayAnim("idle_" + WeaponName(), true);
+}
+
+void PoliceEnemy::SetRunAnimation() { PlayAnim("run_" + WeaponName(), true); }
+
+void PoliceEnemy::AudioDead(TypeEnemyPinPullDie) { Shot(world(), "PlayerDie", 1, 0); }
+
+bool PoliceEnemy::AcceptsSighting(engine::GameObject& hit) const {
+  return hit.CompareTag("Player") || hit.CompareTag("Pet");
+}
+
+void PoliceEnemy::Raycast() {
+  if (!myCollider) return;
+  engine::Rect r = myCollider->bounds();
+  // He looks along a line just below his body box.
+  float height = r.y + r.height / 2 - (r.height / 2 + 0.1f);
+  if (!targetObject)
+    LookForTarget(height);
+  else
+    CheckLostTarget(height);
+}
+
+void PoliceEnemy::OnContact(engine::Collider2D& other) {
+  engine::GameObject& go = other.gameObject();
+  bool player = go.CompareTag("Player");
+  if (!player && !go.CompareTag("Pet")) return;
+  engine::GameObject* victim = &go;
+  CharacterPinPullBase* hero = player ? HeroOf(&go) : nullptr;
+  EnemyPinPullBase* dog = player ? nullptr : go.GetComponentInParent<EnemyPinPullBase>();
+  if (hero) victim = &hero->gameObject();
+  if (dog) victim = &dog->gameObject();
+  targetObject = victim;
+  Face(victim->transform().position().x < transform().position().x);
+  if (auto* b = body()) b->SetVelocity({0, b->velocity().y});
+  if (hero) {
+    hero->StopMove(true);
+    if (hero->itemType == ItemPinPullType::Weapon) return;  // the armed hero strikes first
+  }
+  Attack();
+  if (weaponType == 1) {
+    if (hero) hero->typeCharacterDie = TypeCharacterPinPullDie::Elec;
+    if (dog) dog->typeEnemyPinPullDie = TypeEnemyPinPullDie::Elec;
+  }
+}
+
+void PoliceEnemy::Attack() {
+  if (isAttacking) return;
+  canMove = false;
+  isRunning = false;
+  isAttacking = true;
+  engine::Ref<PoliceEnemy> self(this);
+  PlayAnim("attack_" + WeaponName(), false, [self] {
+    if (!self || self->isDead) return;
+    self->Idle();
+    self->isAttacking = false;
+    if (self->attackCollider) self->attackCollider->SetActive(false);
+    self->targetObject.Reset();
+  });
+}
+
+void PoliceEnemy::OnAttackEvent() {
+  if (isDead || !targetObject) return;
+  if (attackCollider) attackCollider->SetActive(true);
+  if (!isAttacking) return;
+  static const char* kSounds[] = {"PoliceBonk", "PoliceElec", "PoliceShoot"};
+  Shot(world(), kSounds[weaponType >= 0 && weaponType < 3 ? weaponType : 0], 1, 0);
+}
+
+}  // namespace game::pinpull

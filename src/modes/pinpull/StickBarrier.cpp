@@ -1,0 +1,64 @@
+#include "modes/pinpull/StickBarrier.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "modes/pinpull/LevelPinPullManager.h"
+#include "modes/pinpull/PathMotion.h"
+#include "modes/pinpull/PinPullServices.h"
+
+namespace game::pinpull {
+
+PathMotion* FindPathMotion(engine::GameObject& go) {
+  for (auto& c : go.components())
+    if (auto* m = dynamic_cast<PathMotion*>(c.get()); m && !c->IsDestroying()) return m;
+  return nullptr;
+}
+
+PathMotion* StickBarrier::mover() const {
+  return FindPathMotion(pathMover ? *pathMover : gameObject());
+}
+
+void StickBarrier::Start() {
+  auto* main = mainSpriteRender ? mainSpriteRender->GetComponent<engine::SpriteRenderer>() : nullptr;
+  auto* fake = fakeSpriterender ? fakeSpriterender->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (main && fake) {
+    fake->size = main->size;
+    main->SetEnabled(false);
+  }
+  if (fakeSpriterender) {
+    fakeSpriterender->SetActive(true);
+    fakeScale_ = fakeSpriterender->transform().localScale();
+  }
+}
+
+void StickBarrier::MoveActivated() {
+  if (isMove) return;
+  isMove = true;
+  BarrieNotTarget();
+  if (auto* m = mover()) m->Move();
+  auto* level = LevelPinPullManager::Instance();
+  if (level && canApartTotalStick) level->ApartTotalStickBarrie();
+  // The tutorial hint goes with the first pull.
+  if (level) level->CheckTutorial(false);
+  Shot(world(), "StickMove", 1, 0);
+}
+
+void StickBarrier::BarrieTarget() {
+  if (isMove || !fakeSpriterender) return;
+  auto& t = fakeSpriterender->transform();
+  engine::tween::Kill(t);
+  t.SetLocalScale(fakeScale_);
+  engine::tween::Scale(t, fakeScale_ * fakeDoAnimScale, fakeDoAnimSeconds)
+      .SetLoops(-1, engine::LoopType::Yoyo)
+      .SetEase(engine::Ease::InOutSine);
+}
+
+void StickBarrier::BarrieNotTarget() {
+  if (!fakeSpriterender) return;
+  auto& t = fakeSpriterender->transform();
+  engine::tween::Kill(t);
+  t.SetLocalScale(fakeScale_);
+}
+
+}  // namespace game::pinpull

@@ -1,0 +1,49 @@
+#pragma once
+// A pin: a bar that closes a chamber or holds something up. Pulling it slides it out along
+// its path, once; whatever rested on it falls or flows.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game::pinpull {
+
+class PathMotion;
+
+class StickBarrier : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> pathMover;         // object with the mover; own when unset
+  engine::Ref<engine::GameObject> mainSpriteRender;  // authored sprite, hidden at start
+  engine::Ref<engine::GameObject> fakeSpriterender;  // the sprite actually drawn
+  // Highlight: the drawn bar pulses between its size and this factor while targeted.
+  float fakeDoAnimScale = 1.08f;
+  float fakeDoAnimSeconds = 0.35f;
+  bool canApartTotalStick = true;
+  bool isMove = false;
+
+  void Start() override;
+
+  void MoveActivated();
+  void BarrieTarget();
+  void BarrieNotTarget();
+  PathMotion* mover() const;
+
+  template <class B>
+  static void Reflect(B& b) {
+    b.Field("pathMover", &StickBarrier::pathMover);
+    b.Field("mainSpriteRender", &StickBarrier::mainSpriteRender);
+    b.Field("fakeSpriterender", &StickBarrier::fakeSpriterender);
+    b.Field("fakeDoAnimScale", &StickBarrier::fakeDoAnimScale);
+    b.Field("fakeDoAnimSeconds", &StickBarrier::fakeDoAnimSeconds);
+    b.Field("canApartTotalStick", &StickBarrier::canApartTotalStick);
+  }
+
+ private:
+  engine::Vec2 fakeScale_{1, 1};
+};
+
+// The path motion on `go` (or nullptr).
+PathMotion* FindPathMotion(engine::GameObject& go);
+
+}  // namespace game::pinpull

@@ -1,0 +1,213 @@
+// Pins, track pins, levers and the touch input that pulls them: press selects, release pulls
+// wherever it happens, held fingers cut rope links, touches wait for the intro to end.
+#include <gtest/gtest.h>
+
+#include "PinPullFixture.h"
+#include "modes/pinpull/LeverPulllBase.h"
+#include "modes/pinpull/PinPathMover.h"
+#include "modes/pinpull/StickBarrier.h"
+#include "modes/pinpull/StickBarrierMoveTrackController.h"
+#include "modes/pinpull/TouchManager.h"
+
+using namespace game::pinpull;
+using engine::Vec2;
+
+namespace {
+
+struct PinsTest : ::testing::Test {
+  PinPullWorld w;
+  LevelPinPullController* ctrl = nullptr;
+  TouchManager* touch = nullptr;
+
+  void SetUp() override {
+    ctrl = &w.MakeLevel(2, 0, LevelPinPullType::Coin);
+    auto& t = w.world->CreateGameObject("TouchManager").AddComponent<TouchManager>();
+    t.layerMaskBarrier = {"Pin"};
+    touch = &t;
+    w.Load(*ctrl);
+    w.Run(0.2);
+    w.StartPlay();
+  }
+
+  // A pin lying at `at`, 2 units long, with a counting mover.
+  StickBarrier& Pin(Vec2 at, bool counted = true) {
+    auto& go = w.Box("Pin", at, {2, 0.3}, "Pin", "StickBarrie");
+    go.AddComponent<CountingMover>();
+    auto& pin = go.AddComponent<StickBarrier>();
+    pin.canApartTotalStick = counted;
+    return pin;
+  }
+  static int Moves(engine::Component& c) { return c.GetComponent<CountingMover>()->moves; }
+};
+
+}  // namespace
+
+TEST_F(PinsTest, ReleaseAnywhereAfterAPressOnThePinPullsIt) {
+  struct Case {
+    const char* what;
+    Vec2 down, up;
+    bool pulled;
+  };
+  const Case cases[] = {
+      {"tap on the pin", {0, 0}, {0, 0}, true},
+      {"press on the pin, release far away", {0.5f, 0}, {3, 4}, true},
+      {"press on empty space, release on the pin", {3, 4}, {0, 0}, false},
+      {"press and release on empty space", {3, 4}, {-3, -4}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& pin = Pin({0, 0});
+    w.Touch(c.down, c.up);
+    EXPECT_EQ(pin.isMove, c.pulled);
+    EXPECT_EQ(Moves(pin), c.pulled ? 1 : 0);
+    EXPECT_FALSE(touch->barrier) << "the selection ends with the release";
+    pin.gameObject().Destroy();
+    w.Frames(1);
+  }
+}
+
+TEST_F(PinsTest, APinIsPulledOnceAndCountsOnlyWhenCounted) {
+  auto& counted = Pin({0, 0});
+  auto& loose = Pin({0, 2}, false);
+  w.Touch({0, 2}, {0, 2});
+  EXPECT_TRUE(loose.isMove);
+  EXPECT_EQ(w.level->currentStickBarrie, 2) << "an uncounted pin does not count";
+  w.Touch({0, 0}, {0, 0});
+  w.Touch({0, 0}, {0, 0});
+  EXPECT_EQ(Moves(counted), 1) << "a second pull is ignored";
+  EXPECT_EQ(w.level->currentStickBarrie, 1);
+  EXPECT_FALSE(w.level->allStickBarrieMove);
+  EXPECT_EQ(std::count(w.rec.sounds.begin(), w.rec.sounds.end(), "StickMove"), 2);
+  EXPECT_GE(std::count(w.rec.sounds.begin(), w.rec.sounds.end(), "DragBar"), 2);
+}
+
+TEST_F(PinsTest, TouchesWaitForTheIntroAndSkipPressesOverTheInterface) {
+  auto& pin = Pin({0, 0});
+  w.game->IsIntro = true;
+  w.Touch({0, 0}, {0, 0});
+  EXPECT_FALSE(pin.isMove) << "ignored during the intro";
+  w.game->IsIntro = false;
+  touch->Press({0, 0}, /*overUI=*/true);
+  touch->Release({0, 0});
+  EXPECT_FALSE(pin.isMove) << "a press over the interface selects nothing";
+}
+
+TEST_F(PinsTest, TheFirstPullHidesTheTutorial) {
+  auto& tut = w.world->CreateGameObject("Tutorial");
+  w.level->tutorial = &tut;
+  w.level->CheckTutorial(true);
+  auto& pin = Pin({0, 0});
+  w.Touch({0, 0}, {0, 0});
+  EXPECT_TRUE(pin.isMove);
+  EXPECT_FALSE(tut.activeSelf());
+}
+
+TEST_F(PinsTest, ATrackPinTouchedTwiceQuicklyMovesOnceAndCountsOnce) {
+  // The track pin and its physical body are siblings, the track pin first.
+  auto& root = w.world->CreateGameObject("TrackPin");
+  auto& trackGo = w.Box("Track", {0, 0}, {2, 0.4}, "Pin", "StickBarrieMoveTrack", true);
+  trackGo.transform().SetParent(&root.transform());
+  auto& physicGo = w.Box("Physic", {0, -1.5}, {2, 0.4}, "Pin", "StickBarrieMoveTrackPhysic");
+  physicGo.transform().SetParent(&root.transform());
+  auto& mover = trackGo.AddComponent<CountingMover>();
+  mover.stepSeconds = 0.5f;
+  auto& track = trackGo.AddComponent<StickBarrierMoveTrackController>();
+  w.Frames(1);
+
+  w.Touch({0, 0}, {0, 0});
+  w.Touch({0, 0}, {0, 0});  // still moving: ignored
+  EXPECT_EQ(mover.moves, 1);
+  EXPECT_FALSE(track.isCanActivated);
+  EXPECT_EQ(w.level->currentStickBarrie, 1);
+  w.Run(0.6);
+  EXPECT_TRUE(track.isCanActivated);
+  w.Touch({0, -1.5f}, {0, -1.5f});  // its physical body moves it too
+  EXPECT_EQ(mover.moves, 2);
+  EXPECT_EQ(w.level->currentStickBarrie, 1) << "counted on its first move only";
+}
+
+TEST_F(PinsTest, TrackPinBodyChasesTheDrawnBar) {
+  auto& root = w.world->CreateGameObject("TrackPin");
+  auto& bar = w.world->CreateGameObject("Bar", &root.transform());
+  auto& physic = w.world->CreateGameObject("Physic", &root.transform());
+  auto& body = physic.AddComponent<engine::Rigidbody2D>();
+  body.bodyType = engine::RigidbodyType2D::Kinematic;
+  physic.AddComponent<engine::BoxCollider2D>().size = {2, 0.3f};
+  auto& track = bar.AddComponent<StickBarrierMoveTrackController>();
+  track.mainSpriteRender = &bar;
+  track.physicBody = &body;
+  w.Frames(2);
+  bar.transform().SetPosition({1, 0});
+  w.Run(0.3);
+  EXPECT_NEAR(body.position().x, 1.0f, 0.05f);
+}
+
+TEST_F(PinsTest, AHeldFingerCutsTheRopeLinkItPassesOver) {
+  auto& rope = w.world->CreateGameObject("RopeSegment");
+  auto& link = w.Box("Link", {2, 2}, {0.3f, 0.3f}, "Link", "Link");
+  link.transform().SetParent(&rope.transform());
+  w.input().QueuePointerDown(0, {-2, -2});  // not on a pin
+  w.Frames(1);
+  w.input().QueuePointerMove(0, {2, 2});
+  w.Frames(2);
+  EXPECT_TRUE(rope.IsDestroying() || w.world->Find("RopeSegment") == nullptr);
+  w.input().QueuePointerUp(0, {2, 2});
+  w.Frames(1);
+}
+
+TEST_F(PinsTest, ALeverFlipsOnceAndThenMovesItsPlatform) {
+  auto& leverGo = w.Box("Lever", {0, 0}, {0.5f, 1}, "Trigger", "Untagged", true);
+  auto& handle = w.world->CreateGameObject("Handle", &leverGo.transform());
+  auto& platform = w.world->CreateGameObject("Platform");
+  auto& mover = platform.AddComponent<CountingMover>();
+  auto& lever = leverGo.AddComponent<LeverPulllBase>();
+  lever.leverHandleObject = &handle;
+  lever.moveController = &platform;
+  lever.myCollider = leverGo.GetComponent<engine::BoxCollider2D>();
+  lever.speedRotate = 60;
+  lever.isRight = false;
+  w.Frames(1);
+  lever.Press();
+  lever.Press();  // a flip is under way
+  EXPECT_TRUE(lever.isRight);
+  EXPECT_TRUE(lever.isPress);
+  EXPECT_FALSE(lever.myCollider->enabled()) << "reacts only once";
+  EXPECT_EQ(mover.moves, 0);
+  w.Run(1.2);  // 60 degrees at 60 per second
+  EXPECT_NEAR(handle.transform().localRotation(), -30.0f, 0.5f);
+  EXPECT_FALSE(lever.isRotating);
+  EXPECT_EQ(mover.moves, 1);
+  EXPECT_EQ(std::count(w.rec.sounds.begin(), w.rec.sounds.end(), "PressLever"), 1);
+}
+
+TEST(PinPathMoverTest, StepsAlongItsPathAndReportsTheLegTime) {
+  PinPullWorld w;
+  auto& go = w.world->CreateGameObject("Track");
+  auto& mover = go.AddComponent<PinPathMover>();
+  mover.pathPoints = {{0, 0}, {2, 0}, {4, 0}};
+  mover.forwardSpeed = 4;
+  mover.forwardEase = engine::Ease::Linear;
+  mover.stepByStep = true;
+  mover.repeatOnEveryCall = true;
+  w.Frames(1);
+  EXPECT_FLOAT_EQ(mover.TimeToNextPoint(), 0.5f);
+  mover.Move();
+  w.Run(0.6);
+  EXPECT_NEAR(go.transform().localPosition().x, 2.0f, 1e-3f);
+  mover.Move();
+  w.Run(0.6);
+  EXPECT_NEAR(go.transform().localPosition().x, 4.0f, 1e-3f);
+  mover.Move();  // at the end of the path it comes back
+  w.Run(0.6);
+  EXPECT_NEAR(go.transform().localPosition().x, 2.0f, 1e-3f);
+
+  auto& once = w.world->CreateGameObject("Pin").AddComponent<PinPathMover>();
+  once.pathPoints = {{0, 0}, {3, 0}};
+  once.forwardSpeed = 10;
+  w.Frames(1);
+  once.Move();
+  w.Run(0.5);
+  once.Move();  // without repeat only the first call moves it
+  w.Run(0.5);
+  EXPECT_NEAR(once.transform().localPosition().x, 3.0f, 1e-3f);
+}

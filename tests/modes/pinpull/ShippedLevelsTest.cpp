@@ -1,0 +1,117 @@
+// Every shipped pull-the-pin level loads, its counts match what it holds, and a recorded
+// solution (pin pulls by touch, headless) wins it; the wrong order of a trap level loses.
+#include <gtest/gtest.h>
+
+#include "PinPullFixture.h"
+#include "engine/core/Resources.h"
+#include "modes/pinpull/EnemyPinPullBase.h"
+#include "modes/pinpull/StickBarrier.h"
+#include "modes/pinpull/TouchManager.h"
+
+using namespace game::pinpull;
+using engine::Vec2;
+
+namespace {
+
+struct Pull {
+  const char* pin;   // object name of the pin in the level
+  float waitBefore;  // seconds after play began or after the previous pull
+};
+
+struct Play {
+  int level;
+  std::vector<Pull> pulls;
+  bool wins;
+  const char* what;
+};
+
+struct LevelRun {
+  PinPullWorld w;
+  engine::GameObject* level = nullptr;
+  LevelPinPullController* ctrl = nullptr;
+
+  explicit LevelRun(int number) {
+    auto& user = game::UserConfig::Instance();
+    user.SetLevelPlay(10);  // past the early levels: a win opens the win popup
+    user.SetLevelPullThePin(number);
+    w.config->gameConfig.mergeLevel = 2;
+    w.world->CreateGameObject("TouchManager").AddComponent<TouchManager>().layerMaskBarrier = {"Pin"};
+    level = w.world->Instantiate("PinPullLevels/Level_" + std::to_string(number));
+    if (!level) return;
+    ctrl = level->GetComponent<LevelPinPullController>();
+    if (ctrl) w.Load(*ctrl);
+  }
+
+  // Runs until `done` holds or `seconds` pass; returns whether it held.
+  template <class Fn>
+  bool RunUntil(double seconds, Fn done) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) {
+      if (done()) return true;
+      w.world->StepHeadless();
+    }
+    return done();
+  }
+
+  void Tap(const char* pinName) {
+    engine::Transform* pin = level->transform().Find(pinName);
+    ASSERT_NE(pin, nullptr) << pinName;
+    Vec2 at = pin->position();
+    w.Touch(at, at);
+  }
+};
+
+}  // namespace
+
+TEST(ShippedLevelsTest, CountsMatchWhatEachLevelHolds) {
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    LevelRun run(n);
+    ASSERT_NE(run.level, nullptr);
+    ASSERT_NE(run.ctrl, nullptr);
+    int authored[3] = {run.ctrl->totalCoin, run.ctrl->totalStickBarrie, run.ctrl->totalEnemy};
+    auto hero = run.ctrl->charBase;
+    run.ctrl->FindAll();
+    EXPECT_EQ(authored[0], run.ctrl->totalCoin);
+    EXPECT_EQ(authored[1], run.ctrl->totalStickBarrie);
+    EXPECT_EQ(authored[2], run.ctrl->totalEnemy);
+    EXPECT_EQ(hero, run.ctrl->charBase);
+    EXPECT_TRUE(hero) << "every level has its hero";
+  }
+}
+
+TEST(ShippedLevelsTest, RecordedSolutionsWinAndTheTrapLoses) {
+  const Play plays[] = {
+      {1, {{"PinTreasure", 0.5f}}, true, "the bag drops to the hero"},
+      {2, {{"PinDoor", 0.5f}}, true, "the armed hero meets the officer"},
+      {3, {{"PinMeat", 0.5f}, {"PinCage", 2.5f}, {"PinTreasure", 0.8f}}, true,
+       "feed the dog, open the cage, drop the bag"},
+      {3, {{"PinCage", 0.5f}}, false, "the hungry dog is let out"},
+      {1, {}, false, "nothing pulled: no result"},
+  };
+  for (const auto& p : plays) {
+    SCOPED_TRACE(p.what);
+    LevelRun run(p.level);
+    ASSERT_NE(run.ctrl, nullptr);
+    auto* game = run.w.game;
+    ASSERT_TRUE(run.RunUntil(20, [&] { return game->IsPlaying; })) << "the intro ends";
+    for (const auto& pull : p.pulls) {
+      run.w.Run(pull.waitBefore);
+      run.Tap(pull.pin);
+    }
+    auto& user = game::UserConfig::Instance();
+    int before = user.LevelPullThePin();
+    bool won = run.RunUntil(25, [&] { return user.LevelPullThePin() != before || game->IsLose; });
+    if (p.pulls.empty()) {
+      EXPECT_FALSE(won);
+      continue;
+    }
+    EXPECT_EQ(user.LevelPullThePin() == before + 1, p.wins);
+    EXPECT_EQ(game->IsLose, !p.wins);
+    if (p.wins) {
+      EXPECT_EQ(run.w.rec.screens, std::vector<std::string>{"Popups/WinPopup"});
+    } else {
+      run.w.Run(2.5);
+      EXPECT_EQ(run.w.rec.popups, std::vector<std::string>{"Popups/LosePopup"});
+    }
+  }
+}
