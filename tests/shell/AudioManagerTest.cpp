@@ -5,8 +5,11 @@
 #include "ShellFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Toggle.h"
 #include "engine/platform/Vibrator.h"
 #include "shell/AudioManager.h"
+#include "shell/ButtonSound.h"
 #include "shell/HandleEventWithAudio.h"
 #include "shell/Vibration.h"
 
@@ -267,4 +270,43 @@ TEST(HandleEventWithAudio, NamedSkeletonEventPlaysTheFootstep) {
   EXPECT_EQ(audio.CountPlayed("PlayerRun"), 1);
   world.RunFor(1.0);
   EXPECT_EQ(audio.CountPlayed("PlayerRun"), 2);
+}
+
+TEST_F(AudioManagerTest, ButtonsClickAndSettingsTogglesShowTheSavedSwitches) {
+  auto& go = w.world->CreateGameObject("Play");
+  auto& button = go.AddComponent<engine::Button>();
+  go.AddComponent<game::ButtonSound>();
+  button.Press();
+  Step(2);
+  EXPECT_EQ(Shots("button"), 1);
+
+  struct Case {
+    bool music, sound;  // saved switches
+    bool isMusic, isAll, isVibrate;
+    bool shown;
+  };
+  const Case cases[] = {
+      {true, false, true, false, false, true},   {false, true, true, false, false, false},
+      {true, false, false, false, false, false}, {false, true, false, false, false, true},
+      {true, false, false, true, false, false},  {false, true, false, true, false, false},
+      {true, true, false, true, false, true},
+      {false, false, false, false, true, true},  // a vibration toggle keeps its own value
+  };
+  for (const Case& c : cases) {
+    w.Data().Data.Music = c.music;
+    w.Data().Data.SoundFX = c.sound;
+    auto& t = w.world->CreateGameObject("Toggle");
+    t.SetActive(false);
+    auto& toggle = t.AddComponent<engine::Toggle>();
+    toggle.isOn = true;
+    int changes = 0;
+    toggle.onValueChanged.AddListener([&](bool) { ++changes; });
+    auto& sound = t.AddComponent<game::ButtonSound>();
+    sound.isMusic = c.isMusic;
+    sound.isAll = c.isAll;
+    sound.isVibrate = c.isVibrate;
+    t.SetActive(true);
+    EXPECT_EQ(toggle.isOn, c.shown) << c.music << c.sound << c.isMusic << c.isAll << c.isVibrate;
+    EXPECT_EQ(changes, 0) << "showing the saved value is not a change";
+  }
 }
