@@ -13,6 +13,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Tween.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/canvas/CanvasComponents.h"
@@ -190,6 +191,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   InstallNetwork(world, options);
   InstallDeviceServices(world, folder);
   auto& audio = engine::InstallAudio(world, options.headless);
+  engine::RegisterAudioComponents(world.registry());
   // Losing focus silences the game in the same frame; the channels resume where they were.
   input.AddFocusListener([&audio](bool focused) {
     if (!audio.deviceOpen()) return;
