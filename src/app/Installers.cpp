@@ -42,10 +42,12 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "modes/pinpull/PinPullMode.h"
+#include "modes/pinpull/PinPullServices.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
+#include "ui/ItemCollected.h"
 #include "ui/UiComponents.h"
 
 namespace app {
@@ -207,6 +209,12 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterShellComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
+  // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
+  world.AddSystem<game::pinpull::PinPullServices>().collectibleId =
+      [](engine::GameObject& item) -> std::optional<int> {
+    if (auto* c = item.GetComponent<game::ItemCollected>()) return c->ID;
+    return std::nullopt;
+  };
 }
 
 }  // namespace app

@@ -41,7 +41,9 @@ void LevelPinPullController::FindAll() {
   totalCoin = totalStickBarrie = totalEnemy = 0;
   auto& go = gameObject();
   totalCoin = static_cast<int>(go.GetComponentsInChildren<CoinIngamePinPull>(true).size());
-  totalStickBarrie = static_cast<int>(go.GetComponentsInChildren<StickBarrier>(true).size());
+  // Only pins that count: one that never counts would keep the level from ever being won.
+  for (auto* pin : go.GetComponentsInChildren<StickBarrier>(true))
+    if (pin->canApartTotalStick) ++totalStickBarrie;
   for (auto* track : go.GetComponentsInChildren<StickBarrierMoveTrackController>(true))
     if (track->canApartTotalStick) ++totalStickBarrie;
   totalEnemy = static_cast<int>(go.GetComponentsInChildren<EnemyPinPullBase>(true).size());

@@ -44,11 +44,16 @@ void TouchManager::Press(engine::Vec2 worldPoint, bool overUI) {
           StickBarrierMoveTrackController>();
   }
   if (barrier || barrierMoveTrack) Shot(world(), "DragBar", 1, 0);
+  // The selected pin pulses under the finger until the release pulls it.
+  if (auto* b = barrier.Get()) b->BarrieTarget();
 }
 
 void TouchManager::Release(engine::Vec2 worldPoint) {
   mousePosEnd = worldPoint;
-  if (auto* b = barrier.Get()) b->MoveActivated();
+  if (auto* b = barrier.Get()) {
+    b->BarrieNotTarget();
+    b->MoveActivated();
+  }
   if (auto* t = barrierMoveTrack.Get()) t->MoveActivated();
   barrier.Reset();
   barrierMoveTrack.Reset();

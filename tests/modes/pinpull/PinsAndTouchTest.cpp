@@ -180,6 +180,20 @@ TEST_F(PinsTest, ALeverFlipsOnceAndThenMovesItsPlatform) {
   EXPECT_EQ(std::count(w.rec.sounds.begin(), w.rec.sounds.end(), "PressLever"), 1);
 }
 
+TEST_F(PinsTest, FindAllCountsOnlyPinsThatCount) {
+  auto& level = w.MakeLevel(9, 9, LevelPinPullType::Coin);
+  auto& root = level.gameObject().transform();
+  Pin({0, 0}).gameObject().transform().SetParent(&root);
+  Pin({0, 2}, false).gameObject().transform().SetParent(&root);
+  auto& hero = w.MakeHero(&root);
+  level.FindAll();
+  // A pin that never counts would keep the level from ever being won.
+  EXPECT_EQ(level.totalStickBarrie, 1);
+  EXPECT_EQ(level.totalEnemy, 0);
+  EXPECT_EQ(level.totalCoin, 0);
+  EXPECT_EQ(level.charBase.Get(), &hero);
+}
+
 TEST(PinPathMoverTest, StepsAlongItsPathAndReportsTheLegTime) {
   PinPullWorld w;
   auto& go = w.world->CreateGameObject("Track");
