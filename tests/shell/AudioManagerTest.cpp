@@ -164,18 +164,27 @@ TEST_F(AudioManagerTest, IngameMusicFollowsTheCurrentMode) {
   EXPECT_EQ(manager->currentTrack, "BGGameplay4");
 }
 
-TEST_F(AudioManagerTest, MusicRestartsWhenItsTrackHasPlayedThrough) {
+TEST_F(AudioManagerTest, MusicRestartsWithTheModesTrackWhenItHasPlayedThrough) {
   w.Manager().currentModeGame = eModeGame::Map;
   manager->PlayMusic("BGDecor");
   Run(0.5);
   ASSERT_TRUE(manager->check);
   audio->ClearPlayed();
-  manager->wait = 0.2f;  // as if the track were nearly over
+  // The same mode: its loop goes on without a break and the timer starts over.
+  manager->wait = 0.2f;
   Run(0.3);
-  EXPECT_EQ(MusicStarts("BGDecor"), 1);  // played again from its start
-  Run(0.5);
+  EXPECT_EQ(MusicStarts("BGDecor"), 0);
+  EXPECT_TRUE(manager->musicChannel()->IsPlaying());
+  EXPECT_FLOAT_EQ(MusicVolume(), 1.0f);
   EXPECT_TRUE(manager->check);
   EXPECT_GT(manager->wait, 10.0f);
+  // The mode changed meanwhile: the restart switches to the new mode's track.
+  w.Manager().currentModeGame = eModeGame::Brevik;
+  manager->wait = 0.1f;
+  Run(0.8);
+  EXPECT_EQ(MusicStarts("BGGameplay1"), 1);
+  EXPECT_EQ(manager->currentTrack, "BGGameplay1");
+  EXPECT_TRUE(manager->check);
 }
 
 TEST_F(AudioManagerTest, TrackOfEveryMode) {
