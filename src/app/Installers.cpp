@@ -45,6 +45,7 @@
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "shell/CanvasManager.h"
+#include "shell/AudioComponents.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
@@ -209,6 +210,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
+  game::RegisterAudioComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.

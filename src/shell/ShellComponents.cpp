@@ -4,8 +4,6 @@
 #include "shell/API.h"
 #include "shell/AudioManager.h"
 #include "shell/BaseUIMenu.h"
-#include "shell/ButtonSound.h"
-#include "shell/HandleEventWithAudio.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/LoadLevel.h"
@@ -27,8 +25,6 @@ namespace game {
 
 void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<AudioManager>("AudioManager");
-  r.Register<ButtonSound>("ButtonSound");
-  r.Register<HandleEventWithAudio>("HandleEventWithAudio");
   r.Register<GameManager>("GameManager");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
