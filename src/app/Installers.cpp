@@ -14,6 +14,7 @@
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/kit/KitComponents.h"
 #include "engine/core/Debug.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -170,6 +171,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   engine::AnimationService::Of(world);
   engine::RegisterAnimComponents(world.registry());
   engine::RegisterPhysicsComponents(world.registry());
+  engine::RegisterKitComponents(world.registry());
   auto& physics = world.AddSystem<engine::PhysicsWorld>(world);
   physics.SetDebugDraw(options.debugPhysics);
   world.AddSystem<PhysicsDebugOverlay>(physics, renderer, input);

@@ -5,7 +5,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Resources.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -15,11 +18,34 @@ AnimationService& AnimationService::Of(World& world) {
 }
 
 AnimationService::AnimationService(World& world) : world_(world) {
+  // What state animators can fade: skeletons, sprites, UI graphics and canvas groups.
   AddColorBinding([](GameObject& go, Color color, float alpha, bool alphaOnly) {
     auto* s = go.GetComponent<SkeletonAnimation>();
     if (!s) return false;
     if (alphaOnly) s->SetAlpha(alpha);
     else s->SetColor(color);
+    return true;
+  });
+  AddColorBinding([](GameObject& go, Color color, float alpha, bool alphaOnly) {
+    auto* s = go.GetComponent<SpriteRenderer>();
+    if (!s) return false;
+    if (alphaOnly) s->color.a = alpha;
+    else s->color = color;
+    return true;
+  });
+  AddColorBinding([](GameObject& go, Color color, float alpha, bool alphaOnly) {
+    bool any = false;
+    for (Graphic* g : go.GetComponents<Graphic>()) {
+      if (alphaOnly) g->SetAlpha(alpha);
+      else g->SetColor(color);
+      any = true;
+    }
+    return any;
+  });
+  AddColorBinding([](GameObject& go, Color, float alpha, bool alphaOnly) {
+    auto* g = go.GetComponent<CanvasGroup>();
+    if (!g || !alphaOnly) return false;
+    g->SetAlpha(alpha);
     return true;
   });
 }

@@ -99,11 +99,21 @@ concept HasColor = requires(C& c) {
   c.SetColor(Color{});
 };
 
+// Components whose colour is a plain field (SpriteRenderer).
+template <class C>
+concept HasColorField = requires(C& c) {
+  { c.color } -> std::convertible_to<Color>;
+  c.color = Color{};
+};
+
 // Fades the alpha of a sprite, image, text, canvas group or skeleton.
 template <class C>
-  requires HasAlpha<C> || HasColor<C>
+  requires HasAlpha<C> || HasColor<C> || HasColorField<C>
 Tween Fade(C& c, float alpha, float duration) {
-  if constexpr (HasAlpha<C>) {
+  if constexpr (HasColorField<C> && !HasAlpha<C> && !HasColor<C>) {
+    return OfComponent<float>(c, [](C& x) { return static_cast<Color>(x.color).a; },
+                              [](C& x, float a) { x.color.a = a; }, alpha, duration);
+  } else if constexpr (HasAlpha<C>) {
     return OfComponent<float>(c, [](C& x) { return static_cast<float>(x.alpha()); },
                               [](C& x, float a) { x.SetAlpha(a); }, alpha, duration);
   } else {
@@ -118,7 +128,7 @@ Tween Fade(C& c, float alpha, float duration) {
 }
 
 template <class C>
-  requires HasColor<C>
+  requires HasColor<C> || HasColorField<C>
 Tween ColorTo(C& c, Color to, float duration) {
   C* p = &c;
   auto from = std::make_shared<Color>();
@@ -129,10 +139,14 @@ Tween ColorTo(C& c, Color to, float duration) {
   core->hasLife = true;
   core->duration = duration;
   core->capture = [p, from](const TweenCore&) {
-    *from = p->color();
+    if constexpr (HasColor<C>) *from = p->color();
+    else *from = p->color;
     return 1.0f;
   };
-  core->apply = [p, from, to](float e) { p->SetColor(Color::Lerp(*from, to, e)); };
+  core->apply = [p, from, to](float e) {
+    if constexpr (HasColor<C>) p->SetColor(Color::Lerp(*from, to, e));
+    else p->color = Color::Lerp(*from, to, e);
+  };
   TweenService::Of(c.world()).Add(core);
   return Tween(core);
 }

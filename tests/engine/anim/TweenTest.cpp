@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/anim/Tweens.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -320,4 +323,20 @@ TEST_F(TweenFixture, ADelayedCallIsATweenBoundToItsOwner) {
   EXPECT_EQ(calls, 0);
   Seconds(0.2);
   EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenFixture, FadesAndFillsReachSpritesAndUI) {
+  auto& sprite = go.AddComponent<SpriteRenderer>();
+  auto& ui = world.CreateGameObject("Panel");
+  auto& image = ui.AddComponent<Image>();
+  auto& group = ui.AddComponent<CanvasGroup>();
+  tween::Fade(sprite, 0.25f, 0.2f);
+  tween::ColorTo(image, Color(1, 0, 0, 1), 0.2f);
+  tween::Fill(image, 0.5f, 0.2f);
+  tween::Fade(group, 0, 0.2f);
+  Seconds(0.3);
+  EXPECT_FLOAT_EQ(sprite.color.a, 0.25f);
+  EXPECT_EQ(image.color(), Color(1, 0, 0, 1));
+  EXPECT_FLOAT_EQ(image.fillAmount(), 0.5f);
+  EXPECT_FLOAT_EQ(group.alpha(), 0);
 }
