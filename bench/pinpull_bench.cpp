@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/kit/KitComponents.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
@@ -27,6 +28,7 @@ std::unique_ptr<engine::World> LevelWorld(int level) {
   engine::RegisterPhysicsComponents(world->registry());
   engine::RegisterRenderComponents(world->registry());
   engine::RegisterAnimComponents(world->registry());
+  engine::RegisterKitComponents(world->registry());
   game::RegisterShellComponents(world->registry());
   game::pinpull::RegisterPinPullComponents(world->registry());
   world->AddSystem<engine::Input>();
