@@ -310,3 +310,16 @@ TEST(CanvasPointer, TapsQueuedOnTheInputServiceAndFromAScriptReachAButton) {
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(input.IsPointerOverUI({20, 940}));
 }
+
+TEST(CanvasPointer, ANestedCanvasBelongsToItsParent) {
+  CanvasWorld w;
+  int clicks = 0;
+  auto& inner = w.Element("Inner", {.5f, .5f}, {400, 400});
+  inner.gameObject().AddComponent<Canvas>();
+  w.MakeButton("Play", {0, 0}, {200, 200}, &clicks, &inner.gameObject());
+  EXPECT_EQ(w.system->Canvases(), (std::vector<Canvas*>{w.canvas}));
+  w.Tap(w.Screen({0, 0}));
+  EXPECT_EQ(clicks, 1);  // once, not once per canvas
+  inner.gameObject().SetActive(false);
+  EXPECT_FALSE(w.system->IsPointerOverUI(w.Screen({0, 0})));
+}
