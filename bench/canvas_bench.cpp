@@ -86,6 +86,8 @@ BENCHMARK(BM_CanvasRaycast)->Unit(benchmark::kMicrosecond);
 
 void BM_CanvasDrawFrame(benchmark::State& state) {
   BusyScreen s;
+  if (state.range(0) == 0)  // without the texts
+    for (Text* t : s.world.FindObjectsOfType<Text>()) t->SetEnabled(false);
   s.renderer->Flush(Color::Black());
   for (auto _ : state) {
     s.canvas->Draw(*s.renderer);
@@ -93,7 +95,27 @@ void BM_CanvasDrawFrame(benchmark::State& state) {
   }
   state.counters["triangles"] = s.renderer->stats().triangles;
 }
-BENCHMARK(BM_CanvasDrawFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasDrawFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The surface's own cost per frame: clearing and presenting with nothing drawn.
+void BM_EmptyFlush(benchmark::State& state) {
+  BusyScreen s;
+  for (auto _ : state) s.renderer->Flush(Color::Black());
+}
+BENCHMARK(BM_EmptyFlush)->Unit(benchmark::kMillisecond);
+
+// Building the frame's draw commands only (layout, meshes, text lookups), without rasterising.
+void BM_CanvasSubmit(benchmark::State& state) {
+  BusyScreen s;
+  s.renderer->Flush(Color::Black());
+  for (auto _ : state) {
+    s.canvas->Draw(*s.renderer);
+    state.PauseTiming();
+    s.renderer->Flush(Color::Black());
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CanvasSubmit)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -49,8 +49,14 @@ void CanvasSystem::Unregister(Canvas& c) {
 
 std::vector<Canvas*> CanvasSystem::Canvases() const {
   std::vector<Canvas*> out;
-  for (auto& r : canvases_)
-    if (Canvas* c = r.Get(); c && c->isActiveAndEnabled()) out.push_back(c);
+  for (auto& r : canvases_) {
+    Canvas* c = r.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    // A canvas inside another one is drawn and hit as part of it.
+    const Transform* parent = c->transform().parent();
+    if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;
+    out.push_back(c);
+  }
   // Stable: canvases of equal order keep the order they were enabled in.
   std::stable_sort(out.begin(), out.end(),
                    [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -89,6 +95,11 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+bool Overlaps(Rect a, Rect b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
+}
+
 Mask* ActiveMask(GameObject& go) {
   Mask* m = go.GetComponent<Mask>();
   return (m && m->enabled()) ? m : nullptr;
@@ -102,7 +113,12 @@ void CanvasSystem::DrawTree(Renderer& r, Transform& t, const Walk& w, int order)
   if (w.clipped && (w.clip.width <= 0 || w.clip.height <= 0)) return;
   Mask* mask = ActiveMask(go);
   SortKey key = r.Key("UI", order, Space::Screen);
-  if (!mask || mask->showMaskGraphic)
+  // Graphics wholly outside the visible area (a mask's, or the screen) are not submitted; the
+  // children are still visited, as they may stick out of their parent.
+  Rect bounds = ScreenBounds(w.node);
+  Rect visible = w.clipped ? w.clip : Rect{0, 0, r.screenSize().x, r.screenSize().y};
+  bool onScreen = Overlaps(bounds, visible);
+  if (onScreen && (!mask || mask->showMaskGraphic))
     for (Graphic* g : go.GetComponents<Graphic>())
       if (g->enabled()) {
         UIDrawContext ctx{r, w.node, w.group.alpha, key};
@@ -110,7 +126,6 @@ void CanvasSystem::DrawTree(Renderer& r, Transform& t, const Walk& w, int order)
       }
   Walk inner = w;
   if (mask) {
-    Rect bounds = ScreenBounds(w.node);
     inner.clip = w.clipped ? Intersect(w.clip, bounds) : bounds;
     inner.clipped = true;
     r.PushClip(bounds);
@@ -247,6 +262,9 @@ void CanvasSystem::Cancel() {
 }
 
 void CanvasSystem::PollInput(World& world) {
+  // Layout once a frame, so positions read by game code are current even in headless frames
+  // that draw nothing.
+  UpdateLayout();
   Input* input = world.Get<Input>();
   if (!input) return;
   if (!hookInstalled_) {

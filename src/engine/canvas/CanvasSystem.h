@@ -49,7 +49,7 @@ class CanvasSystem : public Subsystem {
 
   void Register(Canvas& c);
   void Unregister(Canvas& c);
-  // Enabled canvases, lowest sortingOrder first.
+  // Enabled root canvases (nested ones belong to them), lowest sortingOrder first.
   std::vector<Canvas*> Canvases() const;
 
   // Runs safe areas and layout groups of every canvas.

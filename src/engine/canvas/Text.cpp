@@ -6,6 +6,9 @@ namespace engine {
 
 float Text::FittedSize(Renderer& r, Vec2 box, float scale) const {
   if (!bestFit || box.x <= 0 || box.y <= 0 || scale <= 0) return fontSize;
+  if (fit_.result > 0 && fit_.text == text && fit_.box == box && fit_.scale == scale &&
+      fit_.fontSize == fontSize && fit_.bold == bold && fit_.wrap == wrap)
+    return fit_.result;
   // Measured in screen pixels at the drawn scale, since glyph metrics do not scale linearly.
   float size = fontSize;
   for (int i = 0; i < 12 && size > minFontSize; ++i) {
@@ -18,6 +21,7 @@ float Text::FittedSize(Renderer& r, Vec2 box, float scale) const {
     if (k >= 1) break;
     size = std::max(minFontSize, size * std::max(0.5f, k * 0.98f));
   }
+  fit_ = {text, box, scale, fontSize, size, bold, wrap};
   return size;
 }
 

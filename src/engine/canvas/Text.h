@@ -29,6 +29,18 @@ class Text : public Graphic {
   // The size the text is drawn at in a box (best fit applied).
   float FittedSize(Renderer& r, Vec2 box, float scale) const;
 
+ private:
+  // The last best-fit answer, so an unchanged text is measured once.
+  struct FitCache {
+    std::string text;
+    Vec2 box;
+    float scale = 0, fontSize = 0, result = 0;
+    bool bold = false, wrap = false;
+  };
+  mutable FitCache fit_;
+
+ public:
+
   template <class B>
   static void Reflect(B& b) {
     Graphic::Reflect(b);

@@ -61,9 +61,12 @@ std::vector<std::vector<HalfPlane>> FillPieces(const UIFill& f) {
   float start = kStart[std::clamp(f.origin, 0, 3)];
   float sweep = 360 * amount;
   Vec2 c = r.Center();
-  for (float done = 0; done < sweep - 1e-4f; done += 90) {
+  // Pieces meet on diagonals rather than on the axes through the centre: the rasteriser
+  // leaves hairline gaps between triangles that share an edge lying on a pixel boundary.
+  for (float done = 0, next = 45; done < sweep - 1e-4f; done = next, next += 90) {
+    float end = std::min(sweep, next);
     float a = start + (f.clockwise ? -done : done);
-    float b = start + (f.clockwise ? -std::min(sweep, done + 90) : std::min(sweep, done + 90));
+    float b = start + (f.clockwise ? -end : end);
     if (f.clockwise) std::swap(a, b);  // a..b counter-clockwise
     Vec2 da{std::cos(a * kDeg2Rad), std::sin(a * kDeg2Rad)};
     Vec2 db{std::cos(b * kDeg2Rad), std::sin(b * kDeg2Rad)};
@@ -116,6 +119,13 @@ void UIMesh::Emit(const UIFill& fill, const Affine2D& toScreen, std::vector<Vert
     for (const auto& planes : pieces) {
       Poly poly(cell.v, cell.v + 4);
       for (const HalfPlane& h : planes) poly = ClipHalfPlane(poly, h.n, h.d);
+      // Cuts through a corner repeat it; zero-area triangles upset the rasteriser.
+      Poly clean;
+      for (const UIVertex& v : poly)
+        if (clean.empty() || (v.p - clean.back().p).SqrLength() > 1e-8f) clean.push_back(v);
+      while (clean.size() > 1 && (clean.front().p - clean.back().p).SqrLength() <= 1e-8f)
+        clean.pop_back();
+      poly = std::move(clean);
       if (poly.size() < 3) continue;
       int base = int(vertices.size());
       for (const UIVertex& v : poly) vertices.push_back({toScreen.Apply(v.p), v.c, v.uv});

@@ -4,7 +4,9 @@
 // A liquid particle (`liquidParticle`) is one of hundreds of small circles of a liquid. Its
 // overlaps with other liquid particles are found by the physics world's own grid instead of
 // Box2D sensor contacts (which would cost several times a plain step), and reported through
-// the same trigger callbacks. Overlaps with everything else still go through Box2D.
+// the same trigger callbacks. A particle's trigger circle exists only in that grid (queries
+// still find it); its solid circle is an ordinary Box2D shape. Two solid particles resting
+// on each other report collision enters and exits, not stays.
 
 #include "engine/physics/Collider2D.h"
 

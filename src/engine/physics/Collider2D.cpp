@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/LiquidGrid.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -98,12 +99,19 @@ std::optional<FieldProblem> Collider2D::CheckFields() const {
 }
 
 bool Collider2D::OverlapPoint(Vec2 p) const {
+  LiquidGrid::Circle circle;
+  if (gridOnly_ && physics_->grid_->CircleOf(*this, circle))
+    return (p - circle.center).SqrLength() <= circle.radius * circle.radius;
   for (b2Fixture* f : fixtures_)
     if (f->TestPoint({p.x, p.y})) return true;
   return false;
 }
 
 Rect Collider2D::bounds() const {
+  LiquidGrid::Circle circle;
+  if (gridOnly_ && physics_->grid_->CircleOf(*this, circle))
+    return {circle.center.x - circle.radius, circle.center.y - circle.radius, 2 * circle.radius,
+            2 * circle.radius};
   if (fixtures_.empty()) return {};
   // Box2D's broad-phase boxes are padded; these are the tight shape bounds.
   b2AABB tight;
@@ -125,8 +133,11 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
 }
 
 Vec2 Collider2D::ClosestPoint(Vec2 p) const {
-  if (fixtures_.empty()) return p;
   if (OverlapPoint(p)) return p;
+  LiquidGrid::Circle circle;
+  if (gridOnly_ && physics_->grid_->CircleOf(*this, circle))
+    return circle.center + (p - circle.center).Normalized() * circle.radius;
+  if (fixtures_.empty()) return p;
   b2CircleShape point;
   point.m_radius = 0;
   b2Vec2 best{p.x, p.y};

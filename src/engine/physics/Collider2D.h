@@ -59,7 +59,7 @@ class Collider2D : public Component {
   // The body this collider belongs to, or nullptr for a static collider.
   Rigidbody2D* attachedRigidbody() const { return body_; }
   // True while the collider takes part in the simulation.
-  bool isSimulated() const { return physics_ != nullptr && !fixtures_.empty(); }
+  bool isSimulated() const { return physics_ != nullptr && (!fixtures_.empty() || gridOnly_); }
   // The object's layer, as the physics world last saw it.
   int layer() const;
 
@@ -116,6 +116,7 @@ class Collider2D : public Component {
   Vec2 builtScale_{1, 1};
   bool shapeError_ = false;  // an error was logged for the current fields
   bool liquid_ = false;      // in the liquid grid
+  bool gridOnly_ = false;    // a particle trigger: in the grid only, no Box2D fixture
 };
 
 }  // namespace engine

@@ -14,21 +14,31 @@ uint64_t Key(uint32_t a, uint32_t b) { return (uint64_t(a) << 32) | b; }
 uint32_t Hash(int x, int y, uint32_t mask) {
   return (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) & mask;
 }
+auto BySlot = [](const auto& p, uint32_t s) { return p.slot < s; };
 }  // namespace
 
-void LiquidGrid::Add(Collider2D& c, b2Fixture* fixture, uint32_t slot, uint32_t generation) {
-  auto it = std::lower_bound(particles_.begin(), particles_.end(), slot,
-                             [](const Particle& p, uint32_t s) { return p.slot < s; });
-  particles_.insert(it, Particle{&c, fixture, slot, generation});
+void LiquidGrid::Add(Collider2D& c, b2Body* body, b2Vec2 local, float radius, uint32_t slot,
+                     uint32_t generation) {
+  auto it = std::lower_bound(particles_.begin(), particles_.end(), slot, BySlot);
+  particles_.insert(it, Particle{&c, body, local, radius, slot, generation});
+  if (c.isTrigger) triggerMask_ |= LayerMask{1} << (c.layer() & 31);
 }
 
 void LiquidGrid::Remove(Collider2D& c, uint32_t slot, uint32_t generation) {
-  auto it = std::lower_bound(particles_.begin(), particles_.end(), slot,
-                             [](const Particle& p, uint32_t s) { return p.slot < s; });
+  auto it = std::lower_bound(particles_.begin(), particles_.end(), slot, BySlot);
   if (it == particles_.end() || it->slot != slot) return;
   particles_.erase(it);
   // Its pairs end at the next step; keep a reference so the other side hears of it.
   departed_[Key(slot, generation)] = Ref<Collider2D>(&c);
+}
+
+void LiquidGrid::NoteDeparted(Collider2D& c, uint32_t slot, uint32_t generation) {
+  if (!pairs_.empty()) departed_[Key(slot, generation)] = Ref<Collider2D>(&c);
+}
+
+Vec2 LiquidGrid::WorldCenter(const Particle& p) const {
+  b2Vec2 w = b2Mul(p.body->GetTransform(), p.local);
+  return {w.x, w.y};
 }
 
 bool LiquidGrid::Touching(uint32_t slotA, uint32_t slotB) const {
@@ -39,7 +49,45 @@ bool LiquidGrid::Touching(uint32_t slotA, uint32_t slotB) const {
   return it != pairs_.end() && it->key == k;
 }
 
-void LiquidGrid::Step(const CollisionMatrix& matrix,
+bool LiquidGrid::CircleOf(const Collider2D& c, Circle& out) const {
+  for (const Particle& p : particles_)
+    if (p.collider == &c) {
+      out = {p.collider, WorldCenter(p), p.radius};
+      return true;
+    }
+  return false;
+}
+
+void LiquidGrid::ForEachTrigger(const std::function<void(const Circle&)>& fn) const {
+  for (const Particle& p : particles_)
+    if (p.collider->isTrigger) fn({p.collider, WorldCenter(p), p.radius});
+}
+
+template <class Fn>
+void LiquidGrid::ForCellsIn(Vec2 lo, Vec2 hi, Fn&& fn) const {
+  const size_t n = particles_.size();
+  int x0 = static_cast<int>(std::floor(lo.x * invCell_)) - 1;
+  int x1 = static_cast<int>(std::floor(hi.x * invCell_)) + 1;
+  int y0 = static_cast<int>(std::floor(lo.y * invCell_)) - 1;
+  int y1 = static_cast<int>(std::floor(hi.y * invCell_)) + 1;
+  double cells = (double(x1) - x0 + 1) * (double(y1) - y0 + 1);
+  if (cells > static_cast<double>(n)) {
+    // A large shape (a floor across the level): looking at every particle is cheaper.
+    for (uint32_t i = 0; i < n; ++i)
+      if (cellX_[i] >= x0 && cellX_[i] <= x1 && cellY_[i] >= y0 && cellY_[i] <= y1) fn(i);
+    return;
+  }
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      uint32_t h = Hash(x, y, mask_);
+      for (uint32_t k = bucketStart_[h]; k < bucketStart_[h + 1]; ++k) {
+        uint32_t i = entries_[k];
+        if (cellX_[i] == x && cellY_[i] == y) fn(i);
+      }
+    }
+}
+
+void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>& obstacles,
                       const std::function<bool(uint32_t, uint32_t)>& isLive, Changes& out) {
   const size_t n = particles_.size();
   pos_.resize(n);
@@ -51,65 +99,100 @@ void LiquidGrid::Step(const CollisionMatrix& matrix,
   trigger_.resize(n);
   hash_.resize(n);
   float maxR = 0;
+  bool anyTrigger = false;
+  triggerMask_ = 0;
   for (size_t i = 0; i < n; ++i) {
     const Particle& p = particles_[i];
-    const b2Body* body = p.fixture->GetBody();
-    const auto* circle = static_cast<const b2CircleShape*>(p.fixture->GetShape());
-    b2Vec2 w = b2Mul(body->GetTransform(), circle->m_p);
-    pos_[i] = {w.x, w.y};
-    radius_[i] = circle->m_radius;
-    maxR = std::max(maxR, circle->m_radius);
+    pos_[i] = WorldCenter(p);
+    radius_[i] = p.radius;
+    maxR = std::max(maxR, p.radius);
     layer_[i] = p.collider->layer();
-    body_[i] = body;
+    body_[i] = p.body;
     trigger_[i] = p.collider->isTrigger ? 1 : 0;
+    anyTrigger |= trigger_[i] != 0;
+    if (trigger_[i]) triggerMask_ |= LayerMask{1} << (layer_[i] & 31);
   }
 
   // Cells twice the largest radius wide: every overlap is within the 3x3 block around a cell.
-  const float cell = std::max(2 * maxR, 1e-3f);
-  const float inv = 1.0f / cell;
+  cell_ = std::max(2 * maxR, 1e-3f);
+  invCell_ = 1.0f / cell_;
   uint32_t buckets = 1;
   while (buckets < 2 * n) buckets <<= 1;
-  const uint32_t mask = buckets - 1;
+  mask_ = buckets - 1;
   bucketStart_.assign(buckets + 1, 0);
   for (size_t i = 0; i < n; ++i) {
-    cellX_[i] = static_cast<int>(std::floor(pos_[i].x * inv));
-    cellY_[i] = static_cast<int>(std::floor(pos_[i].y * inv));
-    hash_[i] = Hash(cellX_[i], cellY_[i], mask);
+    cellX_[i] = static_cast<int>(std::floor(pos_[i].x * invCell_));
+    cellY_[i] = static_cast<int>(std::floor(pos_[i].y * invCell_));
+    hash_[i] = Hash(cellX_[i], cellY_[i], mask_);
     ++bucketStart_[hash_[i] + 1];
   }
   for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
   entries_.resize(n);
-  {
-    std::vector<uint32_t>& fill = neighbours_;  // reused as a write cursor per bucket
-    fill.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (size_t i = 0; i < n; ++i) entries_[fill[hash_[i]]++] = static_cast<uint32_t>(i);
-  }
+  cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+  for (size_t i = 0; i < n; ++i) entries_[cursor_[hash_[i]]++] = static_cast<uint32_t>(i);
 
+  // Particle with particle, in slot order (particles_ is sorted, j > i only).
   next_.clear();
-  std::vector<uint32_t> found;
-  for (size_t i = 0; i < n; ++i) {
-    found.clear();
-    const int cx = cellX_[i], cy = cellY_[i];
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        uint32_t h = Hash(cx + dx, cy + dy, mask);
-        for (uint32_t k = bucketStart_[h]; k < bucketStart_[h + 1]; ++k) {
-          uint32_t j = entries_[k];
-          if (j <= i || cellX_[j] != cx + dx || cellY_[j] != cy + dy) continue;
-          if (!(trigger_[i] | trigger_[j]) || body_[i] == body_[j]) continue;
-          Vec2 d = pos_[j] - pos_[i];
-          float r = radius_[i] + radius_[j];
-          if (d.SqrLength() >= r * r) continue;
-          if (!matrix.Collides(layer_[i], layer_[j])) continue;
-          found.push_back(j);
+  if (anyTrigger)
+    for (size_t i = 0; i < n; ++i) {
+      found_.clear();
+      const int cx = cellX_[i], cy = cellY_[i];
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          uint32_t h = Hash(cx + dx, cy + dy, mask_);
+          for (uint32_t k = bucketStart_[h]; k < bucketStart_[h + 1]; ++k) {
+            uint32_t j = entries_[k];
+            if (j <= i || cellX_[j] != cx + dx || cellY_[j] != cy + dy) continue;
+            if (!(trigger_[i] | trigger_[j]) || body_[i] == body_[j]) continue;
+            Vec2 d = pos_[j] - pos_[i];
+            float r = radius_[i] + radius_[j];
+            if (d.SqrLength() >= r * r) continue;
+            if (!matrix.Collides(layer_[i], layer_[j])) continue;
+            found_.push_back(j);
+          }
         }
+      std::sort(found_.begin(), found_.end());
+      const Particle& a = particles_[i];
+      for (uint32_t j : found_) {
+        const Particle& b = particles_[j];
+        next_.push_back(Pair{Key(a.slot, b.slot), a.collider, b.collider, a.generation, b.generation});
       }
-    std::sort(found.begin(), found.end());
-    const Particle& a = particles_[i];
-    for (uint32_t j : found) {
-      const Particle& b = particles_[j];
-      next_.push_back(Pair{Key(a.slot, b.slot), a.collider, b.collider, a.generation, b.generation});
     }
+
+  // Particle triggers with the fixtures of everything else.
+  mixed_.clear();
+  if (anyTrigger)
+    for (const Obstacle& o : obstacles) {
+      const b2Shape* shape = o.fixture->GetShape();
+      const b2Transform& xf = o.fixture->GetBody()->GetTransform();
+      for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+        b2AABB box;
+        shape->ComputeAABB(&box, xf, child);
+        ForCellsIn({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y},
+                   [&](uint32_t i) {
+                     if (!trigger_[i] || body_[i] == o.fixture->GetBody()) return;
+                     if (!matrix.Collides(layer_[i], o.layer)) return;
+                     b2CircleShape circle;
+                     circle.m_radius = radius_[i];
+                     b2Transform at(b2Vec2(pos_[i].x, pos_[i].y), b2Rot(0));
+                     if (!b2TestOverlap(&circle, 0, shape, child, at, xf)) return;
+                     const Particle& p = particles_[i];
+                     if (p.slot < o.slot)
+                       mixed_.push_back(Pair{Key(p.slot, o.slot), p.collider, o.collider, p.generation, o.generation});
+                     else
+                       mixed_.push_back(Pair{Key(o.slot, p.slot), o.collider, p.collider, o.generation, p.generation});
+                   });
+      }
+    }
+  if (!mixed_.empty()) {
+    auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+    std::sort(mixed_.begin(), mixed_.end(), byKey);
+    mixed_.erase(std::unique(mixed_.begin(), mixed_.end(),
+                             [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                 mixed_.end());
+    size_t middle = next_.size();
+    next_.insert(next_.end(), mixed_.begin(), mixed_.end());
+    std::inplace_merge(next_.begin(), next_.begin() + static_cast<std::ptrdiff_t>(middle), next_.end(), byKey);
   }
 
   // Compare with the last step (both lists sorted by key).

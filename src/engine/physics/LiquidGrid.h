@@ -1,9 +1,15 @@
 #pragma once
-// The fast path for liquid particles: a uniform grid of our own that finds which particle
-// circles overlap, every step, so Box2D never keeps sensor contacts between particles. A
-// pair counts when at least one of the two is a trigger, they are on different bodies and
-// their layers collide. Pairs come out sorted by slot, compared with the previous step's to
-// tell enters, stays and exits.
+// The fast path for liquid particles: a uniform grid of our own that finds, every step,
+// which particle circles overlap, so Box2D never keeps sensor contacts for particles.
+//
+// A particle's trigger circle lives only here (it has no Box2D fixture); a particle's solid
+// circle is a Box2D fixture and is also listed here. Each step the grid pairs
+//  - two particles on different bodies when at least one of them is a trigger, and
+//  - a particle trigger with any other collider's fixture (walls, heroes, hazards),
+// when their layers collide. Pairs come out sorted by slot and are compared with the last
+// step's to tell enters, stays and exits.
+
+#include <box2d/b2_math.h>
 
 #include <cstdint>
 #include <functional>
@@ -14,13 +20,14 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsSettings.h"
 
+class b2Body;
 class b2Fixture;
 
 namespace engine {
 
 class Collider2D;
 
-// Two particle colliders overlapping (a in the lower slot).
+// Two colliders overlapping (a in the lower slot).
 struct LiquidPair {
   uint64_t key = 0;
   Collider2D* a = nullptr;
@@ -43,34 +50,66 @@ struct LiquidGridChanges {
   }
 };
 
+// A fixture of a collider that is not a particle, tested against particle triggers.
+struct LiquidGridObstacle {
+  Collider2D* collider;
+  b2Fixture* fixture;
+  uint32_t slot, generation;
+  int layer;
+};
+
 class LiquidGrid {
  public:
   using Pair = LiquidPair;
   using DepartedExit = LiquidDepartedExit;
   using Changes = LiquidGridChanges;
 
-  void Add(Collider2D& c, b2Fixture* fixture, uint32_t slot, uint32_t generation);
+  using Obstacle = LiquidGridObstacle;
+
+  // A particle circle: `local` is its centre in the body's frame.
+  void Add(Collider2D& c, b2Body* body, b2Vec2 local, float radius, uint32_t slot,
+           uint32_t generation);
   void Remove(Collider2D& c, uint32_t slot, uint32_t generation);
+  // Another collider left: its pairs with particle triggers end at the next step.
+  void NoteDeparted(Collider2D& c, uint32_t slot, uint32_t generation);
   size_t size() const { return particles_.size(); }
   size_t pairCount() const { return pairs_.size(); }
+  // Union of the layers of the trigger particles (lets queries skip the grid).
+  LayerMask triggerLayers() const { return triggerMask_; }
 
   // Finds this step's pairs and what changed since the last step. `isLive` tells whether a
   // slot still holds the collider of that generation.
-  void Step(const CollisionMatrix& matrix,
+  void Step(const CollisionMatrix& matrix, const std::vector<Obstacle>& obstacles,
             const std::function<bool(uint32_t slot, uint32_t gen)>& isLive, Changes& out);
 
-  // True while the two colliders overlap as particles (as of the last step).
+  // True while the two colliders overlap through the grid (as of the last step).
   bool Touching(uint32_t slotA, uint32_t slotB) const;
+
+  // A trigger particle's circle now (for queries, bounds and debug drawing).
+  struct Circle {
+    Collider2D* collider;
+    Vec2 center;
+    float radius;
+  };
+  bool CircleOf(const Collider2D& c, Circle& out) const;
+  // Every trigger particle, now.
+  void ForEachTrigger(const std::function<void(const Circle&)>& fn) const;
 
  private:
   struct Particle {
     Collider2D* collider;
-    b2Fixture* fixture;
+    b2Body* body;
+    b2Vec2 local;
+    float radius;
     uint32_t slot;
     uint32_t generation;
   };
+  Vec2 WorldCenter(const Particle& p) const;
+  template <class Fn>
+  void ForCellsIn(Vec2 lo, Vec2 hi, Fn&& fn) const;
+
   std::vector<Particle> particles_;  // sorted by slot
-  std::vector<Pair> pairs_, next_;   // last step's pairs and the ones being found
+  std::vector<Pair> pairs_, next_, mixed_;  // last step's pairs, this step's, obstacle pairs
   std::unordered_map<uint64_t, Ref<Collider2D>> departed_;  // (slot, generation) -> collider
   // Scratch buffers kept between steps.
   std::vector<Vec2> pos_;
@@ -78,8 +117,10 @@ class LiquidGrid {
   std::vector<int> cellX_, cellY_, layer_;
   std::vector<const void*> body_;
   std::vector<uint8_t> trigger_;
-  std::vector<uint32_t> bucketStart_, entries_, hash_;
-  std::vector<uint32_t> neighbours_;
+  std::vector<uint32_t> bucketStart_, entries_, hash_, cursor_, found_;
+  float cell_ = 1, invCell_ = 1;
+  uint32_t mask_ = 0;
+  LayerMask triggerMask_ = 0;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ void CallOn(GameObject& go, Fn&& fn) {
   size_t n = comps.size();
   for (size_t i = 0; i < n && i < comps.size(); ++i) {
     Component& c = *comps[i];
-    if (c.isActiveAndEnabled()) fn(c);
+    if (c.enabled() && !c.IsDestroying() && go.activeInHierarchy() && !go.IsDestroying()) fn(c);
   }
 }
 
@@ -165,7 +165,7 @@ bool PhysicsWorld::AreTouching(const Collider2D& x, const Collider2D& y) const {
                              [](const Pair& p, uint64_t k) { return p.key < k; });
   if (it != pairs_.end() && it->key == key && it->genA == a->generation_ && it->genB == b->generation_)
     return true;
-  return a->liquid_ && b->liquid_ && grid_->Touching(a->slot_, b->slot_);
+  return (a->liquid_ || b->liquid_) && grid_->Touching(a->slot_, b->slot_);
 }
 
 // ---------------------------------------------------------------- delivery
@@ -218,11 +218,20 @@ void PhysicsWorld::Deliver(const Event& e) {
   if (live()) send(b, false);
 }
 
-void PhysicsWorld::DeliverStay(const Pair& p, bool fromGrid) {
+void PhysicsWorld::DeliverTriggerStay(Collider2D* a, Collider2D* b, uint64_t key, uint32_t genA,
+                                      uint32_t genB) {
+  if (!IsLive(a, SlotA(key), genA) || !IsLive(b, SlotB(key), genB)) return;
+  CallSide(*a, [b](Component& c) { c.OnTriggerStay2D(*b); });
+  if (!IsLive(a, SlotA(key), genA) || !IsLive(b, SlotB(key), genB)) return;
+  CallSide(*b, [a](Component& c) { c.OnTriggerStay2D(*a); });
+}
+
+void PhysicsWorld::DeliverStay(const Pair& p) {
+  if (p.trigger) return DeliverTriggerStay(p.a, p.b, p.key, p.genA, p.genB);
   if (!IsLive(p.a, SlotA(p.key), p.genA) || !IsLive(p.b, SlotB(p.key), p.genB)) return;
   Event e;
   e.kind = Event::Kind::Stay;
-  e.trigger = fromGrid || p.trigger;
+  e.trigger = false;
   e.key = p.key;
   e.a = p.a;
   e.b = p.b;
@@ -264,10 +273,19 @@ void PhysicsWorld::DeliverContacts() {
   // Particle pairs of this step.
   LiquidGridChanges& grid = *gridChanges_;
   grid.Clear();
-  if (grid_->size() > 0 || grid_->pairCount() > 0)
-    grid_->Step(settings_.matrix, [this](uint32_t slot, uint32_t gen) {
+  if (grid_->size() > 0 || grid_->pairCount() > 0) {
+    obstacles_.clear();
+    if (grid_->triggerLayers() != 0)
+      for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        Collider2D* c = slots_[slot].collider;
+        if (!c || c->liquid_) continue;
+        for (b2Fixture* f : c->fixtures_)
+          obstacles_.push_back({c, f, slot, slots_[slot].generation, c->layer_});
+      }
+    grid_->Step(settings_.matrix, obstacles_, [this](uint32_t slot, uint32_t gen) {
       return slot < slots_.size() && slots_[slot].collider && slots_[slot].generation == gen;
     }, grid);
+  }
 
   // Take everything that is due now; callbacks may add to the live lists for next time.
   std::vector<Event> events = std::move(stepEvents_);
@@ -311,15 +329,9 @@ void PhysicsWorld::DeliverContacts() {
       if (!haveBox && !haveGrid) break;
       if (haveGrid && (!haveBox || gs[j].key < staySnapshot_[i].key)) {
         const LiquidPair& g = gs[j++];
-        Pair p;
-        p.key = g.key;
-        p.a = g.a;
-        p.b = g.b;
-        p.genA = g.genA;
-        p.genB = g.genB;
-        DeliverStay(p, true);
+        DeliverTriggerStay(g.a, g.b, g.key, g.genA, g.genB);
       } else {
-        DeliverStay(staySnapshot_[i++], false);
+        DeliverStay(staySnapshot_[i++]);
       }
     }
   }
@@ -329,8 +341,10 @@ void PhysicsWorld::DeliverContacts() {
   for (const Event& e : exits[0]) Deliver(e);
   // Collisions: enters, stays, exits.
   for (const Event& e : enters[1]) Deliver(e);
+  // Two liquid particles resting on each other are the bulk of all contacts; they hear
+  // their collision enters and exits but no stays, which keeps a pool cheap to step.
   for (const Pair& p : staySnapshot_)
-    if (!p.trigger) DeliverStay(p, false);
+    if (!p.trigger && !(p.a->liquid_ && p.b->liquid_)) DeliverStay(p);
   for (const DepartedExit& d : departed)
     if (!d.trigger) DeliverDeparted(d);
   for (const Event& e : exits[1]) Deliver(e);

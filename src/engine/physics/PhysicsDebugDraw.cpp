@@ -3,6 +3,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/physics/LiquidGrid.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -67,6 +68,15 @@ std::vector<DebugShape> PhysicsWorld::DebugShapes() const {
       }
     }
   }
+  grid_->ForEachTrigger([&](const LiquidGrid::Circle& c) {
+    DebugShape d;
+    d.kind = DebugShape::Kind::Circle;
+    d.a = c.center;
+    d.b = c.center + Vec2{c.radius, 0};
+    d.radius = c.radius;
+    d.color = Color(0.35f, 0.8f, 1.0f);
+    out.push_back(d);
+  });
   for (const Joint2D* j : joints_) {
     if (!j->joint_) continue;
     DebugShape d;

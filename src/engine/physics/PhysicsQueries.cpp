@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/LiquidGrid.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -101,6 +102,28 @@ std::vector<RaycastHit2D> PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, fl
     ray.origin = origin;
     ray.hits = &hits;
     b2_->RayCast(&ray, B2(origin), B2(origin + dir * len));
+    if (settings_.queriesHitTriggers && (mask & grid_->triggerLayers()))
+      grid_->ForEachTrigger([&](const LiquidGrid::Circle& circle) {
+        if (!PassesQuery(circle.collider, mask)) return;
+        // Where the ray first meets the circle, if it does within its length.
+        Vec2 m = origin - circle.center;
+        float b = Vec2::Dot(m, dir);
+        float c = m.SqrLength() - circle.radius * circle.radius;
+        if (c <= 0) return;  // starts inside: the origin test above covers it
+        float disc = b * b - c;
+        if (b > 0 || disc < 0) return;
+        float t = -b - std::sqrt(disc);
+        if (t < 0 || t > len) return;
+        RaycastHit2D h;
+        h.collider = circle.collider;
+        h.rigidbody = circle.collider->attachedRigidbody();
+        h.point = origin + dir * t;
+        h.centroid = h.point;
+        h.normal = (h.point - circle.center).Normalized();
+        h.distance = t;
+        h.fraction = len > 0 ? t / len : 0;
+        AddHit(hits, h);
+      });
   }
   SortHits(hits);
   if (firstOnly && hits.size() > 1) hits.resize(1);
@@ -134,41 +157,49 @@ std::vector<RaycastHit2D> PhysicsWorld::CastShape(const b2Shape& shape, Vec2 ori
   shape.ComputeAABB(&a, start, 0);
   shape.ComputeAABB(&b, end, 0);
   a.Combine(b);
+  auto castAgainst = [&](Collider2D* c, const b2Shape* target, int32 child, const b2Transform& xf) {
+    RaycastHit2D h;
+    h.collider = c;
+    h.rigidbody = c->attachedRigidbody();
+    if (b2TestOverlap(&shape, 0, target, child, start, xf)) {
+      if (!settings_.queriesStartInColliders) return;
+      h.point = origin;
+      h.centroid = origin;
+      h.normal = -dir;
+      AddHit(hits, h);
+      return;
+    }
+    if (len == 0) return;
+    b2ShapeCastInput in;
+    in.proxyA.Set(target, child);
+    in.proxyB.Set(&shape, 0);
+    in.transformA = xf;
+    in.transformB = start;
+    in.translationB = B2(dir * len);
+    b2ShapeCastOutput out;
+    if (!b2ShapeCast(&out, &in) || out.lambda > 1) return;
+    h.point = V2(out.point);
+    h.normal = V2(out.normal);
+    h.fraction = out.lambda;
+    h.distance = out.lambda * len;
+    h.centroid = origin + dir * h.distance;
+    AddHit(hits, h);
+  };
   Collect collect;
   b2_->QueryAABB(&collect, a);
   for (b2Fixture* f : collect.found) {
     Collider2D* c = ColliderOf(f);
     if (!PassesQuery(c, mask)) continue;
-    const b2Transform& xf = f->GetBody()->GetTransform();
-    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-      RaycastHit2D h;
-      h.collider = c;
-      h.rigidbody = c->attachedRigidbody();
-      if (b2TestOverlap(&shape, 0, f->GetShape(), i, start, xf)) {
-        if (!settings_.queriesStartInColliders) continue;
-        h.point = origin;
-        h.centroid = origin;
-        h.normal = -dir;
-        AddHit(hits, h);
-        continue;
-      }
-      if (len == 0) continue;
-      b2ShapeCastInput in;
-      in.proxyA.Set(f->GetShape(), i);
-      in.proxyB.Set(&shape, 0);
-      in.transformA = xf;
-      in.transformB = start;
-      in.translationB = B2(dir * len);
-      b2ShapeCastOutput out;
-      if (!b2ShapeCast(&out, &in) || out.lambda > 1) continue;
-      h.point = V2(out.point);
-      h.normal = V2(out.normal);
-      h.fraction = out.lambda;
-      h.distance = out.lambda * len;
-      h.centroid = origin + dir * h.distance;
-      AddHit(hits, h);
-    }
+    for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+      castAgainst(c, f->GetShape(), i, f->GetBody()->GetTransform());
   }
+  if (settings_.queriesHitTriggers && (mask & grid_->triggerLayers()))
+    grid_->ForEachTrigger([&](const LiquidGrid::Circle& circle) {
+      if (!PassesQuery(circle.collider, mask)) return;
+      b2CircleShape s;
+      s.m_radius = circle.radius;
+      castAgainst(circle.collider, &s, 0, b2Transform(B2(circle.center), b2Rot(0)));
+    });
   SortHits(hits);
   if (firstOnly && hits.size() > 1) hits.resize(1);
   return hits;
@@ -221,6 +252,14 @@ std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2Shape& shape, Vec2 c
         break;
       }
   }
+  if (settings_.queriesHitTriggers && (mask & grid_->triggerLayers()))
+    grid_->ForEachTrigger([&](const LiquidGrid::Circle& circle) {
+      if (!PassesQuery(circle.collider, mask)) return;
+      b2CircleShape s;
+      s.m_radius = circle.radius;
+      if (b2TestOverlap(&shape, 0, &s, 0, xf, b2Transform(B2(circle.center), b2Rot(0))))
+        out.push_back(circle.collider);
+    });
   std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
   if (firstOnly && out.size() > 1) out.resize(1);
   return out;
@@ -243,6 +282,12 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, LayerMask mas
     if (!PassesQuery(c, mask) || std::find(out.begin(), out.end(), c) != out.end()) continue;
     if (f->TestPoint(B2(point))) out.push_back(c);
   }
+  if (settings_.queriesHitTriggers && (mask & grid_->triggerLayers()))
+    grid_->ForEachTrigger([&](const LiquidGrid::Circle& circle) {
+      if (PassesQuery(circle.collider, mask) &&
+          (point - circle.center).SqrLength() <= circle.radius * circle.radius)
+        out.push_back(circle.collider);
+    });
   std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
   return out;
 }

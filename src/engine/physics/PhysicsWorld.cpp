@@ -288,13 +288,12 @@ void PhysicsWorld::RefilterCollider(Collider2D& c) {
   if (b2Body* b = BodyOf(c); b && b->GetType() != b2_staticBody) b->SetAwake(true);
 }
 
-bool PhysicsWorld::IsLive(const Collider2D* c, uint32_t slot, uint32_t gen) const {
-  return slot < slots_.size() && slots_[slot].collider == c && slots_[slot].generation == gen;
-}
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c) {
   if (c.liquid_) grid_->Remove(c, c.slot_, c.generation_);
+  else grid_->NoteDeparted(c, c.slot_, c.generation_);
   c.liquid_ = false;
+  c.gridOnly_ = false;
   for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
   c.fixtures_.clear();
 }
@@ -359,6 +358,21 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
   }
   if (built.empty()) return fail("the shape is too small at this scale");
 
+  // A liquid particle's circle goes to the grid; its trigger goes there only.
+  if (c.isLiquidParticle() && built.size() == 1 && built[0]->GetType() == b2Shape::e_circle) {
+    auto* circle = static_cast<b2CircleShape*>(built[0].get());
+    c.liquid_ = true;
+    grid_->Add(c, body, circle->m_p, circle->m_radius, c.slot_, c.generation_);
+    if (c.isTrigger) {
+      c.gridOnly_ = true;
+      c.shapeError_ = false;
+      c.builtRelPos_ = (ct.position() - framePos).Rotated(-frameRot);
+      c.builtRelRot_ = ct.rotation() - frameRot;
+      c.builtScale_ = scale;
+      return;
+    }
+  }
+
   for (auto& shape : built) {
     b2FixtureDef fd;
     fd.shape = shape.get();
@@ -373,11 +387,6 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
   c.builtRelPos_ = (ct.position() - framePos).Rotated(-frameRot);
   c.builtRelRot_ = ct.rotation() - frameRot;
   c.builtScale_ = scale;
-  if (c.isLiquidParticle() && c.fixtures_.size() == 1 &&
-      c.fixtures_[0]->GetType() == b2Shape::e_circle) {
-    c.liquid_ = true;
-    grid_->Add(c, c.fixtures_[0], c.slot_, c.generation_);
-  }
 }
 
 // ---------------------------------------------------------------- joints
@@ -449,7 +458,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   if (v == c.syncedVersion_) return;
   c.syncedVersion_ = v;
   // A shape left out (bad at its scale) gets another chance whenever its transform changes.
-  if (c.fixtures_.empty()) return RebuildCollider(c);
+  if (c.fixtures_.empty() && !c.gridOnly_) return RebuildCollider(c);
   if (c.ownBody_) {
     if (!Near(ct.lossyScale(), c.builtScale_)) return RebuildCollider(c);
     Vec2 p = ct.position();

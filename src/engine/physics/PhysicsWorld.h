@@ -7,7 +7,8 @@
 // Contacts are delivered after each step in a fixed order: trigger enters, trigger stays
 // (every step while overlapping), trigger exits, then collision enters, stays and exits;
 // within each group by the colliders' registration slots. Each goes to the components on the
-// collider's object and on its body's object. Callbacks may destroy or deactivate anything:
+// collider's object and on its body's object. Two liquid particles in solid contact get no
+// collision stays (see CircleCollider2D::liquidParticle). Callbacks may destroy or deactivate anything:
 // a contact whose collider left the simulation during delivery is skipped.
 
 #include <cstdint>
@@ -40,6 +41,7 @@ class Rigidbody2D;
 class Joint2D;
 class LiquidGrid;
 struct LiquidGridChanges;
+struct LiquidGridObstacle;
 
 // Every layer except "Ignore Raycast" (layer 2): what queries test unless told otherwise.
 constexpr LayerMask kDefaultRaycastLayers = ~(LayerMask{1} << 2);
@@ -185,7 +187,9 @@ class PhysicsWorld : public Subsystem {
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
   void WriteBack();
-  bool IsLive(const Collider2D* c, uint32_t slot, uint32_t gen) const;
+  bool IsLive(const Collider2D* c, uint32_t slot, uint32_t gen) const {
+    return slot < slots_.size() && slots_[slot].collider == c && slots_[slot].generation == gen;
+  }
   bool AreTouching(const Collider2D& a, const Collider2D& b) const;
 
   // ---- contacts ----
@@ -197,7 +201,8 @@ class PhysicsWorld : public Subsystem {
   void DeliverContacts();
   void Deliver(const Event& e);
   void DeliverDeparted(const DepartedExit& d);
-  void DeliverStay(const Pair& p, bool fromGrid);
+  void DeliverStay(const Pair& p);
+  void DeliverTriggerStay(Collider2D* a, Collider2D* b, uint64_t key, uint32_t genA, uint32_t genB);
   Collision2D MakeCollision(const Event& e, bool fromA) const;
   void FillDetails(Event& e, b2Contact* contact, bool flipped) const;
   b2Contact* FindContact(const Pair& p) const;
@@ -236,6 +241,7 @@ class PhysicsWorld : public Subsystem {
   std::vector<DepartedExit> departed_;
   std::vector<Pair> staySnapshot_;  // reused buffers
   std::unique_ptr<LiquidGridChanges> gridChanges_;
+  std::vector<LiquidGridObstacle> obstacles_;
   int64_t stepIndex_ = 0;
   bool inStep_ = false;
   bool delivering_ = false;

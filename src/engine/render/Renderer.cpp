@@ -566,14 +566,21 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Aff
   float matScale = std::sqrt(std::fabs(m.Determinant()));
   float toPx = (key.space == Space::Screen ? 1.0f : std::fabs(worldToScreen_.a)) * matScale;
   if (toPx <= 1e-6f) return;
+  // Raster sizes come in steps of about 4% above 24 px, so a zooming camera or a scaling
+  // tween reuses a few rasters instead of making one per frame; the quad is scaled by the
+  // small remainder.
+  float want = style.pixelSize * toPx;
+  float px = want < 24 ? std::max(1.0f, std::round(want))
+                       : std::exp2(std::round(std::log2(want) * 18) / 18);
+  float rasterToUnits = (want / px) / toPx;
   TextStyle s = style;
-  s.pixelSize = style.pixelSize * toPx;
-  s.outlineWidth = style.outlineWidth * toPx;
-  int wrapPx = (style.wrap && box.x > 0) ? int(box.x * toPx) : 0;
+  s.pixelSize = px;
+  s.outlineWidth = style.outlineWidth * toPx * (px / want);
+  int wrapPx = (style.wrap && box.x > 0) ? int(box.x / rasterToUnits) : 0;
   TextEntry* e = TextTexture(text, s, wrapPx);
   if (!e || !e->fill) return;
-  float bw = e->w / toPx, bh = e->h / toPx;                  // in pre-matrix units
-  int ah = int(style.align) % 3, av = int(style.align) / 3;  // av: 0 upper, 1 middle, 2 lower
+  float bw = e->w * rasterToUnits, bh = e->h * rasterToUnits;  // in pre-matrix units
+  int ah = int(style.align) % 3, av = int(style.align) / 3;    // av: 0 upper, 1 middle, 2 lower
   float x0, y0;
   if (box.x > 0 || box.y > 0) {
     x0 = ah == 0 ? 0 : ah == 1 ? (box.x - bw) / 2 : box.x - bw;
@@ -582,10 +589,10 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Aff
     x0 = ah == 0 ? 0 : ah == 1 ? -bw / 2 : -bw;
     y0 = av == 0 ? -bh : av == 1 ? -bh / 2 : 0;
   }
-  // Outline glyphs extend past the fill; keep the fill where the box says.
-  float o = e->outlinePx / toPx;
-  x0 -= o;
-  y0 -= o;
+  // Outline glyphs extend past the fill; the fill's edge stays where the alignment puts it.
+  float o = e->outlinePx * rasterToUnits;
+  x0 += ah == 0 ? -o : ah == 2 ? o : 0;
+  y0 += av == 2 ? -o : av == 0 ? o : 0;
   Vec2 p[4] = {m.Apply({x0, y0}), m.Apply({x0 + bw, y0}), m.Apply({x0 + bw, y0 + bh}),
                m.Apply({x0, y0 + bh})};
   Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};

@@ -204,6 +204,8 @@ class Renderer : public Subsystem {
   };
   const Stats& stats() const { return stats_; }
   int framesDrawn() const { return framesDrawn_; }
+  // Text rasters kept (each distinct text, style and raster size; unused ones expire).
+  int cachedTextCount() const { return static_cast<int>(texts_.size()); }
 
  private:
   struct Command {

@@ -109,7 +109,18 @@ TEST_F(CanvasDraw, FillAmountCutsHorizontallyAndRadially) {
   dial.fillMethod = FillMethod::Radial360;
   dial.fillOrigin = 2;  // from the top
   dial.SetFillAmount(0.25f);  // clockwise: the top-right quarter
+  // From the bottom, clockwise, 70 %: round by the left and the top to 18 degrees above the
+  // right-hand axis.
+  Image& pie = Box({300, -300}, {300, 300}, 0xff00ff);
+  pie.fillMethod = FillMethod::Radial360;
+  pie.SetFillAmount(0.7f);
   Draw();
+  EXPECT_TRUE(Near(At({280, -380}), Color::Hex(0xff00ff)));      // just left of straight down
+  EXPECT_TRUE(Near(At({300, -200}), Color::Hex(0xff00ff)));      // on the axis above the centre
+  EXPECT_TRUE(Near(At({200, -300}), Color::Hex(0xff00ff)));      // on the axis left of it
+  EXPECT_TRUE(Near(At({380, -380}), Color::Hex(kBackground)));   // bottom right
+  EXPECT_TRUE(Near(At({380, -320}), Color::Hex(kBackground)));   // right, a little down
+  EXPECT_TRUE(Near(At({380, -250}), Color::Hex(0xff00ff)));      // right, above where it ends
   EXPECT_TRUE(Near(At({-350, 400}), Color::Hex(0x00ff00)));
   EXPECT_TRUE(Near(At({-250, 400}), Color::Hex(0x00ff00)));
   EXPECT_TRUE(Near(At({-150, 400}), Color::Hex(kBackground)));

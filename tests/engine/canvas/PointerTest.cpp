@@ -310,3 +310,41 @@ TEST(CanvasPointer, TapsQueuedOnTheInputServiceAndFromAScriptReachAButton) {
   EXPECT_EQ(clicks, 2);
   EXPECT_FALSE(input.IsPointerOverUI({20, 940}));
 }
+
+TEST(CanvasPointer, ANestedCanvasBelongsToItsParent) {
+  CanvasWorld w;
+  int clicks = 0;
+  auto& inner = w.Element("Inner", {.5f, .5f}, {400, 400});
+  inner.gameObject().AddComponent<Canvas>();
+  w.MakeButton("Play", {0, 0}, {200, 200}, &clicks, &inner.gameObject());
+  EXPECT_EQ(w.system->Canvases(), (std::vector<Canvas*>{w.canvas}));
+  w.Tap(w.Screen({0, 0}));
+  EXPECT_EQ(clicks, 1);  // once, not once per canvas
+  inner.gameObject().SetActive(false);
+  EXPECT_FALSE(w.system->IsPointerOverUI(w.Screen({0, 0})));
+}
+
+TEST(CanvasPointer, VerticalPagingTurnsPagesUpwards) {
+  CanvasWorld w({1080, 1920});
+  auto& view = w.Element("View", {.5f, .5f}, {600, 500});
+  view.gameObject().AddComponent<Image>();
+  auto& content = w.Element("Content", {0, 1}, {600, 0}, {}, &view.gameObject());
+  content.pivot = {0, 1};
+  auto& column = content.gameObject().AddComponent<VerticalLayoutGroup>();
+  column.fitContent = true;
+  for (int i = 0; i < 4; ++i) w.Element("Page", {.5f, .5f}, {600, 500}, {}, &content.gameObject());
+  auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+  scroll.content = &content;
+  scroll.paging = true;
+  w.system->UpdateLayout();
+  ASSERT_EQ(scroll.pageCount(), 4);
+  Drag(w, w.Screen({0, -100}), w.Screen({0, 50}));  // a flick upwards shows the next page
+  w.world.RunFor(1.0);
+  EXPECT_EQ(scroll.currentPage(), 1);
+  EXPECT_NEAR(content.anchoredPosition().y, 500, 0.5f);
+  Drag(w, w.Screen({0, 50}), w.Screen({0, -150}));  // and downwards the previous one
+  w.world.RunFor(1.0);
+  EXPECT_EQ(scroll.currentPage(), 0);
+  EXPECT_NEAR(content.anchoredPosition().y, 0, 0.5f);
+  EXPECT_NEAR(scroll.normalizedPosition().y, 1, 1e-4f);  // at the top
+}

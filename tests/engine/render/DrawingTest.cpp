@@ -170,4 +170,36 @@ TEST_F(DrawingTest, TextDrawsGlyphPixelsInItsColour) {
   EXPECT_GT(size.y, 30);
 }
 
+TEST_F(DrawingTest, ZoomingTextReusesAFewRasters) {
+  TextStyle style;
+  style.color = Color::White();
+  for (int i = 0; i < 60; ++i) {
+    style.pixelSize = 40 + i * 0.1f;  // a slow zoom: 40 to 46 pixels over a second
+    renderer->DrawText("Level 12", style, Affine2D::Translate({50, 100}), {},
+                       SortKey{Space::Screen, 0, 0});
+    world.StepHeadless();
+  }
+  EXPECT_LE(renderer->cachedTextCount(), 5);
+}
+
+TEST_F(DrawingTest, OutlinedTextKeepsItsFillAtTheAlignedEdge) {
+  TextStyle style;
+  style.pixelSize = 30;
+  style.bold = true;
+  style.color = Color::Hex(0xffffff);
+  style.outlineColor = Color::Hex(0x000000);
+  style.outlineWidth = 4;
+  style.align = TextAlign::MiddleRight;
+  renderer->DrawText("II", style, Affine2D::Translate({80, 100}), {}, SortKey{Space::Screen, 0, 0});
+  world.StepHeadless();
+  int rightmostWhite = -1, rightmostInk = -1;
+  for (int x = 0; x < kWidth; ++x) {
+    Color c = At(x, 100);
+    if (Near(c, Color::White(), 0.15f)) rightmostWhite = x;
+    if (!Near(c, Color::Hex(0x203040), 0.05f)) rightmostInk = x;
+  }
+  EXPECT_NEAR(rightmostWhite, 79, 3);           // the fill ends at the anchor...
+  EXPECT_GT(rightmostInk, rightmostWhite + 2);  // ...and the outline goes past it
+}
+
 }  // namespace

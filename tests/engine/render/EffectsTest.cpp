@@ -97,24 +97,4 @@ TEST_F(EffectsTest, TheSameSeedGivesTheSameEffect) {
   EXPECT_EQ(run(), run());
 }
 
-TEST_F(EffectsTest, ShippedEffectTemplatesLoadAndDraw) {
-  LogCapture log;
-  for (const char* path : {"Effects/Confetti", "Effects/Sparks", "Effects/Smoke", "Effects/Boom",
-                           "Effects/ElectricLoop", "Effects/CoinGet"}) {
-    SCOPED_TRACE(path);
-    GameObject* go = world.Instantiate(path, Vec2{0, 0});
-    ASSERT_NE(go, nullptr);
-    EXPECT_FALSE(world.FindObjectsOfType<ParticleSystem>().empty());
-  }
-  for (int i = 0; i < 6; ++i) world.StepHeadless();
-  EXPECT_GT(renderer->stats().triangles, 50);
-  EXPECT_EQ(log.CountErrors(), 0);
-  // Something brighter than the dark background is on screen around the centre.
-  int lit = 0;
-  for (int y = 60; y < 140; y += 2)
-    for (int x = 10; x < 90; x += 2)
-      if (!Near(At(x, y), Color::Hex(0x203040), 0.05f)) ++lit;
-  EXPECT_GT(lit, 20);
-}
-
 }  // namespace

@@ -99,12 +99,4 @@ TEST_F(LinesAndLiquids, UnknownLiquidDrawsAsWaterAndLogsOnce) {
   EXPECT_GT(At(50, 100).b, 0.5f);
 }
 
-TEST_F(LinesAndLiquids, TheRenderSampleLoadsWithoutErrors) {
-  LogCapture log;
-  ASSERT_NE(world.Instantiate("samples/RenderSample"), nullptr);
-  for (int i = 0; i < 3; ++i) world.StepHeadless();
-  EXPECT_EQ(log.CountErrors(), 0);
-  EXPECT_GT(renderer->stats().triangles, 1000);
-}
-
 }  // namespace

@@ -26,6 +26,21 @@ struct RenderFixture : ::testing::Test {
     camera->orthographicSize = 5;  // 10 units tall: 20 pixels per unit
     camera->backgroundColor = engine::Color::Hex(0x203040);
   }
+  // Pixels of the last frame that differ from `c` by more than `tol` in a channel.
+  int CountPixelsUnlike(engine::Color c, float tol = 0.05f) const {
+    SDL_Surface* s = renderer->ReadPixels();
+    if (!s) return -1;
+    int n = 0;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) {
+        const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+        if (std::fabs(p[0] / 255.f - c.r) > tol || std::fabs(p[1] / 255.f - c.g) > tol ||
+            std::fabs(p[2] / 255.f - c.b) > tol)
+          ++n;
+      }
+    SDL_FreeSurface(s);
+    return n;
+  }
   // Pixel at (x, y) counted from the top-left, as in a PNG viewer.
   engine::Color At(int x, int y) const { return renderer->ReadPixel(x, y); }
 };

@@ -1,0 +1,291 @@
+// Liquid cost: a box of resting circle particles stepped by (a) bare Box2D and (b) our
+// physics world with the liquid rules running (half water, half lava, one electrified
+// particle; stays delivered every step through the particle grid). (c) is the same world as
+// (b) with every particle trigger handed to Box2D as a sensor instead, to show what the grid
+// saves. Each run settles the piles first, then times single steps of (a) and (b) in turn,
+// so both see the same machine load; the table at the end gives median and 99th-percentile
+// step times and the ratios.
+//
+// Sleeping is off in every world: a resting pile would otherwise fall asleep and the bare
+// world would cost nothing, while liquids in a level must keep reacting every step.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRadius = 0.1f;         // solid particle
+constexpr float kTriggerRadius = 0.12f;  // the particle's trigger, a little wider
+constexpr float kDt = 0.02f;
+constexpr int kSettleSteps = 250;
+constexpr int kTimedSteps = 300;
+constexpr float kBoxWidth = 8.0f;
+
+// Where particle i starts: rows in the box, left half first, with a little jitter so the
+// columns collapse into a pile as a poured liquid would.
+std::vector<b2Vec2> StartPositions(int n) {
+  std::vector<b2Vec2> out;
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> jitter(-0.02f, 0.02f);
+  int perRow = static_cast<int>((kBoxWidth * 0.5f - 0.2f) / (2 * kRadius + 0.01f));
+  for (int i = 0; i < n; ++i) {
+    bool right = i >= n / 2;
+    int k = right ? i - n / 2 : i;
+    int row = k / perRow, col = k % perRow;
+    float x0 = right ? 0.1f : -kBoxWidth * 0.5f;
+    out.push_back({x0 + 0.15f + col * (2 * kRadius + 0.01f) + jitter(rng),
+                   0.15f + row * (2 * kRadius + 0.01f) + jitter(rng)});
+  }
+  return out;
+}
+
+// The container: floor, two walls and a divider keeping water and lava apart.
+struct Wall {
+  b2Vec2 center, half;
+};
+const Wall kWalls[] = {{{0, -0.25f}, {kBoxWidth * 0.5f + 0.5f, 0.25f}},
+                       {{-kBoxWidth * 0.5f - 0.25f, 10}, {0.25f, 10}},
+                       {{kBoxWidth * 0.5f + 0.25f, 10}, {0.25f, 10}},
+                       {{0, 10}, {0.05f, 10}}};
+
+struct Stats {
+  double median = 0, p99 = 0;
+};
+std::map<std::string, Stats> gResults;  // bench-only table, filled as the runs finish
+
+Stats Summarise(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  Stats s;
+  s.median = ms[ms.size() / 2];
+  s.p99 = ms[std::min(ms.size() - 1, static_cast<size_t>(ms.size() * 0.99))];
+  return s;
+}
+
+// ---------------------------------------------------------------- (a) bare Box2D
+
+struct BareWorld {
+  b2World world{{0, -9.81f}};
+  explicit BareWorld(int n) {
+    world.SetAllowSleeping(false);
+    for (const Wall& w : kWalls) {
+      b2BodyDef def;
+      def.position = w.center;
+      b2Body* b = world.CreateBody(&def);
+      b2PolygonShape box;
+      box.SetAsBox(w.half.x, w.half.y);
+      b->CreateFixture(&box, 0);
+    }
+    for (b2Vec2 p : StartPositions(n)) {
+      b2BodyDef def;
+      def.type = b2_dynamicBody;
+      def.position = p;
+      b2Body* b = world.CreateBody(&def);
+      b2CircleShape circle;
+      circle.m_radius = kRadius;
+      b2FixtureDef fd;
+      fd.shape = &circle;
+      fd.density = 1;
+      fd.friction = 0.1f;
+      b->CreateFixture(&fd);
+    }
+  }
+  void Step() { world.Step(kDt, 8, 3); }
+};
+
+// ---------------------------------------------------------------- (b) our world + rules
+
+// The liquid rules as game code writes them: read the other particle's tag every step.
+class LiquidRule : public Component {
+ public:
+  bool lava = false;
+  bool isStone = false;
+  bool isElectric = false;
+  GameObject* check = nullptr;  // the tagged child
+  int stoneContacts = 0;
+
+  void OnTriggerStay2D(Collider2D& other) override {
+    if (isStone) return;
+    const std::string& tag = other.gameObject().tag();
+    if (lava) {
+      if (tag == "Stone" || tag == "Water") ChangeStone();
+      return;
+    }
+    if (tag == "Stone" || tag == "Larva") {
+      ChangeStone();
+      return;
+    }
+    if (tag == "Electric" && !isElectric) {
+      isElectric = true;
+      check->SetTag("Electric");
+    }
+  }
+  void ChangeStone() {
+    isStone = true;
+    ++stoneContacts;
+    GetComponent<CircleCollider2D>()->SetTrigger(false);
+    check->SetTag("Stone");
+  }
+};
+
+struct WrapperWorld {
+  std::unique_ptr<World> world;
+  PhysicsWorld* physics = nullptr;
+  std::vector<LiquidRule*> rules;
+
+  WrapperWorld(int n, bool fastPath) {
+    world = std::make_unique<World>();
+    PhysicsSettings settings;
+    settings.allowSleep = false;
+    physics = &world->AddSystem<PhysicsWorld>(*world, settings);
+    int i = 0;
+    for (const Wall& w : kWalls) {
+      GameObject& go = world->CreateGameObject("Wall" + std::to_string(i++));
+      go.transform().SetPosition({w.center.x, w.center.y});
+      go.AddComponent<BoxCollider2D>().SetSize({w.half.x * 2, w.half.y * 2});
+    }
+    auto starts = StartPositions(n);
+    for (int k = 0; k < n; ++k) {
+      bool lava = k >= n / 2;
+      GameObject& go = world->CreateGameObject(lava ? "Lava" : "Water");
+      go.transform().SetPosition({starts[size_t(k)].x, starts[size_t(k)].y});
+      auto& rb = go.AddComponent<Rigidbody2D>();
+      rb.useAutoMass = true;
+      rb.SetDrag(0, 0);  // as the bare bodies
+      auto& trigger = go.AddComponent<CircleCollider2D>();
+      trigger.radius = kTriggerRadius;
+      trigger.isTrigger = true;
+      trigger.density = 0;
+      trigger.liquidParticle = fastPath;
+      trigger.material.friction = 0.1f;
+      trigger.Refresh();
+      GameObject& check = world->CreateGameObject("Check", &go.transform());
+      check.SetTag(lava ? "Larva" : (k == 0 ? "Electric" : "Water"));
+      auto& solid = check.AddComponent<CircleCollider2D>();
+      solid.radius = kRadius;
+      solid.liquidParticle = fastPath;
+      solid.material.friction = 0.1f;
+      solid.Refresh();
+      auto& rule = go.AddComponent<LiquidRule>();
+      rule.lava = lava;
+      rule.check = &check;
+      rule.isElectric = k == 0;
+      rules.push_back(&rule);
+    }
+  }
+  void Step() { physics->PhysicsStep(*world, kDt); }
+};
+
+template <class Fn>
+double Millis(Fn&& fn) {
+  auto t0 = std::chrono::steady_clock::now();
+  fn();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void Report(benchmark::State& state, const WrapperWorld& w) {
+  int electric = 0, stone = 0;
+  for (auto* r : w.rules) {
+    electric += r->isElectric;
+    stone += r->isStone;
+  }
+  state.counters["electrified"] = electric;
+  state.counters["stone"] = stone;
+  state.counters["pairs"] = static_cast<double>(w.physics->liquidPairCount());
+}
+
+// (a) and (b) stepped in turn; the iteration time is (b)'s.
+void BM_LiquidRulesAgainstBareBox2D(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BareWorld bare(n);
+  WrapperWorld ours(n, true);
+  for (int i = 0; i < kSettleSteps; ++i) {
+    bare.Step();
+    ours.Step();
+  }
+  std::vector<double> a, b;
+  for (auto _ : state) {
+    a.push_back(Millis([&] { bare.Step(); }));
+    b.push_back(Millis([&] { ours.Step(); }));
+    state.SetIterationTime(b.back() / 1000.0);
+  }
+  Stats sa = Summarise(a), sb = Summarise(b);
+  gResults["bare/" + std::to_string(n)] = sa;
+  gResults["wrapper/" + std::to_string(n)] = sb;
+  state.counters["bare_median_ms"] = sa.median;
+  state.counters["ours_median_ms"] = sb.median;
+  state.counters["ratio_median"] = sb.median / sa.median;
+  state.counters["ratio_p99"] = sb.p99 / sa.p99;
+  Report(state, ours);
+}
+
+// (c): the same world with Box2D sensors for the particle triggers.
+void BM_WrapperWithBox2DSensors(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  WrapperWorld w(n, false);
+  for (int i = 0; i < kSettleSteps; ++i) w.Step();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    ms.push_back(Millis([&] { w.Step(); }));
+    state.SetIterationTime(ms.back() / 1000.0);
+  }
+  gResults["sensors/" + std::to_string(n)] = Summarise(ms);
+  state.counters["median_ms"] = Summarise(ms).median;
+  Report(state, w);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int n : {150, 250, 500, 1000, 1500}) b->Arg(n);
+  b->Iterations(kTimedSteps)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_LiquidRulesAgainstBareBox2D)->Apply(Sizes);
+BENCHMARK(BM_WrapperWithBox2DSensors)->Apply(Sizes);
+
+void PrintTable() {
+  std::printf("\n%6s | %9s %9s | %9s %9s | %7s %7s | %9s %9s\n", "N", "bare med", "bare p99",
+              "ours med", "ours p99", "ratio", "ratio99", "sens med", "sens/bare");
+  for (int n : {150, 250, 500, 1000, 1500}) {
+    auto key = [&](const char* k) { return std::string(k) + "/" + std::to_string(n); };
+    if (!gResults.count(key("bare")) || !gResults.count(key("wrapper"))) continue;
+    Stats a = gResults[key("bare")], b = gResults[key("wrapper")];
+    Stats c = gResults.count(key("sensors")) ? gResults[key("sensors")] : Stats{};
+    std::printf("%6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f | %9.3f %9.2f\n", n, a.median,
+                a.p99, b.median, b.p99, b.median / a.median, b.p99 / a.p99, c.median,
+                c.median / a.median);
+  }
+  auto growth = [&](const char* k) {
+    std::string lo = std::string(k) + "/150", hi = std::string(k) + "/1500";
+    return gResults.count(lo) && gResults.count(hi) ? gResults[hi].median / gResults[lo].median : 0.0;
+  };
+  double ga = growth("bare"), gb = growth("wrapper");
+  if (ga > 0 && gb > 0)
+    std::printf("growth cost(1500)/cost(150): bare %.2f, ours %.2f (ours/bare %.2f)\n", ga, gb, gb / ga);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintTable();
+  return 0;
+}
