@@ -1,5 +1,6 @@
 #include "shell/NetworkManager.h"
 
+#include "engine/canvas/Button.h"
 #include "shell/SplashSceneManager.h"
 
 namespace game {
@@ -7,6 +8,10 @@ namespace game {
 void NetworkManager::Awake() {
   instance_ = this;
   if (panel) panel->SetActive(false);
+}
+
+void NetworkManager::Start() {
+  if (auto* b = retryButton.Get()) b->onClick.AddListener([this] { PressedRetryBtn(); }, *this);
 }
 
 void NetworkManager::OnDestroy() {

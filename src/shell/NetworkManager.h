@@ -3,6 +3,7 @@
 // the splash to check the connection again.
 
 #include "engine/core/Component.h"
+#include "engine/canvas/Button.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -12,17 +13,20 @@ class NetworkManager : public engine::Component {
   static NetworkManager* Instance() { return instance_; }
 
   engine::Ref<engine::GameObject> panel;
+  engine::Ref<engine::Button> retryButton;
 
   void ShowPanel();
   // The retry button's handler.
   void PressedRetryBtn();
 
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   template <class B>
   static void Reflect(B& b) {
     b.Field("panel", &NetworkManager::panel);
+    b.Field("retryButton", &NetworkManager::retryButton);
   }
 
  private:

@@ -4,6 +4,7 @@
 #include "shell/API.h"
 #include "shell/AudioManager.h"
 #include "shell/BaseUIMenu.h"
+#include "shell/AndroidBackButton.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/LoadLevel.h"
@@ -26,6 +27,7 @@ namespace game {
 void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<AudioManager>("AudioManager");
   r.Register<GameManager>("GameManager");
+  r.Register<AndroidBackButton>("AndroidBackButton");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
   r.Register<SceneLoadManager>("SceneLoadManager");

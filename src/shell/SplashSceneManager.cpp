@@ -1,5 +1,8 @@
 #include "shell/SplashSceneManager.h"
 
+#include <algorithm>
+
+#include "engine/canvas/Image.h"
 #include "engine/core/World.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
@@ -17,7 +20,19 @@ void SplashSceneManager::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-void SplashSceneManager::Start() { StartRoutine("Splash", Splash()); }
+void SplashSceneManager::Start() {
+  startedAt_ = time().unscaledTime;
+  StartRoutine("Splash", Splash());
+}
+
+void SplashSceneManager::Update() {
+  auto* fill = loadingFill.Get();
+  if (!fill || startedAt_ < 0) return;
+  // Most of the bar is the splash wait; the last tenth waits for the progress store and the load.
+  double expected = std::max(0.1, double(splashSeconds + adGapSeconds));
+  float f = float(std::clamp((time().unscaledTime - startedAt_) / expected, 0.0, 1.0)) * 0.9f;
+  fill->SetFillAmount(loadAsked_ ? 1.0f : std::max(fill->fillAmount(), f));
+}
 
 void SplashSceneManager::Track(const std::string& name) {
   steps_.push_back(name);
@@ -71,6 +86,7 @@ engine::Routine SplashSceneManager::Finish() {
   auto* gm = GameManager::Instance();
   int mode = gm ? static_cast<int>(gm->currentModeGame) : static_cast<int>(eModeGame::PullThePin);
   steps_.push_back("load_scene_" + std::to_string(mode));
+  loadAsked_ = true;
   if (auto* loader = SceneLoadManager::Instance()) loader->LoadSceneIndex(mode);
 }
 

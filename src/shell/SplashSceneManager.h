@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 
@@ -18,11 +20,14 @@ class SplashSceneManager : public engine::Component {
   float splashSeconds = 4.0f;
   float adGapSeconds = 1.0f;
   float retrySeconds = 0.1f;
+  // The splash's loading bar: fills over the splash wait, full when the mode scene loads.
+  engine::Ref<engine::Image> loadingFill;
   // Who is asked to show the more-games offer at the end of the splash (not forced).
   static inline std::function<void(bool forced, std::function<void()> done)> showMoreGamesOffer;
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
   // Runs the connection check again after a short wait (the network panel's retry button).
@@ -34,6 +39,7 @@ class SplashSceneManager : public engine::Component {
   static void Reflect(B& b) {
     b.Field("splashSeconds", &SplashSceneManager::splashSeconds);
     b.Field("adGapSeconds", &SplashSceneManager::adGapSeconds);
+    b.Field("loadingFill", &SplashSceneManager::loadingFill);
   }
 
  private:
@@ -44,6 +50,8 @@ class SplashSceneManager : public engine::Component {
   void Track(const std::string& name);
 
   bool adShownDuringSplash_ = false;
+  double startedAt_ = -1;
+  bool loadAsked_ = false;
   std::vector<std::string> steps_;
   static inline SplashSceneManager* instance_ = nullptr;
 };

@@ -1,5 +1,8 @@
 #include "shell/TransitionFX.h"
 
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "shell/GameManager.h"
@@ -30,6 +33,18 @@ void TransitionFX::ChooseImages() {
   }
   imageIndex_ = index;
   engine::Debug::Log(label);
+  ShowImages();
+}
+
+void TransitionFX::ShowImages() {
+  // A mask shows a sprite of the art set; a logo is either a sprite or, on a text, a title.
+  auto apply = [](engine::GameObject* target, const std::vector<std::string>& list, int i) {
+    if (!target || i < 0 || i >= static_cast<int>(list.size())) return;
+    if (auto* image = target->GetComponent<engine::Image>()) image->sprite = list[size_t(i)];
+    else if (auto* text = target->GetComponent<engine::Text>()) text->text = list[size_t(i)];
+  };
+  apply(mask.Get(), listMask, imageIndex_);
+  apply(logo.Get(), listLogo, imageIndex_);
 }
 
 void TransitionFX::StartFade(Callback onCovered) {
@@ -76,6 +91,11 @@ void TransitionFX::Update() {
 }
 
 void TransitionFX::Publish() {
+  // The overlay's group follows the cover, and blocks touches while any of it shows.
+  if (auto* group = gameObject().GetComponent<engine::CanvasGroup>()) {
+    group->SetAlpha(cover_);
+    group->blocksRaycasts = cover_ > 0.0f;
+  }
   if (onCoverChanged) onCoverChanged(cover_, imageIndex_);
 }
 

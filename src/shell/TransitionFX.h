@@ -55,6 +55,7 @@ class TransitionFX : public engine::Component {
 
  private:
   void ChooseImages();
+  void ShowImages();
   void Publish();
 
   Callback onCovered_;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/anim/AnimComponents.h"
+#include "engine/kit/KitComponents.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   engine::RegisterPhysicsComponents(world.registry());
   engine::RegisterRenderComponents(world.registry());
   engine::RegisterAnimComponents(world.registry());
+  engine::RegisterKitComponents(world.registry());
   game::RegisterShellComponents(world.registry());
   game::pinpull::RegisterPinPullComponents(world.registry());
   world.AddSystem<engine::PhysicsWorld>(world);

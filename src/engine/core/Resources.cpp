@@ -521,13 +521,17 @@ struct Resources::Builder {
   };
   std::vector<Queued> refs;
   GameObject* outer = nullptr;
+  // Building a scene's root objects: references outside any included template are paths from
+  // the scene, whose first name is one of its root objects (as the loader checked them).
+  bool scene = false;
+  std::vector<GameObject*> sceneRoots;
 
   GameObject& Build(const Json& node, GameObject* parent, GameObject* refRoot, const std::string& path) {
     auto owned = world.NewDetachedObject(NodeName(node, "GameObject"));
     GameObject& go = *owned;
     built.push_back(std::move(owned));
-    if (node.contains("__root") || !refRoot) refRoot = &go;
-    if (!outer) outer = &go;
+    if (node.contains("__root") || (!refRoot && !scene)) refRoot = &go;
+    if (!outer && !scene) outer = &go;
     if (auto it = node.find("tag"); it != node.end()) go.SetTag(it->get<std::string>());
     if (auto it = node.find("layer"); it != node.end())
       go.SetLayer(it->is_string() ? world.layers().NameToLayer(it->get<std::string>()) : it->get<int>());
@@ -563,11 +567,21 @@ struct Resources::Builder {
     return go;
   }
 
+  GameObject* FindInScene(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (GameObject* root : sceneRoots)
+      if (root->name() == first)
+        return slash == std::string::npos ? root : FindObject(*root, path.substr(slash + 1));
+    return nullptr;
+  }
+
   void ResolveRefs() {
     for (auto& q : refs) {
       bool fromOuter = q.ref.path.front() == '/';
       GameObject* base = fromOuter ? outer : q.refRoot;
-      GameObject* target = FindObject(*base, fromOuter ? q.ref.path.substr(1) : q.ref.path);
+      std::string rel = fromOuter ? q.ref.path.substr(1) : q.ref.path;
+      GameObject* target = base ? FindObject(*base, rel) : FindInScene(rel);
       if (!target)
         throw LoadFailure{LoadError{LoadErrorKind::UnresolvedReference, file, q.ref.jsonPath,
                                     "no object at \"" + q.ref.path + "\""}};
@@ -603,21 +617,25 @@ Result<std::vector<GameObject*>> Resources::InstantiateChildren(const Template& 
   auto ch = t.root.find("children");
   if (ch == t.root.end()) return roots;
   // Build all first so a failure in the last leaves none of them in the world.
-  std::vector<std::unique_ptr<Builder>> builders;
+  // One builder for every root, so references may cross from one root object to another.
+  Builder b(world_, t.file);
+  b.scene = true;
+  std::vector<size_t> firstOf;  // index in b.built where each root's objects start
   try {
     for (size_t i = 0; i < ch->size(); ++i) {
-      auto b = std::make_unique<Builder>(world_, t.file);
-      b->Build((*ch)[i], nullptr, nullptr, "/children/" + std::to_string(i));
-      b->ResolveRefs();
-      builders.push_back(std::move(b));
+      firstOf.push_back(b.built.size());
+      b.sceneRoots.push_back(&b.Build((*ch)[i], nullptr, nullptr, "/children/" + std::to_string(i)));
     }
+    b.ResolveRefs();
   } catch (const LoadFailure& f) {
     return f.error;
   }
-  for (auto& b : builders) {
-    GameObject* root = b->built.front().get();
-    world_.Adopt(std::move(b->built), *root);
-    roots.push_back(root);
+  firstOf.push_back(b.built.size());
+  for (size_t i = 0; i < b.sceneRoots.size(); ++i) {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    for (size_t k = firstOf[i]; k < firstOf[i + 1]; ++k) objects.push_back(std::move(b.built[k]));
+    world_.Adopt(std::move(objects), *b.sceneRoots[i]);
+    roots.push_back(b.sceneRoots[i]);
   }
   return roots;
 }

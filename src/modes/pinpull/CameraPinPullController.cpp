@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
+#include "engine/kit/FollowCamera.h"
+#include "modes/pinpull/FollowCameraRig.h"
 #include "modes/pinpull/FollowRig.h"
 #include "modes/pinpull/GamePinPullManager.h"
 #include "modes/pinpull/LevelPinPullManager.h"
@@ -11,6 +13,9 @@
 namespace game::pinpull {
 
 namespace tw = engine::tween;
+
+CameraPinPullController::CameraPinPullController() = default;
+CameraPinPullController::~CameraPinPullController() = default;
 
 void CameraPinPullController::Awake() {
   instance_ = this;
@@ -30,7 +35,11 @@ FollowRig* CameraPinPullController::rig() const {
   engine::GameObject* go = followCamera ? followCamera.Get() : &gameObject();
   for (auto& c : go->components())
     if (auto* r = dynamic_cast<FollowRig*>(c.get()); r && !c->IsDestroying()) return r;
-  return nullptr;
+  // The engine's follow camera, through an adapter made when first needed.
+  auto* follow = go->GetComponent<engine::FollowCamera>();
+  if (!follow) return nullptr;
+  if (!rig_ || rig_->camera() != follow) rig_ = std::make_unique<FollowCameraRig>(*follow);
+  return rig_.get();
 }
 
 float CameraPinPullController::orthographicSize() const {

@@ -3,6 +3,8 @@
 // on the hero that zooms out while following him, the glide back to the level that starts
 // play, the zoom onto the hero on a loss. One per scene, on the camera object.
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -14,6 +16,7 @@ class Transform;
 namespace game::pinpull {
 
 class FollowRig;
+class FollowCameraRig;
 
 class CameraPinPullController : public engine::Component {
  public:
@@ -31,6 +34,8 @@ class CameraPinPullController : public engine::Component {
   static constexpr float kLoseZoomSeconds = 1;
   static constexpr float kBackSpeed = 1;
 
+  CameraPinPullController();
+  ~CameraPinPullController() override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -55,6 +60,7 @@ class CameraPinPullController : public engine::Component {
   engine::Camera* camera() const;
   void KillCameraTweens();
 
+  mutable std::unique_ptr<FollowCameraRig> rig_;
   static inline CameraPinPullController* instance_ = nullptr;
 };
 

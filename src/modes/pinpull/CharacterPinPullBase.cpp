@@ -242,8 +242,7 @@ void CharacterPinPullBase::Dead() {
       break;
     case TypeCharacterPinPullDie::Elec:
       sound("PlayerDie");
-      if (auto* s = Services(world()); s && s->spawnEffect)
-        s->spawnEffect("ElectricBlast", transform().position(), 0.8f, 3.0f);
+      SpawnEffect(world(), engine::PoolKind::ElectricBlast, transform().position(), 0.8f, 3.0f);
       if (roundElec) roundElec->SetActive(true);
       PlayAnim("die_electric", true);
       break;

@@ -6,10 +6,19 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "modes/pinpull/PathMotion.h"
+#include "modes/pinpull/PathMoverMotion.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "modes/pinpull/StickBarrier.h"
 
 namespace game::pinpull {
+
+LeverPulllBase::LeverPulllBase() = default;
+LeverPulllBase::~LeverPulllBase() = default;
+
+void LeverPulllBase::MovePlatform() {
+  if (moveController)
+    if (auto* m = FindPathMotion(*moveController, motion_)) m->Move();
+}
 
 void LeverPulllBase::OnTriggerEnter2D(engine::Collider2D&) { Press(); }
 
@@ -26,8 +35,7 @@ void LeverPulllBase::Press() {
 void LeverPulllBase::PressRotate() {
   if (!leverHandleObject) {
     isRotating = false;
-    if (moveController)
-      if (auto* m = FindPathMotion(*moveController)) m->Move();
+    MovePlatform();
     return;
   }
   auto& t = leverHandleObject->transform();
@@ -40,8 +48,7 @@ void LeverPulllBase::PressRotate() {
       .OnComplete([self] {
         if (!self) return;
         self->isRotating = false;
-        if (self->moveController)
-          if (auto* m = FindPathMotion(*self->moveController)) m->Move();
+        self->MovePlatform();
       });
 }
 

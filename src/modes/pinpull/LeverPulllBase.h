@@ -2,6 +2,8 @@
 // A lever: when something runs into it, its handle flips to the other side and then the
 // platform it drives moves along its path. It reacts once.
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -10,6 +12,8 @@ class Collider2D;
 }
 
 namespace game::pinpull {
+
+class PathMoverMotion;
 
 class LeverPulllBase : public engine::Component {
  public:
@@ -24,6 +28,8 @@ class LeverPulllBase : public engine::Component {
   bool isPress = false;
   bool isRotating = false;
 
+  LeverPulllBase();
+  ~LeverPulllBase() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   void Press();
@@ -40,6 +46,10 @@ class LeverPulllBase : public engine::Component {
     b.Field("rotateRight", &C::rotateRight);
     b.Field("isRight", &C::isRight);
   }
+
+ private:
+  void MovePlatform();
+  std::unique_ptr<PathMoverMotion> motion_;
 };
 
 }  // namespace game::pinpull

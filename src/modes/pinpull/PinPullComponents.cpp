@@ -14,7 +14,6 @@
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/LeverPulllBase.h"
 #include "modes/pinpull/PetEnemy.h"
-#include "modes/pinpull/PinPathMover.h"
 #include "modes/pinpull/PinPullMenu.h"
 #include "modes/pinpull/PoliceEnemy.h"
 #include "modes/pinpull/StickBarrier.h"
@@ -42,7 +41,6 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<TriggerAttackPlayer>("TriggerAttackPlayer");
   r.Register<CoinIngamePinPull>("CoinIngamePinPull");
   r.Register<ItemPinPullController>("ItemPinPullController");
-  r.Register<PinPathMover>("PinPathMover");
   r.Register<PinPullMenu>("PinPullMenu");
 }
 

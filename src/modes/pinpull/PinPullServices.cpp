@@ -1,6 +1,7 @@
 #include "modes/pinpull/PinPullServices.h"
 
 #include "engine/core/World.h"
+#include "engine/kit/PoolingManager.h"
 #include "shell/AudioManager.h"
 #include "shell/CanvasManager.h"
 #include "shell/TrackingManager.h"
@@ -35,6 +36,15 @@ void LogEvent(engine::World& world, const std::string& name) {
     s->logEvent(name);
   else
     TrackingManager::Track(name);
+}
+
+void SpawnEffect(engine::World& world, engine::PoolKind kind, engine::Vec2 position, float scale,
+                 float returnAfter) {
+  auto& pools = engine::PoolingManager::Of(world);
+  if (engine::GameObject* effect = pools.GetObject(kind, position)) {
+    effect->transform().SetLocalScale({scale, scale});
+    pools.DisableObject(*effect, returnAfter);
+  }
 }
 
 void ClearScreenCache(engine::World& world) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Subsystem.h"
+#include "engine/kit/PoolKind.h"
 
 namespace engine {
 class World;
@@ -35,11 +36,6 @@ struct PinPullServices : engine::Subsystem {
   std::function<void(int strength)> haptic;
   // The in-game menu's chest reward.
   std::function<void()> showChest;
-  // Pooled effects: spawn one by kind ("ElectricBlast", "Boom") at a point with a scale and
-  // return it to its pool after the given seconds.
-  std::function<void(const std::string& kind, engine::Vec2 position, float scale,
-                     float returnAfter)>
-      spawnEffect;
   // The identifier of a collectible item object, or nothing when it is not one.
   std::function<std::optional<int>(engine::GameObject&)> collectibleId;
 };
@@ -50,6 +46,9 @@ void Shot(engine::World& world, const std::string& name, float volume = 1, float
 bool HasAudio(engine::World& world);
 void Haptic(engine::World& world, int strength);
 void LogEvent(engine::World& world, const std::string& name);
+// A pooled effect at a point with a scale, returned to its pool after `returnAfter` seconds.
+void SpawnEffect(engine::World& world, engine::PoolKind kind, engine::Vec2 position, float scale,
+                 float returnAfter);
 // Screens: through the hooks when set, otherwise through the shell's screen service.
 void ClearScreenCache(engine::World& world);
 void OpenScreen(engine::World& world, const std::string& path, const std::vector<std::any>& params);

@@ -4,19 +4,27 @@
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "modes/pinpull/LevelPinPullManager.h"
+#include "engine/kit/PathMover.h"
 #include "modes/pinpull/PathMotion.h"
+#include "modes/pinpull/PathMoverMotion.h"
 #include "modes/pinpull/PinPullServices.h"
 
 namespace game::pinpull {
 
-PathMotion* FindPathMotion(engine::GameObject& go) {
+PathMotion* FindPathMotion(engine::GameObject& go, std::unique_ptr<PathMoverMotion>& cache) {
   for (auto& c : go.components())
     if (auto* m = dynamic_cast<PathMotion*>(c.get()); m && !c->IsDestroying()) return m;
-  return nullptr;
+  auto* mover = go.GetComponent<engine::PathMover>();
+  if (!mover) return nullptr;
+  if (!cache || cache->mover() != mover) cache = std::make_unique<PathMoverMotion>(*mover);
+  return cache.get();
 }
 
+StickBarrier::StickBarrier() = default;
+StickBarrier::~StickBarrier() = default;
+
 PathMotion* StickBarrier::mover() const {
-  return FindPathMotion(pathMover ? *pathMover : gameObject());
+  return FindPathMotion(pathMover ? *pathMover : gameObject(), motion_);
 }
 
 void StickBarrier::Start() {

@@ -2,6 +2,7 @@
 // A pin: a bar that closes a chamber or holds something up. Pulling it slides it out along
 // its path, once; whatever rested on it falls or flows.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,7 @@
 namespace game::pinpull {
 
 class PathMotion;
+class PathMoverMotion;
 
 class StickBarrier : public engine::Component {
  public:
@@ -22,6 +24,8 @@ class StickBarrier : public engine::Component {
   bool canApartTotalStick = true;
   bool isMove = false;
 
+  StickBarrier();
+  ~StickBarrier() override;
   void Start() override;
 
   void MoveActivated();
@@ -41,9 +45,11 @@ class StickBarrier : public engine::Component {
 
  private:
   engine::Vec2 fakeScale_{1, 1};
+  mutable std::unique_ptr<PathMoverMotion> motion_;
 };
 
-// The path motion on `go` (or nullptr).
-PathMotion* FindPathMotion(engine::GameObject& go);
+// The path motion on `go`: a PathMotion component, or the engine's path mover through an
+// adapter kept in `cache`; nullptr when there is none.
+PathMotion* FindPathMotion(engine::GameObject& go, std::unique_ptr<PathMoverMotion>& cache);
 
 }  // namespace game::pinpull

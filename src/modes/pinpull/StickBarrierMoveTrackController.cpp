@@ -5,13 +5,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/PathMotion.h"
+#include "modes/pinpull/PathMoverMotion.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "modes/pinpull/StickBarrier.h"
 
 namespace game::pinpull {
 
+StickBarrierMoveTrackController::StickBarrierMoveTrackController() = default;
+StickBarrierMoveTrackController::~StickBarrierMoveTrackController() = default;
+
 PathMotion* StickBarrierMoveTrackController::mover() const {
-  return FindPathMotion(pathMover ? *pathMover : gameObject());
+  return FindPathMotion(pathMover ? *pathMover : gameObject(), motion_);
 }
 
 void StickBarrierMoveTrackController::Start() {

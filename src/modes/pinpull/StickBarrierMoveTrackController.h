@@ -2,6 +2,8 @@
 // A track pin: a bar that slides along its track one step per touch, again and again. A
 // separate physical body chases the drawn bar so that what it pushes is pushed by physics.
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -12,6 +14,7 @@ class Rigidbody2D;
 namespace game::pinpull {
 
 class PathMotion;
+class PathMoverMotion;
 
 class StickBarrierMoveTrackController : public engine::Component {
  public:
@@ -24,6 +27,8 @@ class StickBarrierMoveTrackController : public engine::Component {
   float timeDelayActivated = 0;
   bool isCanActivated = true;
 
+  StickBarrierMoveTrackController();
+  ~StickBarrierMoveTrackController() override;
   void Start() override;
   void FixedUpdate() override;
 
@@ -43,6 +48,7 @@ class StickBarrierMoveTrackController : public engine::Component {
 
  private:
   engine::Routine WaitCanActivated();
+  mutable std::unique_ptr<PathMoverMotion> motion_;
 };
 
 }  // namespace game::pinpull

@@ -26,6 +26,11 @@ struct SceneFixture : ::testing::Test {
     world = std::make_unique<World>(WorldOptions{dir.path()});
     coretest::RegisterTestComponents(world->registry());
   }
+  // A new world over the folder, so scenes written by a test are found.
+  void Reopen() {
+    world = std::make_unique<World>(WorldOptions{dir.path()});
+    coretest::RegisterTestComponents(world->registry());
+  }
   std::vector<std::string> RootNames() const {
     std::vector<std::string> names;
     for (auto& go : world->objects())
@@ -100,4 +105,34 @@ TEST_F(SceneFixture, SceneChangeRunsDestroyCallbacksOfTheOldScene) {
   world->scenes().LoadScene(0);
   world->StepHeadless();
   EXPECT_EQ(journal.back(), "level:OnDestroy");
+}
+
+// A scene's references are paths from the scene, so one root object may point into another.
+TEST_F(SceneFixture, ReferencesMayCrossFromOneRootObjectToAnother) {
+  dir.Write("scenes/5_Racing.json", R"({"children": [
+      {"name": "Manager", "components": [{"type": "Everything", "target": "Ui/Panel/Button",
+                                          "others": ["Manager", "Ui"]}]},
+      {"name": "Ui", "children": [{"name": "Panel", "children": [{"name": "Button"}]}]}]})");
+  Reopen();
+  ASSERT_TRUE(world->scenes().LoadSceneNow(5));
+  auto all = world->FindObjectsOfType<coretest::Everything>();
+  ASSERT_EQ(all.size(), 1u);
+  auto* e = all[0];
+  ASSERT_TRUE(e->target);
+  EXPECT_EQ(e->target->name(), "Button");
+  ASSERT_EQ(e->others.size(), 2u);
+  EXPECT_EQ(e->others[0].Get(), &e->gameObject());
+  EXPECT_EQ(e->others[1]->name(), "Ui");
+}
+
+TEST_F(SceneFixture, AReferenceToNoObjectOfTheSceneIsALoadError) {
+  dir.Write("scenes/5_Racing.json", R"({"children": [
+      {"name": "Manager", "components": [{"type": "Everything", "target": "Panel/Button"}]},
+      {"name": "Ui", "children": [{"name": "Panel", "children": [{"name": "Button"}]}]}]})");
+  Reopen();
+  LogCapture log;
+  auto r = world->scenes().LoadSceneNow(5);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().kind, LoadErrorKind::UnresolvedReference);
+  EXPECT_NE(r.error().Describe().find("Panel/Button"), std::string::npos);
 }

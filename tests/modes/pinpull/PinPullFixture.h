@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/kit/KitComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "modes/pinpull/CameraPinPullController.h"
 #include "modes/pinpull/CharacterAnimationController.h"
@@ -67,6 +68,7 @@ struct PinPullWorld {
     engine::RegisterPhysicsComponents(world->registry());
     engine::RegisterRenderComponents(world->registry());
     engine::RegisterAnimComponents(world->registry());
+    engine::RegisterKitComponents(world->registry());
     world->AddSystem<engine::Input>();
     world->AddSystem<engine::PhysicsWorld>(*world);
     game::pinpull::RegisterPinPullComponents(world->registry());

@@ -4,7 +4,7 @@
 
 #include "PinPullFixture.h"
 #include "modes/pinpull/LeverPulllBase.h"
-#include "modes/pinpull/PinPathMover.h"
+#include "engine/kit/PathMover.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/StickBarrierMoveTrackController.h"
 #include "modes/pinpull/TouchManager.h"
@@ -194,34 +194,27 @@ TEST_F(PinsTest, FindAllCountsOnlyPinsThatCount) {
   EXPECT_EQ(level.charBase.Get(), &hero);
 }
 
-TEST(PinPathMoverTest, StepsAlongItsPathAndReportsTheLegTime) {
-  PinPullWorld w;
-  auto& go = w.world->CreateGameObject("Track");
-  auto& mover = go.AddComponent<PinPathMover>();
-  mover.pathPoints = {{0, 0}, {2, 0}, {4, 0}};
-  mover.forwardSpeed = 4;
-  mover.forwardEase = engine::Ease::Linear;
-  mover.stepByStep = true;
-  mover.repeatOnEveryCall = true;
+TEST_F(PinsTest, PulledPinsSlideAlongTheirPathAndTrackPinsWaitForTheirStep) {
+  auto& pinGo = w.world->CreateGameObject("Pin");
+  auto& mover = pinGo.AddComponent<engine::PathMover>();
+  mover.points = {{0, 0}, {3, 0}};
+  mover.speed = 10;
+  auto& pin = pinGo.AddComponent<StickBarrier>();
+  auto& trackGo = w.world->CreateGameObject("Track");
+  auto& steps = trackGo.AddComponent<engine::PathMover>();
+  steps.points = {{0, 0}, {2, 0}};
+  steps.speed = steps.backSpeed = 4;
+  steps.stepByStep = steps.repeatOnEveryCall = true;  // at the end of the track it comes back
+  auto& track = trackGo.AddComponent<StickBarrierMoveTrackController>();
   w.Frames(1);
-  EXPECT_FLOAT_EQ(mover.TimeToNextPoint(), 0.5f);
-  mover.Move();
+  pin.MoveActivated();
+  track.MoveActivated();
+  EXPECT_FLOAT_EQ(track.timeDelayActivated, 0.5f) << "2 units at 4 units per second";
   w.Run(0.6);
-  EXPECT_NEAR(go.transform().localPosition().x, 2.0f, 1e-3f);
-  mover.Move();
+  EXPECT_NEAR(pinGo.transform().localPosition().x, 3.0f, 1e-3f);
+  EXPECT_NEAR(trackGo.transform().localPosition().x, 2.0f, 1e-3f);
+  EXPECT_TRUE(track.isCanActivated);
+  track.MoveActivated();  // and back
   w.Run(0.6);
-  EXPECT_NEAR(go.transform().localPosition().x, 4.0f, 1e-3f);
-  mover.Move();  // at the end of the path it comes back
-  w.Run(0.6);
-  EXPECT_NEAR(go.transform().localPosition().x, 2.0f, 1e-3f);
-
-  auto& once = w.world->CreateGameObject("Pin").AddComponent<PinPathMover>();
-  once.pathPoints = {{0, 0}, {3, 0}};
-  once.forwardSpeed = 10;
-  w.Frames(1);
-  once.Move();
-  w.Run(0.5);
-  once.Move();  // without repeat only the first call moves it
-  w.Run(0.5);
-  EXPECT_NEAR(once.transform().localPosition().x, 3.0f, 1e-3f);
+  EXPECT_NEAR(trackGo.transform().localPosition().x, 0.0f, 1e-3f);
 }

@@ -1,0 +1,87 @@
+// The start-up scene's controls: the back key acting as a button, the network panel's retry
+// button, and the fade overlay that follows the cover and blocks touches while it shows.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Text.h"
+#include "engine/input/Input.h"
+#include "shell/AndroidBackButton.h"
+#include "shell/NetworkManager.h"
+#include "shell/TransitionFX.h"
+
+using namespace game;
+
+TEST(StartupScreensTest, TheBackKeyPressesTheButtonOnlyWhileItIsActiveAndInteractable) {
+  ShellWorld w;
+  auto& input = w.world->AddSystem<engine::Input>();
+  auto& go = w.world->CreateGameObject("Close");
+  auto& button = go.AddComponent<engine::Button>();
+  go.AddComponent<AndroidBackButton>();
+  int clicks = 0;
+  button.onClick.AddListener([&] { ++clicks; });
+  struct Step {
+    bool active, interactable, escape;
+    int clicksAfter;
+  };
+  const Step steps[] = {
+      {true, true, false, 0},   // no key, no click
+      {true, true, true, 1},    // key down: one click
+      {true, true, false, 1},   // held (released below): no repeat
+      {false, true, true, 1},   // hidden button: nothing
+      {true, false, true, 1},   // not interactable: nothing
+      {true, true, true, 2},
+  };
+  for (const Step& s : steps) {
+    go.SetActive(s.active);
+    button.interactable = s.interactable;
+    if (s.escape) input.QueueKey(engine::KeyCode::Escape, true);
+    w.world->StepHeadless();
+    input.QueueKey(engine::KeyCode::Escape, false);
+    w.world->StepHeadless();
+    EXPECT_EQ(clicks, s.clicksAfter);
+  }
+}
+
+TEST(StartupScreensTest, RetryButtonHidesTheNetworkPanel) {
+  ShellWorld w;
+  auto& panel = w.world->CreateGameObject("Panel");
+  auto& retry = w.world->CreateGameObject("Retry");
+  auto& retryButton = retry.AddComponent<engine::Button>();
+  retry.transform().SetParent(&panel.transform(), false);
+  auto& holder = w.world->CreateGameObject("Network");
+  auto& net = holder.AddComponent<NetworkManager>();
+  net.panel = engine::Ref<engine::GameObject>(&panel);
+  net.retryButton = engine::Ref<engine::Button>(&retryButton);
+  w.world->StepHeadless();
+  net.ShowPanel();
+  EXPECT_TRUE(panel.activeSelf());
+  retryButton.Press();
+  EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST(StartupScreensTest, FadeOverlayFollowsTheCoverAndShowsTheModesTitle) {
+  ShellWorld w;
+  w.Manager().currentModeGame = eModeGame::Tunnelix;
+  auto& overlay = w.world->CreateGameObject("TransitionFX");
+  auto& group = overlay.AddComponent<engine::CanvasGroup>();
+  auto& logo = w.world->CreateGameObject("Logo");
+  auto& title = logo.AddComponent<engine::Text>();
+  auto& fx = overlay.AddComponent<TransitionFX>();
+  fx.logo = engine::Ref<engine::GameObject>(&logo);
+  fx.listLogo = {"Balloon Flight", "Prison Escape", "Pull the Pin"};
+  group.SetAlpha(0);
+  group.blocksRaycasts = false;
+  fx.StartFade(nullptr);
+  EXPECT_EQ(title.text, "Prison Escape");
+  w.world->StepHeadless();
+  EXPECT_GT(group.alpha(), 0.0f);
+  EXPECT_TRUE(group.blocksRaycasts) << "a covering fade swallows touches";
+  while (fx.currentState() == "TransitionMaskIn") w.world->StepHeadless();
+  EXPECT_FLOAT_EQ(group.alpha(), 1.0f);
+  fx.EndFade(nullptr);
+  while (fx.currentState() == "TransitionMaskOut") w.world->StepHeadless();
+  EXPECT_FLOAT_EQ(group.alpha(), 0.0f);
+  EXPECT_FALSE(group.blocksRaycasts) << "a clear screen lets touches through";
+}
