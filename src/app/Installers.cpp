@@ -13,6 +13,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Tween.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/kit/KitComponents.h"
 #include "engine/core/Debug.h"
@@ -44,6 +45,7 @@
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "shell/CanvasManager.h"
+#include "shell/AudioComponents.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
@@ -194,6 +196,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   InstallNetwork(world, options);
   InstallDeviceServices(world, folder);
   auto& audio = engine::InstallAudio(world, options.headless);
+  engine::RegisterAudioComponents(world.registry());
   // Losing focus silences the game in the same frame; the channels resume where they were.
   input.AddFocusListener([&audio](bool focused) {
     if (!audio.deviceOpen()) return;
@@ -207,6 +210,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
+  game::RegisterAudioComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.

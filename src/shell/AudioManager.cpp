@@ -140,10 +140,19 @@ void AudioManager::Update() {
   if (!check) return;
   wait -= time().deltaTime;
   if (wait >= 0) return;
-  currentTrack.clear();
-  if (auto* music = musicChannel()) music->SetClip(nullptr);
   GameManager* gm = GameManager::Instance();
-  PlayMusic(TrackOfMode(gm ? gm->currentModeGame : eModeGame::None));
+  const char* next = TrackOfMode(gm ? gm->currentModeGame : eModeGame::None);
+  engine::AudioChannel* music = musicChannel();
+  // The tracks are seamless loops: when the mode's track is the one playing, it simply goes on
+  // (a restart would fade it in from silence at every turn of the loop).
+  if (music && music->IsPlaying() && music->clip() && music->clip()->name() == next) {
+    currentTrack = next;
+    wait = static_cast<float>(music->clip()->seconds());
+    return;
+  }
+  currentTrack.clear();
+  if (music) music->SetClip(nullptr);
+  PlayMusic(next);
   check = false;
 }
 

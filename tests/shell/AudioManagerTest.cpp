@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Toggle.h"
 #include "engine/platform/Vibrator.h"
 #include "shell/AudioManager.h"
+#include "shell/ButtonSound.h"
+#include "shell/HandleEventWithAudio.h"
 #include "shell/Vibration.h"
 
 using engine::AudioGroup;
@@ -159,18 +164,27 @@ TEST_F(AudioManagerTest, IngameMusicFollowsTheCurrentMode) {
   EXPECT_EQ(manager->currentTrack, "BGGameplay4");
 }
 
-TEST_F(AudioManagerTest, MusicRestartsWhenItsTrackHasPlayedThrough) {
+TEST_F(AudioManagerTest, MusicRestartsWithTheModesTrackWhenItHasPlayedThrough) {
   w.Manager().currentModeGame = eModeGame::Map;
   manager->PlayMusic("BGDecor");
   Run(0.5);
   ASSERT_TRUE(manager->check);
   audio->ClearPlayed();
-  manager->wait = 0.2f;  // as if the track were nearly over
+  // The same mode: its loop goes on without a break and the timer starts over.
+  manager->wait = 0.2f;
   Run(0.3);
-  EXPECT_EQ(MusicStarts("BGDecor"), 1);  // played again from its start
-  Run(0.5);
+  EXPECT_EQ(MusicStarts("BGDecor"), 0);
+  EXPECT_TRUE(manager->musicChannel()->IsPlaying());
+  EXPECT_FLOAT_EQ(MusicVolume(), 1.0f);
   EXPECT_TRUE(manager->check);
   EXPECT_GT(manager->wait, 10.0f);
+  // The mode changed meanwhile: the restart switches to the new mode's track.
+  w.Manager().currentModeGame = eModeGame::Brevik;
+  manager->wait = 0.1f;
+  Run(0.8);
+  EXPECT_EQ(MusicStarts("BGGameplay1"), 1);
+  EXPECT_EQ(manager->currentTrack, "BGGameplay1");
+  EXPECT_TRUE(manager->check);
 }
 
 TEST_F(AudioManagerTest, TrackOfEveryMode) {
@@ -242,4 +256,66 @@ TEST_F(AudioManagerTest, VibrationIsGatedToOncePerTenthOfASecond) {
   Run(0.2);
   for (int i = 0; i < 20; ++i) EXPECT_FALSE(game::Vibration::Vibrate(*w.world, 10));
   EXPECT_EQ(vibrator.history().size(), 2u);
+}
+
+// Footsteps: the named skeleton event, in whatever animation fires it, plays "PlayerRun".
+TEST(HandleEventWithAudio, NamedSkeletonEventPlaysTheFootstep) {
+  engine::WorldOptions options;
+  options.dataRoot = testing_support::TestData() / "anim";  // the Tiny skeleton
+  engine::World world(options);
+  engine::AudioOptions audioOptions;
+  audioOptions.recipes = testing_support::ShippedData() / "audio";
+  auto& audio = world.AddSystem<engine::AudioSystem>(audioOptions);
+  world.CreateGameObject("Audio").AddComponent<AudioManager>();
+  auto& hero = world.CreateGameObject("Hero");
+  auto& skeleton = hero.AddComponent<engine::SkeletonAnimation>();
+  skeleton.skeletonDataAsset = "skeletons/Tiny";
+  skeleton.Initialize(true);
+  skeleton.SetAnimation(0, "wave", true);  // "attack" at 0.25 s, "bomb" at 0.75 s, every second
+  hero.AddComponent<game::HandleEventWithAudio>().eventName = "attack";
+  // A listener for an event the skeleton does not have stays silent.
+  hero.AddComponent<game::HandleEventWithAudio>().eventName = "footstep";
+  world.RunFor(1.1);
+  EXPECT_EQ(audio.CountPlayed("PlayerRun"), 1);
+  world.RunFor(1.0);
+  EXPECT_EQ(audio.CountPlayed("PlayerRun"), 2);
+}
+
+TEST_F(AudioManagerTest, ButtonsClickAndSettingsTogglesShowTheSavedSwitches) {
+  auto& go = w.world->CreateGameObject("Play");
+  auto& button = go.AddComponent<engine::Button>();
+  go.AddComponent<game::ButtonSound>();
+  button.Press();
+  Step(2);
+  EXPECT_EQ(Shots("button"), 1);
+
+  struct Case {
+    bool music, sound;  // saved switches
+    bool isMusic, isAll, isVibrate;
+    bool shown;
+  };
+  const Case cases[] = {
+      {true, false, true, false, false, true},   {false, true, true, false, false, false},
+      {true, false, false, false, false, false}, {false, true, false, false, false, true},
+      {true, false, false, true, false, false},  {false, true, false, true, false, false},
+      {true, true, false, true, false, true},
+      {false, false, false, false, true, true},  // a vibration toggle keeps its own value
+  };
+  for (const Case& c : cases) {
+    w.Data().Data.Music = c.music;
+    w.Data().Data.SoundFX = c.sound;
+    auto& t = w.world->CreateGameObject("Toggle");
+    t.SetActive(false);
+    auto& toggle = t.AddComponent<engine::Toggle>();
+    toggle.isOn = true;
+    int changes = 0;
+    toggle.onValueChanged.AddListener([&](bool) { ++changes; });
+    auto& sound = t.AddComponent<game::ButtonSound>();
+    sound.isMusic = c.isMusic;
+    sound.isAll = c.isAll;
+    sound.isVibrate = c.isVibrate;
+    t.SetActive(true);
+    EXPECT_EQ(toggle.isOn, c.shown) << c.music << c.sound << c.isMusic << c.isAll << c.isVibrate;
+    EXPECT_EQ(changes, 0) << "showing the saved value is not a change";
+  }
 }

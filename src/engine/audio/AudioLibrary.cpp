@@ -65,8 +65,34 @@ std::shared_ptr<AudioClip> AudioLibrary::Clip(std::string_view name, size_t inde
   auto it = entries_.find(name);
   if (it == entries_.end() || index >= it->second.clips.size()) return nullptr;
   auto& slot = it->second.clips[index];
-  if (!slot) slot = SoundSynth::Render(it->second.recipe, index);
+  if (!slot) {
+    auto warm = warming_.find({it->first, index});
+    if (warm != warming_.end()) {
+      slot = warm->second.get();
+      warming_.erase(warm);
+    } else {
+      slot = SoundSynth::Render(it->second.recipe, index);
+    }
+  }
   return slot;
+}
+
+void AudioLibrary::WarmUp(const std::vector<std::string>& names) {
+  std::vector<std::pair<SoundRecipe, size_t>> work;
+  for (auto& name : names) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) continue;
+    for (size_t i = 0; i < it->second.clips.size(); ++i)
+      if (!it->second.clips[i] && !warming_.count({name, i})) work.emplace_back(it->second.recipe, i);
+  }
+  if (work.empty()) return;
+  // One thread renders them in order; each clip's future is ready as soon as that clip is.
+  auto promises = std::make_shared<std::vector<std::promise<std::shared_ptr<AudioClip>>>>(work.size());
+  for (size_t i = 0; i < work.size(); ++i)
+    warming_[{work[i].first.name, work[i].second}] = (*promises)[i].get_future().share();
+  warmer_ = std::async(std::launch::async, [work = std::move(work), promises] {
+    for (size_t i = 0; i < work.size(); ++i) (*promises)[i].set_value(SoundSynth::Render(work[i].first, work[i].second));
+  });
 }
 
 std::vector<std::string> AudioLibrary::SoundNames() const {

@@ -3,6 +3,7 @@
 // rendered to clips on first use and kept. A sound has one or more clips (variants).
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@ class AudioLibrary {
   std::vector<std::string> SoundNames() const;
   std::vector<std::string> TrackNames() const;
 
+  // Renders every clip of the named sounds or tracks on a background thread, so that their
+  // first play does not wait for the synthesiser (music takes a noticeable moment).
+  void WarmUp(const std::vector<std::string>& names);
+
   // Frees the mixer copies of every clip (before the audio device closes).
   void ReleaseChunks();
 
@@ -40,6 +45,9 @@ class AudioLibrary {
   };
   const Entry* Find(std::string_view name) const;
   std::map<std::string, Entry, std::less<>> entries_;
+  // Clips being rendered by WarmUp, by name and variant; taken over by Clip().
+  std::map<std::pair<std::string, size_t>, std::shared_future<std::shared_ptr<AudioClip>>> warming_;
+  std::future<void> warmer_;  // the last WarmUp's thread; waited for on destruction
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void AudioChannel::SetMute(bool mute) {
 void AudioChannel::Play() {
   if (!clip_) return;
   playing_ = true;
+  paused_ = false;
   startedAt_ = system_.now();
   system_.Record(*this, *clip_, clip_->name(), volume_, false);
   if (voice_ >= 0) system_.PlayChunk(voice_, *clip_, loop_, system_.MixerVolume(*this, 1));
@@ -42,15 +43,34 @@ void AudioChannel::Play() {
 
 void AudioChannel::Stop() {
   playing_ = false;
+  paused_ = false;
   if (voice_ >= 0 && system_.deviceOpen()) Mix_HaltChannel(voice_);
 }
 
+void AudioChannel::Pause() {
+  if (!IsPlaying()) return;
+  paused_ = true;
+  pausedAt_ = system_.now();
+  if (voice_ >= 0 && system_.deviceOpen()) Mix_Pause(voice_);
+}
+
+void AudioChannel::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  startedAt_ += system_.now() - pausedAt_;
+  if (voice_ >= 0 && system_.deviceOpen()) Mix_Resume(voice_);
+}
+
 bool AudioChannel::IsPlaying() const {
-  if (!playing_ || !clip_) return false;
+  if (!playing_ || paused_ || !clip_) return false;
   return loop_ || system_.now() - startedAt_ < clip_->seconds();
 }
 
 double AudioChannel::PlaybackTime() const {
+  if (paused_) {
+    double t = pausedAt_ - startedAt_;
+    return loop_ && clip_ && clip_->seconds() > 0 ? std::fmod(t, clip_->seconds()) : t;
+  }
   if (!IsPlaying()) return 0;
   double t = system_.now() - startedAt_;
   return loop_ && clip_->seconds() > 0 ? std::fmod(t, clip_->seconds()) : t;
@@ -83,6 +103,12 @@ AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
       Mix_AllocateChannels(kMixerChannels);
       Mix_ReserveChannels(kVoices);
     }
+  }
+  if (!options_.headless) {
+    // Windowed runs render the music while the splash shows; the menu track comes first.
+    auto tracks = library_.TrackNames();
+    std::stable_partition(tracks.begin(), tracks.end(), [](const std::string& t) { return t == "BGMenu"; });
+    library_.WarmUp(tracks);
   }
   voiceUsed_.assign(kVoices, false);
   oneShots_.resize(kMixerChannels);

@@ -43,6 +43,10 @@ class AudioChannel {
   // Plays the main clip from its start (replacing what the main clip was playing).
   void Play();
   void Stop();
+  // Holds the main clip where it is; Resume goes on from there. Paused is not playing.
+  void Pause();
+  void Resume();
+  bool paused() const { return paused_; }
   bool IsPlaying() const;
   // Seconds into the main clip, 0 when stopped.
   double PlaybackTime() const;
@@ -57,9 +61,9 @@ class AudioChannel {
   AudioGroup group_;
   int voice_;  // reserved mixer channel, -1 when none was free (then it plays silently)
   std::shared_ptr<AudioClip> clip_;
-  bool loop_ = false, mute_ = false, playing_ = false;
+  bool loop_ = false, mute_ = false, playing_ = false, paused_ = false;
   float volume_ = 1.0f;
-  double startedAt_ = 0;
+  double startedAt_ = 0, pausedAt_ = 0;
 };
 
 struct AudioOptions {

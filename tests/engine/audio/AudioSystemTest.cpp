@@ -1,7 +1,9 @@
-// The mixer on SDL's dummy driver: channels keep time on the world's real-time clock, plays are
-// recorded, volumes clamp, and a new clip replaces what a channel played.
+// The mixer on SDL's dummy driver: channels keep time on the world's real-time clock (and hold
+// it while paused), plays are recorded, volumes clamp, and a new clip replaces what a channel
+// played. Sources of their own on objects.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 
@@ -86,4 +88,50 @@ TEST(AudioSystem, ExtraSourcesComeAndGo) {
   audio.music().SetClip(Tone("Still", 0.2));
   audio.music().Play();
   EXPECT_TRUE(audio.music().IsPlaying());
+}
+
+TEST(AudioSystem, PausedChannelsHoldTheirPlace) {
+  engine::World world;
+  auto& audio = engine::InstallAudio(world, true);
+  auto& ch = audio.CreateChannel(AudioGroup::Effects);
+  ch.SetClip(Tone("Half", 0.5));
+  ch.Play();
+  world.RunFor(0.2);
+  ch.Pause();
+  EXPECT_FALSE(ch.IsPlaying());
+  world.RunFor(1.0);
+  EXPECT_NEAR(ch.PlaybackTime(), 0.2, 0.03);
+  ch.Resume();
+  EXPECT_TRUE(ch.IsPlaying());
+  world.RunFor(0.2);
+  EXPECT_TRUE(ch.IsPlaying());
+  world.RunFor(0.2);
+  EXPECT_FALSE(ch.IsPlaying());
+}
+
+// A source of its own on an object: its clip named in the template, played on enable, stopped
+// when the object is hidden, released when it is destroyed.
+TEST(AudioSource, PlaysItsNamedClipWhileItsObjectIsShown) {
+  engine::World world;
+  auto& audio = engine::InstallAudio(world, true);
+  auto& go = world.CreateGameObject("Helicopter");
+  go.SetActive(false);
+  auto& source = go.AddComponent<engine::AudioSource>();
+  source.clip = "HelicopterIdle";
+  source.loop = true;
+  source.playOnAwake = true;
+  go.SetActive(true);
+  EXPECT_TRUE(source.isPlaying());
+  ASSERT_NE(source.currentClip(), nullptr);
+  EXPECT_EQ(source.currentClip()->name(), "HelicopterIdle");
+  world.RunFor(3);
+  EXPECT_TRUE(source.isPlaying()) << "loops";
+  source.Pause();
+  EXPECT_FALSE(source.isPlaying());
+  source.UnPause();
+  EXPECT_TRUE(source.isPlaying());
+  go.SetActive(false);
+  EXPECT_FALSE(source.isPlaying());
+  source.PlayOneShot(audio.library().Clip("Tele"));
+  EXPECT_EQ(audio.CountPlayed("Tele"), 1);
 }

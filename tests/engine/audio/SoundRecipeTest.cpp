@@ -183,3 +183,11 @@ TEST(SoundRecipes, PitchesMakeOneClipEach) {
   int high = crossings(engine::SoundSynth::RenderVoice(r.value()[0].variants[1], 1));
   EXPECT_NEAR(high, 2 * low, 4);
 }
+
+TEST(SoundRecipes, WarmedUpClipsMatchOnesRenderedOnDemand) {
+  AudioLibrary warm;
+  ASSERT_TRUE(warm.LoadFolder(testing_support::ShippedData() / "audio").empty());
+  warm.WarmUp({"BGMenu", "button", "NoSuchTrack"});
+  EXPECT_EQ(warm.Clip("BGMenu")->samples(), Shipped().Clip("BGMenu")->samples());
+  EXPECT_EQ(warm.Clip("button", 2)->samples(), Shipped().Clip("button", 2)->samples());
+}
