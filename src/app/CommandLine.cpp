@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/AdNetwork.h"
+
 namespace app {
 namespace {
 
@@ -36,6 +38,8 @@ std::string HelpText() {
   --offline                behave as if there were no internet connection
   --ads instant|simulate|none
                            how the simulated ad network answers (default simulate)
+  --ad-outcomes LIST       how the next full-screen ads end in a headless run, in order:
+                           watched, closed (early) or failed, comma-separated
   --analytics-url URL      also post analytics events in batches to this http(s) collector
   --script FILE            play timed taps, drags, swipes and keys from FILE
   --screenshot FILE.png    write a screenshot (repeatable; pairs with --screenshot-at)
@@ -93,6 +97,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--ads") {
       if (!value(o.ads) || (o.ads != "instant" && o.ads != "simulate" && o.ads != "none"))
         return fail("--ads takes instant, simulate or none");
+    } else if (a == "--ad-outcomes") {
+      if (!value(o.adOutcomes) || !engine::ParseAdOutcomes(o.adOutcomes))
+        return fail("--ad-outcomes takes a comma-separated list of watched, closed and failed");
     } else if (a == "--analytics-url") {
       if (!value(o.analyticsUrl) ||
           !(o.analyticsUrl.rfind("http://", 0) == 0 || o.analyticsUrl.rfind("https://", 0) == 0))

@@ -27,6 +27,7 @@ struct AppOptions {
   uint64_t seed = 1;
   std::string remoteConfig;  // URL or file
   std::string ads = "simulate";  // instant | simulate | none
+  std::string adOutcomes;    // how headless full-screen ads end, in order ("watched,closed")
   std::string analyticsUrl;  // optional http(s) collector for analytics batches
   std::string script;        // scripted input file
   std::vector<ScreenshotRequest> screenshots;

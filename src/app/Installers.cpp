@@ -111,6 +111,8 @@ void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
   auto& network = world.AddSystem<engine::AdNetwork>(ads);
   bool offline = options.offline;
   network.online = [offline] { return !offline; };
+  if (auto outcomes = engine::ParseAdOutcomes(options.adOutcomes); outcomes && !options.adOutcomes.empty())
+    network.Script(std::move(*outcomes));
 
   engine::AnalyticsOptions analytics;
   analytics.dataDir = folder;

@@ -17,7 +17,8 @@ TEST(CommandLineTest, HeadlessRunOptionsParse) {
   auto r = ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x",
                              "--screenshot", "a.png", "--screenshot-at", "2.5", "--screenshot",
                              "b.png", "--ads", "instant", "--level", "3-12", "--size", "720x1280",
-                             "--analytics-url", "http://127.0.0.1:9000/collect"});
+                             "--analytics-url", "http://127.0.0.1:9000/collect", "--ad-outcomes",
+                             "watched,closed,failed"});
   ASSERT_TRUE(r.error.empty()) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 120);
@@ -29,6 +30,7 @@ TEST(CommandLineTest, HeadlessRunOptionsParse) {
   EXPECT_EQ(r.options.ads, "instant");
   EXPECT_EQ(r.options.width, 720);
   EXPECT_EQ(r.options.analyticsUrl, "http://127.0.0.1:9000/collect");
+  EXPECT_EQ(r.options.adOutcomes, "watched,closed,failed");
 }
 
 TEST(CommandLineTest, BadOptionsPointToHelp) {
@@ -36,7 +38,8 @@ TEST(CommandLineTest, BadOptionsPointToHelp) {
       {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--seed", "abc"},
       {"--max-seconds", "nan"}, {"--ads", "always"}, {"--screenshot-at", "1"},
       {"--level", "9-1"}, {"--level", "3-"}, {"--size", "10x10"}, {"--data-dir"},
-      {"--analytics-url", "ftp://collector/x"}, {"--analytics-url"}};
+      {"--analytics-url", "ftp://collector/x"}, {"--analytics-url"}, {"--ad-outcomes", "watched,maybe"},
+      {"--ad-outcomes", ""}, {"--ad-outcomes", "watched,"}};
   for (auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.error.empty()) << args[0];

@@ -28,6 +28,22 @@ std::optional<AdNetworkMode> ParseAdNetworkMode(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<std::deque<AdOutcome>> ParseAdOutcomes(std::string_view list) {
+  std::deque<AdOutcome> out;
+  size_t begin = 0;
+  while (begin <= list.size()) {
+    size_t comma = list.find(',', begin);
+    std::string_view item = list.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
+    if (item == "watched") out.push_back(AdOutcome::Watched);
+    else if (item == "closed") out.push_back(AdOutcome::ClosedEarly);
+    else if (item == "failed") out.push_back(AdOutcome::FailedToShow);
+    else return std::nullopt;
+    if (comma == std::string_view::npos) break;
+    begin = comma + 1;
+  }
+  return out;
+}
+
 AdNetwork::AdNetwork(AdNetworkOptions options) : options_(options), random_(options.seed) {}
 
 void AdNetwork::Initialize(std::string appKey, AdUserSettings settings) {

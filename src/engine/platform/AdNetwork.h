@@ -30,6 +30,9 @@ const char* ToString(AdNetworkMode mode);
 const char* ToString(AdFormat format);
 // "instant" | "simulate" | "none"; nullopt for anything else.
 std::optional<AdNetworkMode> ParseAdNetworkMode(std::string_view text);
+// A comma-separated list of "watched", "closed" (closed early) and "failed"; nullopt when an
+// item is anything else.
+std::optional<std::deque<AdOutcome>> ParseAdOutcomes(std::string_view list);
 
 struct AdNetworkOptions {
   AdNetworkMode mode = AdNetworkMode::Simulate;

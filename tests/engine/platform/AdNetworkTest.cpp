@@ -177,4 +177,9 @@ TEST(AdNetworkTest, ModeNamesParse) {
   EXPECT_EQ(ParseAdNetworkMode("simulate"), AdNetworkMode::Simulate);
   EXPECT_EQ(ParseAdNetworkMode("none"), AdNetworkMode::None);
   EXPECT_FALSE(ParseAdNetworkMode("Instant"));
+  auto outcomes = ParseAdOutcomes("watched,closed,failed");
+  ASSERT_TRUE(outcomes);
+  EXPECT_EQ(*outcomes, (std::deque<AdOutcome>{AdOutcome::Watched, AdOutcome::ClosedEarly, AdOutcome::FailedToShow}));
+  for (const char* bad : {"", "watched,", ",closed", "Watched", "watched;closed"})
+    EXPECT_FALSE(ParseAdOutcomes(bad)) << bad;
 }
