@@ -10,6 +10,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LiquidPass.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,6 +92,27 @@ void BM_RawGeometrySameTriangles(benchmark::State& state) {
   state.counters["triangles"] = double(indices.size() / 3);
 }
 BENCHMARK(BM_RawGeometrySameTriangles)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// One liquid body of N particles (a chamber of water): the field, the fill and the surface.
+void BM_LiquidBody(benchmark::State& state) {
+  std::vector<LiquidParticle> particles;
+  int n = int(state.range(0));
+  for (int i = 0; i < n; ++i)
+    particles.push_back(
+        {{float(i % 25) * 0.2f + 0.01f * float(i % 7), float(i / 25) * 0.18f}, 0.1f});
+  const LiquidStyle& water = *LiquidStyle::Find("Water");
+  LiquidMesh mesh;
+  std::vector<Vertex> v;
+  std::vector<int> idx;
+  for (auto _ : state) {
+    v.clear();
+    idx.clear();
+    LiquidPass::BuildBody(water, particles, mesh, v, idx);
+    benchmark::DoNotOptimize(v.data());
+  }
+  state.counters["triangles"] = double(idx.size() / 3);
+}
+BENCHMARK(BM_LiquidBody)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

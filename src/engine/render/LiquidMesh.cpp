@@ -81,23 +81,34 @@ void LiquidMesh::AppendFill(float level, Color top, Color bottom, std::vector<Ve
   const float y0 = bodyLow_, y1 = bodyHigh_;
   auto colorAt = [&](float y) { return Color::Lerp(bottom, top, Mathf::InverseLerp(y0, y1, y)); };
   Vec2 poly[8];
+  auto emit = [&](const Vec2* pts, int n) {
+    int base = int(v.size());
+    for (int i = 0; i < n; ++i) v.push_back({pts[i], colorAt(pts[i].y), {}});
+    for (int i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {base, base + i, base + i + 1});
+  };
   for (int r = 0; r + 1 < rows_; ++r) {
+    // Whole cells in a row merge into one quad: the inside of a body costs two triangles a
+    // row instead of two a cell (the gradient is vertical, so nothing is lost).
+    int runStart = -1;
+    auto flushRun = [&](int end) {
+      if (runStart < 0) return;
+      Vec2 q[4] = {Corner(runStart, r), Corner(end, r), Corner(end, r + 1),
+                   Corner(runStart, r + 1)};
+      emit(q, 4);
+      runStart = -1;
+    };
     for (int c = 0; c + 1 < cols_; ++c) {
       // Corners counter-clockwise from the bottom-left.
       float f[4] = {At(c, r), At(c + 1, r), At(c + 1, r + 1), At(c, r + 1)};
       bool in[4] = {f[0] >= level, f[1] >= level, f[2] >= level, f[3] >= level};
       int count = in[0] + in[1] + in[2] + in[3];
-      if (count == 0) continue;
-      Vec2 p[4] = {Corner(c, r), Corner(c + 1, r), Corner(c + 1, r + 1), Corner(c, r + 1)};
-      auto emit = [&](const Vec2* pts, int n) {
-        int base = int(v.size());
-        for (int i = 0; i < n; ++i) v.push_back({pts[i], colorAt(pts[i].y), {}});
-        for (int i = 1; i + 1 < n; ++i) idx.insert(idx.end(), {base, base + i, base + i + 1});
-      };
       if (count == 4) {
-        emit(p, 4);
+        if (runStart < 0) runStart = c;
         continue;
       }
+      flushRun(c);
+      if (count == 0) continue;
+      Vec2 p[4] = {Corner(c, r), Corner(c + 1, r), Corner(c + 1, r + 1), Corner(c, r + 1)};
       bool saddle = count == 2 && in[0] == in[2];
       float centre = (f[0] + f[1] + f[2] + f[3]) / 4;
       if (saddle && centre < level) {
@@ -119,6 +130,7 @@ void LiquidMesh::AppendFill(float level, Color top, Color bottom, std::vector<Ve
       }
       emit(poly, n);
     }
+    flushRun(cols_ - 1);
   }
 }
 
