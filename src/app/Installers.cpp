@@ -31,6 +31,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/MessagingService.h"
+#include "engine/platform/PlatformComponents.h"
 #include "engine/platform/NetworkTime.h"
 #include "engine/platform/PackageRegistry.h"
 #include "engine/platform/RemoteConfigService.h"
@@ -190,6 +191,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   // The canvas after input, so its PollInput sees this frame's pointer events.
   world.AddSystem<engine::CanvasSystem>(&renderer);
   engine::RegisterCanvasComponents(world.registry());
+  engine::RegisterPlatformComponents(world.registry());
   std::filesystem::path folder = PlayerDataFolder(options);
   InstallPlayerStorage(world, options, folder);
   InstallAdsAndAnalytics(world, options, folder);

@@ -17,6 +17,7 @@
 #include "shell/GameplayVariables.h"
 #include "shell/PlatformAccess.h"
 #include "shell/RemoteConfigStore.h"
+#include "shell/ToastMgr.h"
 #include "shell/TrackingManager.h"
 
 namespace game {
@@ -137,7 +138,7 @@ void API::ShowLoading(bool show) {
 void API::Toast(const std::string& text) {
   lastToast_ = text;
   if (showToast) showToast(text);
-  else engine::Debug::Log("Toast: " + text);
+  else ToastMgr::Show(text);
 }
 
 void API::ShowBanner(AnalyticID::BannerPosition position, AnalyticID::BannerPlaceID placement) {

@@ -33,7 +33,7 @@ class API : public engine::Component {
   // The settings in force.
   ApiInfor infor;
   bool finishSetData = false;
-  // Shows a short message (the toast service sets this; without one the text is logged).
+  // Shows a short message; unset, the toast service shows it.
   std::function<void(const std::string&)> showToast;
   // Local time, replaceable for tests of the day cohorts.
   std::function<std::chrono::system_clock::time_point()> clock;

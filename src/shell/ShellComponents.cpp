@@ -5,6 +5,7 @@
 #include "shell/AudioManager.h"
 #include "shell/BaseUIMenu.h"
 #include "shell/AndroidBackButton.h"
+#include "shell/ComingSoonPanel.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/LoadLevel.h"
@@ -28,6 +29,7 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<AudioManager>("AudioManager");
   r.Register<GameManager>("GameManager");
   r.Register<AndroidBackButton>("AndroidBackButton");
+  r.Register<ComingSoonPanel>("ComingSoonPanel");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
   r.Register<SceneLoadManager>("SceneLoadManager");

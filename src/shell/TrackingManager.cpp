@@ -51,7 +51,10 @@ engine::SendResult TrackingManager::TrackAttributionEvent(const std::string& tok
 void TrackingManager::Track(const std::string& name, engine::AnalyticsParams parameters) {
   if (auto* t = Instance()) {
     auto r = t->TrackEvent(name, std::move(parameters));
-    if (!r.ok) engine::Debug::LogError("Analytics event " + name + " not delivered: " + r.error);
+    // A back end that stays broken is reported once, not for every event.
+    if (!r.ok && r.error != t->lastReportedError_)
+      engine::Debug::LogError("Analytics event " + name + " not delivered: " + r.error);
+    t->lastReportedError_ = r.ok ? std::string() : r.error;
   }
 }
 

@@ -43,6 +43,7 @@ class TrackingManager : public engine::Component {
  private:
   engine::SendResult SendTo(std::vector<std::shared_ptr<engine::AnalyticsBackend>>& list,
                             engine::AnalyticsEvent event);
+  std::string lastReportedError_;
   static inline TrackingManager* instance_ = nullptr;
 };
 

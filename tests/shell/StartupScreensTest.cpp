@@ -8,6 +8,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/input/Input.h"
 #include "shell/AndroidBackButton.h"
+#include "shell/ComingSoonPanel.h"
+#include "shell/TransitionMenu.h"
+#include "shell/UserConfig.h"
 #include "shell/NetworkManager.h"
 #include "shell/TransitionFX.h"
 
@@ -84,4 +87,30 @@ TEST(StartupScreensTest, FadeOverlayFollowsTheCoverAndShowsTheModesTitle) {
   while (fx.currentState() == "TransitionMaskOut") w.world->StepHeadless();
   EXPECT_FLOAT_EQ(group.alpha(), 0.0f);
   EXPECT_FALSE(group.blocksRaycasts) << "a clear screen lets touches through";
+}
+
+// A mode that is not in the game yet must not trap the player on its campaign entry.
+TEST(StartupScreensTest, ComingSoonSkipsTheEntryButNeverPastTheLastOne) {
+  ShellWorld w;
+  auto& config = w.Config();
+  config.levelConfig.Lv = {"2-1-0", "3-1-0", "5-1-0"};
+  w.world->CreateGameObject("TransitionMenu").AddComponent<TransitionMenu>();
+  auto& go = w.world->CreateGameObject("ComingSoon");
+  auto& button = go.AddComponent<engine::Button>();
+  auto& panel = go.AddComponent<ComingSoonPanel>();
+  panel.continueButton = engine::Ref<engine::Button>(&button);
+  w.world->StepHeadless();
+  auto& user = UserConfig::Instance();
+  user.SetLevelPlay(1);
+  user.SetLevelPlayUnlocked(1);
+  button.Press();
+  EXPECT_EQ(user.LevelPlay(), 2);
+  EXPECT_EQ(user.LevelPlayUnlocked(), 2);
+  user.SetLevelPlay(3);
+  button.Press();
+  EXPECT_EQ(user.LevelPlay(), 3) << "the last entry stays";
+  panel.skipsEntry = false;  // the city map only goes back
+  user.SetLevelPlay(2);
+  button.Press();
+  EXPECT_EQ(user.LevelPlay(), 2);
 }

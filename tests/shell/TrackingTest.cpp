@@ -8,6 +8,7 @@
 #include "FacadeFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/canvas/Button.h"
 #include "shell/ScreenAnalytics.h"
 
 using namespace game;
@@ -29,6 +30,12 @@ TEST(TrackingTest, EveryBackEndGetsTheEventAndAFailureReachesTheCaller) {
   EXPECT_TRUE(t.TrackEvent("lv_lose_3").ok == false);
   t.Analytics = {after};
   EXPECT_TRUE(t.TrackEvent("lv_lose_3").ok);
+
+  // Callers that do not look at the result see a broken back end in the log, once.
+  t.Analytics = {failing};
+  engine::LogCapture log;
+  for (int i = 0; i < 5; ++i) TrackingManager::Track("lv_start_" + std::to_string(i));
+  EXPECT_EQ(log.CountErrors(), 1);
 }
 
 TEST(TrackingTest, PauseAndFocusAreReported) {
@@ -100,7 +107,9 @@ TEST(TrackingTest, ScreenAnalyticsReportsViewsAndPresses) {
   auto& screen = f.shell.world->CreateGameObject("Win").AddComponent<ScreenAnalytics>();
   screen.trackingType = TrackingType::Screen;
   screen.screenID = AnalyticID::ScreenID::WinPopup;
-  auto& button = f.shell.world->CreateGameObject("Next").AddComponent<ScreenAnalytics>();
+  auto& nextGo = f.shell.world->CreateGameObject("Next");
+  auto& press = nextGo.AddComponent<engine::Button>();
+  auto& button = nextGo.AddComponent<ScreenAnalytics>();
   button.screenID = AnalyticID::ScreenID::WinPopup;
   button.buttonID = AnalyticID::ButtonID::SkipLevel;
   f.Step();
@@ -108,7 +117,7 @@ TEST(TrackingTest, ScreenAnalyticsReportsViewsAndPresses) {
   ASSERT_TRUE(appear);
   EXPECT_EQ(std::get<std::string>(*appear->Find("screenID")), "WinPopup");
   EXPECT_EQ(f.analytics->Count("screen_follow"), 0) << "a button reports presses only";
-  button.OnButtonPressed();
+  press.Press();  // the button on the same object
   screen.OnButtonPressed();  // a screen tracker ignores presses
   ASSERT_EQ(f.analytics->Count("screen_follow"), 1);
   EXPECT_EQ(std::get<std::string>(*f.analytics->Last("screen_follow")->Find("WinPopup")), "SkipLevel");
