@@ -348,3 +348,25 @@ TEST(CanvasPointer, VerticalPagingTurnsPagesUpwards) {
   EXPECT_NEAR(content.anchoredPosition().y, 0, 0.5f);
   EXPECT_NEAR(scroll.normalizedPosition().y, 1, 1e-4f);  // at the top
 }
+
+TEST(CanvasPointer, ToggleGroupKeepsOneOn) {
+  CanvasWorld w({1080, 1920});
+  auto& holder = w.Element("Tabs", {.5f, .5f}, {900, 200});
+  auto& group = holder.gameObject().AddComponent<ToggleGroup>();
+  Toggle* tabs[3];
+  for (int i = 0; i < 3; ++i) {
+    auto& t = w.Element("Tab", {.5f, .5f}, {250, 150}, {-300.0f + 300 * i, 0}, &holder.gameObject());
+    t.gameObject().AddComponent<Image>();
+    tabs[i] = &t.gameObject().AddComponent<Toggle>();
+    tabs[i]->group = &group;
+  }
+  tabs[0]->SetIsOn(true);
+  w.Tap(w.Screen({300, 0}));
+  EXPECT_FALSE(tabs[0]->isOn);
+  EXPECT_TRUE(tabs[2]->isOn);
+  w.Tap(w.Screen({300, 0}));  // the one that is on cannot be switched off by a tap
+  EXPECT_TRUE(tabs[2]->isOn);
+  group.allowSwitchOff = true;
+  w.Tap(w.Screen({300, 0}));
+  EXPECT_FALSE(tabs[2]->isOn);
+}
