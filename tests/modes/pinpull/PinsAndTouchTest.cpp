@@ -144,13 +144,14 @@ TEST_F(PinsTest, TrackPinBodyChasesTheDrawnBar) {
 
 TEST_F(PinsTest, AHeldFingerCutsTheRopeLinkItPassesOver) {
   auto& rope = w.world->CreateGameObject("RopeSegment");
+  engine::Ref<engine::GameObject> ropeRef(&rope);
   auto& link = w.Box("Link", {2, 2}, {0.3f, 0.3f}, "Link", "Link");
   link.transform().SetParent(&rope.transform());
   w.input().QueuePointerDown(0, {-2, -2});  // not on a pin
   w.Frames(1);
   w.input().QueuePointerMove(0, {2, 2});
   w.Frames(2);
-  EXPECT_TRUE(rope.IsDestroying() || w.world->Find("RopeSegment") == nullptr);
+  EXPECT_FALSE(ropeRef) << "the link's object is gone";
   w.input().QueuePointerUp(0, {2, 2});
   w.Frames(1);
 }
