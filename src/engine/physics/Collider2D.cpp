@@ -18,8 +18,6 @@ Collider2D::~Collider2D() {
   if (physics_) physics_->RemoveCollider(*this);
 }
 
-int Collider2D::layer() const { return physics_ ? layer_ : gameObject().layer(); }
-
 void Collider2D::OnEnable() {
   if (auto* p = PhysicsWorld::Of(world())) p->AddCollider(*this);
 }

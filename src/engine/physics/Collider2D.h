@@ -61,7 +61,7 @@ class Collider2D : public Component {
   // True while the collider takes part in the simulation.
   bool isSimulated() const { return physics_ != nullptr && (!fixtures_.empty() || gridOnly_); }
   // The object's layer, as the physics world last saw it.
-  int layer() const;
+  int layer() const { return physics_ ? layer_ : gameObject().layer(); }
 
   // Run-time changes take effect at once (a liquid particle turning solid). Changing the
   // trigger flag ends the collider's contacts and lets them begin again in the new kind.

@@ -21,6 +21,7 @@ void LiquidGrid::Add(Collider2D& c, b2Body* body, b2Vec2 local, float radius, ui
                      uint32_t generation) {
   auto it = std::lower_bound(particles_.begin(), particles_.end(), slot, BySlot);
   particles_.insert(it, Particle{&c, body, local, radius, slot, generation});
+  candidatesDirty_ = true;
   if (c.isTrigger) triggerMask_ |= LayerMask{1} << (c.layer() & 31);
 }
 
@@ -28,6 +29,7 @@ void LiquidGrid::Remove(Collider2D& c, uint32_t slot, uint32_t generation) {
   auto it = std::lower_bound(particles_.begin(), particles_.end(), slot, BySlot);
   if (it == particles_.end() || it->slot != slot) return;
   particles_.erase(it);
+  candidatesDirty_ = true;
   // Its pairs end at the next step; keep a reference so the other side hears of it.
   departed_[Key(slot, generation)] = Ref<Collider2D>(&c);
 }
@@ -101,6 +103,7 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   float maxR = 0;
   bool anyTrigger = false;
   triggerMask_ = 0;
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};  // bounds of the trigger particles
   for (size_t i = 0; i < n; ++i) {
     const Particle& p = particles_[i];
     pos_[i] = WorldCenter(p);
@@ -110,53 +113,78 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
     body_[i] = p.body;
     trigger_[i] = p.collider->isTrigger ? 1 : 0;
     anyTrigger |= trigger_[i] != 0;
-    if (trigger_[i]) triggerMask_ |= LayerMask{1} << (layer_[i] & 31);
+    if (trigger_[i]) {
+      triggerMask_ |= LayerMask{1} << (layer_[i] & 31);
+      lo = {std::min(lo.x, pos_[i].x - p.radius), std::min(lo.y, pos_[i].y - p.radius)};
+      hi = {std::max(hi.x, pos_[i].x + p.radius), std::max(hi.y, pos_[i].y + p.radius)};
+    }
   }
 
-  // Cells twice the largest radius wide: every overlap is within the 3x3 block around a cell.
-  cell_ = std::max(2 * maxR, 1e-3f);
-  invCell_ = 1.0f / cell_;
-  uint32_t buckets = 1;
-  while (buckets < 2 * n) buckets <<= 1;
-  mask_ = buckets - 1;
-  bucketStart_.assign(buckets + 1, 0);
-  for (size_t i = 0; i < n; ++i) {
-    cellX_[i] = static_cast<int>(std::floor(pos_[i].x * invCell_));
-    cellY_[i] = static_cast<int>(std::floor(pos_[i].y * invCell_));
-    hash_[i] = Hash(cellX_[i], cellY_[i], mask_);
-    ++bucketStart_[hash_[i] + 1];
-  }
-  for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-  entries_.resize(n);
-  cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (size_t i = 0; i < n; ++i) entries_[cursor_[hash_[i]]++] = static_cast<uint32_t>(i);
+  // Candidate pairs are found with a margin and kept while no particle has moved more than
+  // half of it: a resting pool then only re-tests its known neighbours each step. The grid
+  // is rebuilt when particles come or go, a trigger flag flips, or something moved far.
+  const float skin = 0.5f * maxR;
+  bool rebuild = candidatesDirty_ || builtPos_.size() != n || maxR > builtMaxR_;
+  for (size_t i = 0; i < n && !rebuild; ++i)
+    rebuild = trigger_[i] != builtTrigger_[i] ||
+              (pos_[i] - builtPos_[i]).SqrLength() > 0.25f * skin * skin;
+  if (rebuild) {
+    candidatesDirty_ = false;
+    builtPos_ = pos_;
+    builtTrigger_ = trigger_;
+    builtMaxR_ = maxR;
+    // Cells wide enough that every candidate is within the 3x3 block around a cell.
+    cell_ = std::max(2 * maxR + skin, 1e-3f);
+    invCell_ = 1.0f / cell_;
+    uint32_t buckets = 1;
+    while (buckets < 2 * n) buckets <<= 1;
+    mask_ = buckets - 1;
+    bucketStart_.assign(buckets + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+      cellX_[i] = static_cast<int>(std::floor(pos_[i].x * invCell_));
+      cellY_[i] = static_cast<int>(std::floor(pos_[i].y * invCell_));
+      hash_[i] = Hash(cellX_[i], cellY_[i], mask_);
+      ++bucketStart_[hash_[i] + 1];
+    }
+    for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+    entries_.resize(n);
+    cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    for (size_t i = 0; i < n; ++i) entries_[cursor_[hash_[i]]++] = static_cast<uint32_t>(i);
 
-  // Particle with particle, in slot order (particles_ is sorted, j > i only).
-  next_.clear();
-  if (anyTrigger)
+    // Candidates in slot order (particles_ is sorted, j > i only).
+    candidates_.clear();
     for (size_t i = 0; i < n; ++i) {
       found_.clear();
       const int cx = cellX_[i], cy = cellY_[i];
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
           uint32_t h = Hash(cx + dx, cy + dy, mask_);
+          const int nx = cx + dx, ny = cy + dy;
           for (uint32_t k = bucketStart_[h]; k < bucketStart_[h + 1]; ++k) {
             uint32_t j = entries_[k];
-            if (j <= i || cellX_[j] != cx + dx || cellY_[j] != cy + dy) continue;
-            if (!(trigger_[i] | trigger_[j]) || body_[i] == body_[j]) continue;
+            if (j <= i) continue;
             Vec2 d = pos_[j] - pos_[i];
-            float r = radius_[i] + radius_[j];
-            if (d.SqrLength() >= r * r) continue;
-            if (!matrix.Collides(layer_[i], layer_[j])) continue;
+            float r = radius_[i] + radius_[j] + skin;
+            if (d.SqrLength() >= r * r || cellX_[j] != nx || cellY_[j] != ny) continue;
+            if (!(trigger_[i] | trigger_[j]) || body_[i] == body_[j]) continue;
             found_.push_back(j);
           }
         }
       std::sort(found_.begin(), found_.end());
+      for (uint32_t j : found_) candidates_.push_back({static_cast<uint32_t>(i), j});
+    }
+  }
+
+  // This step's overlaps among the candidates (still in slot order).
+  next_.clear();
+  if (anyTrigger)
+    for (auto [i, j] : candidates_) {
+      Vec2 d = pos_[j] - pos_[i];
+      float r = radius_[i] + radius_[j];
+      if (d.SqrLength() >= r * r || !matrix.Collides(layer_[i], layer_[j])) continue;
       const Particle& a = particles_[i];
-      for (uint32_t j : found_) {
-        const Particle& b = particles_[j];
-        next_.push_back(Pair{Key(a.slot, b.slot), a.collider, b.collider, a.generation, b.generation});
-      }
+      const Particle& b = particles_[j];
+      next_.push_back(Pair{Key(a.slot, b.slot), a.collider, b.collider, a.generation, b.generation});
     }
 
   // Particle triggers with the fixtures of everything else.
@@ -168,7 +196,14 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
       for (int32 child = 0; child < shape->GetChildCount(); ++child) {
         b2AABB box;
         shape->ComputeAABB(&box, xf, child);
-        ForCellsIn({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y},
+        // Only the part of the shape where trigger particles are can meet one.
+        Vec2 blo{std::max(box.lowerBound.x, lo.x), std::max(box.lowerBound.y, lo.y)};
+        Vec2 bhi{std::min(box.upperBound.x, hi.x), std::min(box.upperBound.y, hi.y)};
+        if (blo.x > bhi.x || blo.y > bhi.y) continue;
+        // Cells are those of the last rebuild; particles moved at most half the margin since.
+        blo -= Vec2{skin, skin};
+        bhi += Vec2{skin, skin};
+        ForCellsIn(blo, bhi,
                    [&](uint32_t i) {
                      if (!trigger_[i] || body_[i] == o.fixture->GetBody()) return;
                      if (!matrix.Collides(layer_[i], o.layer)) return;

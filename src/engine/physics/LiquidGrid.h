@@ -118,6 +118,12 @@ class LiquidGrid {
   std::vector<const void*> body_;
   std::vector<uint8_t> trigger_;
   std::vector<uint32_t> bucketStart_, entries_, hash_, cursor_, found_;
+  // Candidate pairs (particle indices) and the state they were found in.
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_;
+  std::vector<Vec2> builtPos_;
+  std::vector<uint8_t> builtTrigger_;
+  float builtMaxR_ = 0;
+  bool candidatesDirty_ = true;
   float cell_ = 1, invCell_ = 1;
   uint32_t mask_ = 0;
   LayerMask triggerMask_ = 0;

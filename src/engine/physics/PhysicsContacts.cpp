@@ -25,11 +25,14 @@ uint32_t SlotB(uint64_t key) { return static_cast<uint32_t>(key & 0xffffffffu); 
 // Calls `fn` on every enabled component of an active object; callbacks may change the list.
 template <class Fn>
 void CallOn(GameObject& go, Fn&& fn) {
+  if (!go.activeInHierarchy() || go.IsDestroying()) return;
   auto& comps = go.components();
   size_t n = comps.size();
   for (size_t i = 0; i < n && i < comps.size(); ++i) {
     Component& c = *comps[i];
-    if (c.enabled() && !c.IsDestroying() && go.activeInHierarchy() && !go.IsDestroying()) fn(c);
+    if (c.enabled() && !c.IsDestroying()) fn(c);
+    // A callback may switch the object off: the rest of it hears nothing more.
+    if (!go.activeInHierarchy() || go.IsDestroying()) return;
   }
 }
 
