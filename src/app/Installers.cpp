@@ -46,7 +46,8 @@
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "shell/CanvasManager.h"
-#include "shell/AudioComponents.h"
+#include "shell/PlatformComponents.h"
+#include "shell/PlatformPromptPresenter.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/ShellComponents.h"
@@ -133,17 +134,17 @@ void InstallNetwork(engine::World& world, const AppOptions& options) {
 }
 
 // The small device services: review and consent prompts, installed apps, local reminders and
-// network time. The prompts answer by themselves (not now / not allowed) until the canvas draws
-// them and turns that off.
-void InstallDeviceServices(engine::World& world, const std::filesystem::path& folder) {
+// network time. Headless runs have no player: the prompts answer by themselves (not now, not
+// allowed); windowed runs show them as popups (PlatformPromptPresenter).
+void InstallDeviceServices(engine::World& world, const std::filesystem::path& folder, bool headless) {
   auto& links = *world.Get<game::PlatformLinks>();
   engine::SettingsStore* settings = world.Get<PlayerStorage>()->settings.get();
-  auto& review = world.AddSystem<engine::ReviewPrompt>(true);
+  auto& review = world.AddSystem<engine::ReviewPrompt>(headless);
   links.requestReview = [&review](std::function<void(bool)> done) {
     review.Request(std::move(done));
   };
   links.launchReview = [&review] { review.Launch(); };
-  auto& consent = world.AddSystem<engine::ConsentPrompt>(settings, true);
+  auto& consent = world.AddSystem<engine::ConsentPrompt>(settings, headless);
   links.consentThen = [&consent](std::function<void()> done) { consent.AskThen(std::move(done)); };
   auto& packages = world.AddSystem<engine::PackageRegistry>(folder);
   links.isAppInstalled = [&packages](const std::string& name) {
@@ -196,7 +197,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   InstallAdsAndAnalytics(world, options, folder);
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   InstallNetwork(world, options);
-  InstallDeviceServices(world, folder);
+  InstallDeviceServices(world, folder, options.headless);
   auto& audio = engine::InstallAudio(world, options.headless);
   engine::RegisterAudioComponents(world.registry());
   // Losing focus silences the game in the same frame; the channels resume where they were.
@@ -209,10 +210,11 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   });
   world.AddSystem<engine::Vibrator>();
   world.AddSystem<game::CanvasManager>(world);
+  if (!options.headless) world.AddSystem<game::PlatformPromptPresenter>();
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
-  game::RegisterAudioComponents(world.registry());
+  game::RegisterPlatformComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/kit/PathTerrain.h"
 #include "shell/eModeGame.h"
 
 namespace game {
@@ -18,8 +19,8 @@ class GameManager : public engine::Component {
   int coinCollect = 0;
   int diamondCollected = 0;
   int currentBG = 0;
-  // Terrain look per background index (names of path-terrain materials).
-  std::vector<std::string> terrainMaterials;
+  // Terrain look per background number; level terrain takes it when it starts (TerrainTheme).
+  std::vector<engine::TerrainMaterial> terrainMaterials;
   uint32_t layerMaskDetechClick = 0;
   bool configInited = false;
 

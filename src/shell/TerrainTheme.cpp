@@ -1,6 +1,7 @@
 #include "shell/TerrainTheme.h"
 
 #include "engine/core/Debug.h"
+#include "engine/kit/PathTerrain.h"
 #include "shell/GameManager.h"
 
 namespace game {
@@ -16,8 +17,8 @@ void TerrainTheme::Start() {
                             " in GameManager.terrainMaterials); terrain keeps its own look");
     return;
   }
-  material = gm->terrainMaterials[static_cast<size_t>(bg)];
-  if (applyMaterial) applyMaterial(material);
+  if (auto* terrain = GetComponent<engine::PathTerrain>())
+    terrain->SetMaterial(gm->terrainMaterials[static_cast<size_t>(bg)]);
 }
 
 }  // namespace game

@@ -1,9 +1,6 @@
 #pragma once
-// On each terrain piece of a level: when the piece starts it takes the terrain look of the
-// current background (GameManager.terrainMaterials[currentBG]) and hands it to the terrain.
-
-#include <functional>
-#include <string>
+// On each terrain piece of a level: when the piece starts, its path terrain takes the terrain
+// look of the current background (GameManager.terrainMaterials[currentBG]).
 
 #include "engine/core/Component.h"
 
@@ -11,11 +8,6 @@ namespace game {
 
 class TerrainTheme : public engine::Component {
  public:
-  // The material in use; empty until Start chose one.
-  std::string material;
-  // The path terrain on this object takes the material through this (set when it is built).
-  std::function<void(const std::string&)> applyMaterial;
-
   void Start() override;
 
   template <class B>

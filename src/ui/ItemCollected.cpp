@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "engine/kit/ObjectPoolExtensions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "shell/AudioManager.h"
@@ -135,8 +136,19 @@ void ItemCollected::Collect() {
       return;
   }
   user.AddItemCollected(ID);
-  if (!vfx_CoinGet.empty()) world().Instantiate(vfx_CoinGet.path, at);
-  gameObject().Destroy();
+  if (!vfx_CoinGet.empty()) engine::ObjectPoolExtensions::Spawn(world(), vfx_CoinGet.path, at);
+  // Back to its pool when it came from one; destroyed otherwise.
+  engine::ObjectPoolExtensions::Recycle(gameObject());
+}
+
+void ItemCollected::OnEnable() {
+  // A pooled item handed out again starts fresh.
+  if (!collected_) return;
+  collected_ = false;
+  isActivation = false;
+  target.Reset();
+  if (auto* c = collider_.Get()) c->SetEnabled(true);
+  if (auto* b = body_.Get()) b->SetEnabled(true);
 }
 
 }  // namespace game

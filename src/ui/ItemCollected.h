@@ -34,6 +34,7 @@ class ItemCollected : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;

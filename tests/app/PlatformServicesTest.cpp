@@ -4,12 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/Application.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/canvas/Button.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/ConsentPrompt.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/ReviewPrompt.h"
+#include "engine/render/Renderer.h"
+#include "shell/BaseUIMenu.h"
+#include "shell/CanvasManager.h"
+#include "shell/PlatformPromptPresenter.h"
 #include "shell/RemoteConfigStore.h"
 #include "support/TestSupport.h"
 
@@ -56,4 +67,65 @@ TEST(PlatformServices, ListNotificationsShowsWhatAnEarlierRunScheduled) {
   EXPECT_NE(text.find("every 24 h"), std::string::npos) << text;
   EXPECT_EQ(listing.Run(), 0);
   EXPECT_EQ(listing.world().time().frameCount, 0) << "listing runs no frames";
+}
+
+// With a player there, the consent question is a popup whose buttons answer it; the answer is
+// kept and the start-up goes on. (Headless runs answer it themselves; here the test plays the
+// player.) The popup is drawn into tests' temporary folder as consent.png.
+TEST(PlatformServices, ConsentPopupAsksAndItsButtonsAnswer) {
+  testing_support::TempDir dir;
+  app::AppOptions o;
+  o.headless = true;
+  o.dataDir = (dir.path() / "player").string();
+  app::Application application(o);
+  auto& world = application.world();
+  auto* consent = world.Get<engine::ConsentPrompt>();
+  ASSERT_NE(consent, nullptr);
+  consent->SetAutoAnswer(false);
+  world.AddSystem<game::PlatformPromptPresenter>();
+  ASSERT_TRUE(world.scenes().LoadSceneNow(0).ok());
+  auto* screens = world.Get<game::CanvasManager>();
+  ASSERT_NE(screens, nullptr);
+  for (int i = 0; i < 600 && !screens->IsOpen(game::PlatformPromptPresenter::kConsentPopup); ++i)
+    world.StepHeadless();
+  ASSERT_TRUE(consent->asking());
+  ASSERT_TRUE(screens->IsOpen(game::PlatformPromptPresenter::kConsentPopup));
+  world.RunFor(0.5);  // past the opening animation
+  auto shot = dir.path() / "consent.png";
+  if (auto* renderer = world.Get<engine::Renderer>()) {
+    renderer->RequestScreenshot(shot.string());
+    world.StepHeadless();
+    if (const char* keep = std::getenv("TT_KEEP_SCREENSHOTS")) std::filesystem::copy_file(
+        shot, std::filesystem::path(keep) / "consent.png", std::filesystem::copy_options::overwrite_existing);
+  }
+  EXPECT_TRUE(consent->asking()) << "waits for the player";
+
+  auto* popup = screens->Find(game::PlatformPromptPresenter::kConsentPopup);
+  engine::Transform* allow = popup->transform().Find("Panel/OkButton");
+  ASSERT_NE(allow, nullptr);
+  allow->gameObject().GetComponent<engine::Button>()->Press();
+  EXPECT_EQ(consent->answer(), true);
+  world.RunFor(0.2);
+  EXPECT_FALSE(screens->IsOpen(game::PlatformPromptPresenter::kConsentPopup));
+  world.RunFor(6);
+  EXPECT_EQ(world.scenes().activeSceneIndex(), 3) << "the start-up went on";
+
+  // The review prompt the same way; "Not now" dismisses it.
+  auto* review = world.Get<engine::ReviewPrompt>();
+  ASSERT_NE(review, nullptr);
+  review->SetAutoDismiss(false);
+  review->Launch();
+  world.RunFor(0.5);
+  ASSERT_TRUE(screens->IsOpen(game::PlatformPromptPresenter::kReviewPopup));
+  if (auto* renderer = world.Get<engine::Renderer>(); renderer && std::getenv("TT_KEEP_SCREENSHOTS")) {
+    renderer->RequestScreenshot((std::filesystem::path(std::getenv("TT_KEEP_SCREENSHOTS")) / "review.png").string());
+    world.StepHeadless();
+  }
+  engine::Transform* notNow = screens->Find(game::PlatformPromptPresenter::kReviewPopup)->transform().Find("Panel/NoButton");
+  ASSERT_NE(notNow, nullptr);
+  notNow->gameObject().GetComponent<engine::Button>()->Press();
+  EXPECT_FALSE(review->visible());
+  EXPECT_EQ(review->answers(), std::vector<int>{0});
+  world.RunFor(0.2);
+  EXPECT_FALSE(screens->IsOpen(game::PlatformPromptPresenter::kReviewPopup));
 }

@@ -5,6 +5,7 @@
 #include "ShellFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/events/EventBus.h"
+#include "engine/kit/PathTerrain.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/MemoryAnalytics.h"
 #include "shell/EventVariables.h"
@@ -288,20 +289,28 @@ TEST(LoadLevelTest, TestModeLoadsTheFixedTemplates) {
 
 TEST(LoadLevelTest, TerrainTakesTheLookOfTheBackground) {
   LoaderWorld w;
-  w.gm().terrainMaterials = {"grass", "sand", "snow"};
+  for (const char* name : {"grass", "sand", "snow"}) {
+    engine::TerrainMaterial m;
+    m.name = name;
+    w.gm().terrainMaterials.push_back(m);
+  }
   w.gm().currentBG = 1;
-  auto& a = w.world->CreateGameObject("Ground").AddComponent<TerrainTheme>();
-  std::string applied;
-  a.applyMaterial = [&](const std::string& m) { applied = m; };
+  auto& ground = w.world->CreateGameObject("Ground");
+  auto& a = ground.AddComponent<engine::PathTerrain>();
+  a.addCollider = false;
+  ground.AddComponent<TerrainTheme>();
   w.world->StepHeadless();
-  EXPECT_EQ(a.material, "sand");
-  EXPECT_EQ(applied, "sand");
+  EXPECT_EQ(a.GetMaterial().name, "sand");
 
   w.gm().currentBG = 6;
   engine::LogCapture log;
-  auto& b = w.world->CreateGameObject("Ground2").AddComponent<TerrainTheme>();
+  auto& ground2 = w.world->CreateGameObject("Ground2");
+  auto& b = ground2.AddComponent<engine::PathTerrain>();
+  b.addCollider = false;
+  b.material.name = "own";
+  ground2.AddComponent<TerrainTheme>();
   w.world->StepHeadless();
-  EXPECT_EQ(b.material, "");
+  EXPECT_EQ(b.GetMaterial().name, "own") << "no fallback for terrain looks";
   EXPECT_TRUE(log.Contains("No terrain material for background 6"));
 }
 

@@ -20,6 +20,8 @@
 #include "support/TestSupport.h"
 #include "ui/ItemCollected.h"
 #include "ui/Magnet.h"
+#include "ui/UiComponents.h"
+#include "engine/kit/ObjectPoolExtensions.h"
 
 using namespace game;
 using engine::Vec2;
@@ -35,11 +37,13 @@ struct ItemWorld {
   std::vector<std::string> events;
   int pickupLayer = 0;
 
-  ItemWorld() {
+  explicit ItemWorld(std::filesystem::path dataRoot = {}) {
     std::string error;
     db = engine::SqliteDatabase::Open(dir.path() / "settings.db", &error);
     settings = std::make_unique<engine::SettingsStore>(*db);
-    world = std::make_unique<engine::World>();
+    world = std::make_unique<engine::World>(engine::WorldOptions{dataRoot});
+    engine::RegisterPhysicsComponents(world->registry());
+    RegisterUiComponents(world->registry());
     world->AddSystem<game::PlatformLinks>().settings = settings.get();
     world->AddSystem<engine::PhysicsWorld>(*world).SetGravity({0, 0});
     auto& bus = world->AddSystem<engine::EventBus>();
@@ -197,5 +201,32 @@ TEST(CollectiblesTest, ItemDrawnByTheMagnetIgnoresLaterContacts) {
   EXPECT_EQ(UserConfig::Instance().Coin(), 0) << "not collected by the contact";
   w.Run(3);
   EXPECT_FALSE(w.Exists("coin")) << "collected on arrival";
+  EXPECT_EQ(UserConfig::Instance().Coin(), 10);
+}
+
+TEST(CollectiblesTest, PooledItemsGoBackToThePoolAndLeaveTheirEffect) {
+  testing_support::TempDir data;
+  data.Write("project/layers.json", R"({"layers": ["Default", "", "", "", "", "", "", "", "", "", "", "", "", "", "Pickup"]})");
+  data.Write("Effects/CoinGet.json", R"({"name": "CoinGet"})");
+  data.Write("Items/Coin.json", R"({"name": "Coin", "layer": "Pickup", "components": [
+      {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+      {"type": "CircleCollider2D", "isTrigger": true},
+      {"type": "ItemCollected", "ID": 5, "eTypeItem": "Coin", "vfx_CoinGet": "Effects/CoinGet"}]})");
+  ItemWorld w(data.path());
+  auto* coin = engine::ObjectPoolExtensions::Spawn(*w.world, "Items/Coin", Vec2{3, 1});
+  ASSERT_TRUE(coin);
+  auto* item = coin->GetComponent<ItemCollected>();
+  EXPECT_EQ(item->ID, 2005);
+  item->Collect();
+  w.Run(0.05);
+  EXPECT_FALSE(coin->activeSelf()) << "hidden in its pool, not destroyed";
+  EXPECT_EQ(engine::ObjectPoolExtensions::PoolOf(*w.world).freeCount("Items/Coin"), 1);
+  auto* effect = w.world->Find("CoinGet");
+  ASSERT_TRUE(effect) << "the pickup effect was spawned";
+  EXPECT_EQ(effect->transform().position(), (Vec2{3, 1}));
+  auto* again = engine::ObjectPoolExtensions::Spawn(*w.world, "Items/Coin", Vec2{0, 0});
+  EXPECT_EQ(again, coin) << "reused";
+  EXPECT_FALSE(item->isActivation) << "starts fresh";
+  EXPECT_TRUE(item->GetComponent<engine::Collider2D>()->enabled());
   EXPECT_EQ(UserConfig::Instance().Coin(), 10);
 }

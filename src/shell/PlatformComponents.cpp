@@ -1,14 +1,16 @@
-#include "shell/AudioComponents.h"
+#include "shell/PlatformComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "shell/ButtonSound.h"
 #include "shell/HandleEventWithAudio.h"
+#include "shell/PlatformPromptButtons.h"
 
 namespace game {
 
-void RegisterAudioComponents(engine::ComponentRegistry& r) {
+void RegisterPlatformComponents(engine::ComponentRegistry& r) {
   r.Register<ButtonSound>("ButtonSound");
   r.Register<HandleEventWithAudio>("HandleEventWithAudio");
+  r.Register<PlatformPromptButtons>("PlatformPromptButtons");
 }
 
 }  // namespace game
