@@ -23,7 +23,9 @@ void BM_Tweens1000(benchmark::State& state) {
   auto& service = TweenService::Of(world);
   for (int i = 0; i < 1000; ++i) {
     auto& go = world.CreateGameObject("Box");
-    tween::Move(go.transform(), {float(i % 10), 3}, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    tween::Move(go.transform(), {float(i % 10), 3}, 0.7f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
   }
   for (auto _ : state) service.UpdateTweens(world, 1.0f / 60, 1.0f / 60);
   state.SetItemsProcessed(state.iterations() * 1000);
@@ -36,7 +38,8 @@ struct Heroes {
   explicit Heroes(bool withRenderer) {
     if (withRenderer) world.AddSystem<Renderer>(RendererOptions{}, std::string(TT_DATA_DIR));
     world.CreateGameObject("Camera").AddComponent<Camera>().orthographicSize = 5;
-    const char* anims[] = {"Mode_Pull/run", "Mode_Pull/idle", "Mode_Pull/weapon_attack", "Mode_Pull/coin1"};
+    const char* anims[] = {"Mode_Pull/run", "Mode_Pull/idle", "Mode_Pull/weapon_attack",
+                           "Mode_Pull/coin1"};
     for (int i = 0; i < 40; ++i) {
       auto& go = world.CreateGameObject("Hero");
       go.transform().SetPosition({-2.4f + 0.6f * float(i % 8), -4 + 1.8f * float(i / 8)});

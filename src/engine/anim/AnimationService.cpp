@@ -4,9 +4,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/Resources.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -22,22 +22,28 @@ AnimationService::AnimationService(World& world) : world_(world) {
   AddColorBinding([](GameObject& go, Color color, float alpha, bool alphaOnly) {
     auto* s = go.GetComponent<SkeletonAnimation>();
     if (!s) return false;
-    if (alphaOnly) s->SetAlpha(alpha);
-    else s->SetColor(color);
+    if (alphaOnly)
+      s->SetAlpha(alpha);
+    else
+      s->SetColor(color);
     return true;
   });
   AddColorBinding([](GameObject& go, Color color, float alpha, bool alphaOnly) {
     auto* s = go.GetComponent<SpriteRenderer>();
     if (!s) return false;
-    if (alphaOnly) s->color.a = alpha;
-    else s->color = color;
+    if (alphaOnly)
+      s->color.a = alpha;
+    else
+      s->color = color;
     return true;
   });
   AddColorBinding([](GameObject& go, Color color, float alpha, bool alphaOnly) {
     bool any = false;
     for (Graphic* g : go.GetComponents<Graphic>()) {
-      if (alphaOnly) g->SetAlpha(alpha);
-      else g->SetColor(color);
+      if (alphaOnly)
+        g->SetAlpha(alpha);
+      else
+        g->SetColor(color);
       any = true;
     }
     return any;

@@ -42,7 +42,8 @@ void ApplyAnimation(const Animation& anim, float time, float alpha, bool attachm
   auto& slots = skeleton.slots();
   for (const SlotTimeline& st : anim.slots) {
     Slot& s = slots[st.slot];
-    if (!st.color.empty()) s.color = Color::Lerp(s.color, SampleKeys(st.color, time, Color::Lerp), alpha);
+    if (!st.color.empty())
+      s.color = Color::Lerp(s.color, SampleKeys(st.color, time, Color::Lerp), alpha);
     if (attachments && !st.attachment.empty() && time >= st.attachment.front().time) {
       const AttachmentKey* key = &st.attachment.front();
       for (const AttachmentKey& k : st.attachment)
@@ -156,7 +157,8 @@ TrackEntry* AnimationTracks::GetCurrent(int track) const {
 }
 
 bool AnimationTracks::StillCurrent(int index, const TrackEntry* e) const {
-  return index < static_cast<int>(tracks_.size()) && tracks_[index].current.get() == e && !e->ended_;
+  return index < static_cast<int>(tracks_.size()) && tracks_[index].current.get() == e &&
+         !e->ended_;
 }
 
 bool AnimationTracks::AdvanceEntry(int index, const std::shared_ptr<TrackEntry>& ep, float from,
@@ -242,7 +244,8 @@ void AnimationTracks::Update(float dt) {
       std::shared_ptr<TrackEntry> next = tracks_[i].queue.front();
       if (cur->trackTime + kEps < next->delay) break;
       tracks_[i].queue.pop_front();
-      float leftover = std::max(0.0f, cur->trackTime - next->delay) / std::max(cur->timeScale, 1e-6f);
+      float leftover =
+          std::max(0.0f, cur->trackTime - next->delay) / std::max(cur->timeScale, 1e-6f);
       SetCurrent(tracks_[i], next);
       if (!StillCurrent(i, next.get())) break;
       float step = leftover * next->timeScale;

@@ -73,14 +73,17 @@ bool Animator::TakeTransition(std::string_view trigger) {
 
 void Animator::SetTrigger(std::string_view trigger) {
   if (TakeTransition(trigger)) return;
-  bool anyTransition = std::any_of(transitions.begin(), transitions.end(),
-                                   [&](const AnimatorTransition& t) { return t.trigger == trigger; });
+  bool anyTransition =
+      std::any_of(transitions.begin(), transitions.end(),
+                  [&](const AnimatorTransition& t) { return t.trigger == trigger; });
   if (!anyTransition && Play(trigger)) return;
   if (std::find(triggers_.begin(), triggers_.end(), trigger) == triggers_.end())
     triggers_.emplace_back(trigger);
 }
 
-void Animator::ResetTrigger(std::string_view trigger) { std::erase(triggers_, std::string(trigger)); }
+void Animator::ResetTrigger(std::string_view trigger) {
+  std::erase(triggers_, std::string(trigger));
+}
 
 void Animator::Advance(float dt) {
   // Waiting triggers are taken as soon as the current clip allows them.
@@ -137,8 +140,10 @@ void Animator::ApplyCurve(const AnimatorCurve& curve, float time) {
   const AnimatorKey& b = keys[std::min(i + 1, keys.size() - 1)];
   float span = b.time - from.time;
   float f = 1;
-  if (time <= from.time) f = 0;
-  else if (&b != &from && span > 0) f = Evaluate(from.ease, (time - from.time) / span);
+  if (time <= from.time)
+    f = 0;
+  else if (&b != &from && span > 0)
+    f = Evaluate(from.ease, (time - from.time) / span);
   Transform& tr = target->transform();
   switch (curve.property) {
     case AnimatorProperty::Position:

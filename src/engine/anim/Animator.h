@@ -61,7 +61,7 @@ struct AnimatorClip {
   std::string name;
   float duration = -1;  // < 0: the last key's time
   bool loop = false;
-  std::string next;     // clip that follows when this one ends (not for looping clips)
+  std::string next;  // clip that follows when this one ends (not for looping clips)
   std::vector<AnimatorCurve> curves;
   float Length() const;
   template <class B>

@@ -82,8 +82,8 @@ void Skeleton::SetSlotsToSetupPose() {
 void Skeleton::UpdateWorldTransform() {
   // Parents come before their children in the data, so one pass is enough.
   for (Bone& b : bones_) {
-    BoneMatrix m = BoneMatrix::TRS({b.local.x, b.local.y}, b.local.rotation,
-                                   {b.local.scaleX, b.local.scaleY});
+    BoneMatrix m =
+        BoneMatrix::TRS({b.local.x, b.local.y}, b.local.rotation, {b.local.scaleX, b.local.scaleY});
     b.world = b.data->parent >= 0 ? bones_[b.data->parent].world * m : m;
   }
 }

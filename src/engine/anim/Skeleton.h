@@ -17,8 +17,8 @@ struct BoneMatrix {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   BoneMatrix operator*(const BoneMatrix& o) const {
-    return {a * o.a + c * o.b,          b * o.a + d * o.b,          a * o.c + c * o.d,
-            b * o.c + d * o.d,          a * o.tx + c * o.ty + tx,   b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   static BoneMatrix TRS(Vec2 p, float degrees, Vec2 s);
 };
@@ -36,7 +36,7 @@ struct Bone {
 struct Slot {
   const SlotData* data = nullptr;
   Color color;
-  std::string attachmentName;          // empty: nothing drawn
+  std::string attachmentName;              // empty: nothing drawn
   const Attachment* attachment = nullptr;  // resolved through the skin
 };
 

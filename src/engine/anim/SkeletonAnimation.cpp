@@ -213,8 +213,8 @@ void SkeletonAnimation::Draw(Renderer& renderer) {
     if (!a) continue;
     Color tint = slot.color * color;
     if (tint.a <= 0.001f) continue;
-    BoneMatrix bm = toWorld * bones[slot.data->bone].world *
-                    BoneMatrix::TRS(a->offset, a->rotation, {1, 1});
+    BoneMatrix bm =
+        toWorld * bones[slot.data->bone].world * BoneMatrix::TRS(a->offset, a->rotation, {1, 1});
     Affine2D m{bm.a, bm.b, bm.c, bm.d, bm.tx, bm.ty};
     switch (a->shape) {
       case AttachmentShape::Sprite:

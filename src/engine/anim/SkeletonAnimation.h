@@ -25,14 +25,14 @@ namespace engine {
 class SkeletonAnimation : public Drawable {
  public:
   // ---- authored ----
-  std::string skeletonDataAsset;      // resource path of the skeleton JSON
-  std::string initialSkinName;        // skin worn at start; empty: the default skin only
-  std::string animationName;          // played on track 0 at start when set
+  std::string skeletonDataAsset;  // resource path of the skeleton JSON
+  std::string initialSkinName;    // skin worn at start; empty: the default skin only
+  std::string animationName;      // played on track 0 at start when set
   bool loop = true;
   float timeScale = 1;
-  float defaultMix = 0.1f;            // blend between animations of a track, seconds
+  float defaultMix = 0.1f;  // blend between animations of a track, seconds
   bool flipX = false;
-  Color color = Color::White();       // multiplies every slot's colour (alpha fades it)
+  Color color = Color::White();  // multiplies every slot's colour (alpha fades it)
 
   template <class B>
   static void Reflect(B& b) {

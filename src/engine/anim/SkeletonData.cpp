@@ -91,7 +91,8 @@ constexpr int kArcSegments = 24;
 void AddArc(std::vector<Vec2>& out, Vec2 centre, float rx, float ry, float from, float to,
             int segments) {
   for (int i = 0; i <= segments; ++i) {
-    float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(segments)) * kDeg2Rad;
+    float a =
+        (from + (to - from) * static_cast<float>(i) / static_cast<float>(segments)) * kDeg2Rad;
     out.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
   }
 }
@@ -181,7 +182,8 @@ struct Reader {
     if (!j.is_object() || !j.contains(key)) Fail(path, std::string("missing \"") + key + "\"");
     return j.at(key);
   }
-  void Keys(const Json& j, const std::string& path, std::initializer_list<const char*> allowed) const {
+  void Keys(const Json& j, const std::string& path,
+            std::initializer_list<const char*> allowed) const {
     if (!j.is_object()) Fail(path, std::string("expected an object, found ") + j.type_name());
     for (auto& [k, v] : j.items()) {
       bool ok = false;
@@ -196,7 +198,8 @@ struct Reader {
   float Number(const Json& j, const char* key, const std::string& path, float def) const {
     if (!j.contains(key)) return def;
     const Json& v = j.at(key);
-    if (!v.is_number()) Fail(path + "/" + key, std::string("expected a number, found ") + v.type_name());
+    if (!v.is_number())
+      Fail(path + "/" + key, std::string("expected a number, found ") + v.type_name());
     double d = v.get<double>();
     if (!std::isfinite(d)) Fail(path + "/" + key, "not a finite number");
     return static_cast<float>(d);
@@ -206,7 +209,8 @@ struct Reader {
     if (!j.contains(key)) return def;
     const Json& v = j.at(key);
     if (v.is_null()) return {};
-    if (!v.is_string()) Fail(path + "/" + key, std::string("expected a text, found ") + v.type_name());
+    if (!v.is_string())
+      Fail(path + "/" + key, std::string("expected a text, found ") + v.type_name());
     return v.get<std::string>();
   }
   std::string Text(const Json& v, const std::string& path) const {
@@ -255,9 +259,9 @@ struct Reader {
 
 Attachment ReadAttachment(const Reader& r, const Json& j, const std::string& name,
                           const std::string& path) {
-  r.Keys(j, path, {"shape", "radius", "size", "corner", "points", "count", "innerRadius",
-                   "sprite", "text", "fontSize", "bold", "offset", "rotation", "fill", "gradient",
-                   "outline", "outlineWidth"});
+  r.Keys(j, path,
+         {"shape", "radius", "size", "corner", "points", "count", "innerRadius", "sprite", "text",
+          "fontSize", "bold", "offset", "rotation", "fill", "gradient", "outline", "outlineWidth"});
   Attachment a;
   a.name = name;
   auto shape = r.String(j, "shape", path, "box");
@@ -375,7 +379,8 @@ Animation ReadAnimation(const Reader& r, const SkeletonData& d, const Json& j,
         for (size_t i = 0; i < keys.size(); ++i) {
           std::string kp = sp + "/color/" + std::to_string(i);
           r.Keys(keys[i], kp, {"time", "color", "curve"});
-          Keyframe<Color> k{r.Time(keys[i], kp, last), r.Colour(r.Need(keys[i], "color", kp), kp + "/color"),
+          Keyframe<Color> k{r.Time(keys[i], kp, last),
+                            r.Colour(r.Need(keys[i], "color", kp), kp + "/color"),
                             r.ReadCurve(keys[i], kp)};
           st.color.push_back(k);
         }
@@ -445,7 +450,8 @@ Result<std::shared_ptr<const SkeletonData>> SkeletonData::Parse(const Json& json
       auto parent = r.String(bones[i], "parent", bp);
       if (!parent.empty()) {
         b.parent = d->FindBone(parent);
-        if (b.parent < 0) r.Fail(bp + "/parent", "parent \"" + parent + "\" is not an earlier bone");
+        if (b.parent < 0)
+          r.Fail(bp + "/parent", "parent \"" + parent + "\" is not an earlier bone");
       } else if (i > 0) {
         r.Fail(bp + "/parent", "only the first bone may be without a parent");
       }
@@ -469,7 +475,8 @@ Result<std::shared_ptr<const SkeletonData>> SkeletonData::Parse(const Json& json
         SlotData s;
         s.name = r.String(slots[i], "name", sp);
         if (s.name.empty()) r.Fail(sp + "/name", "a slot needs a name");
-        if (d->FindSlot(s.name) >= 0) r.Fail(sp + "/name", "a second slot named \"" + s.name + "\"");
+        if (d->FindSlot(s.name) >= 0)
+          r.Fail(sp + "/name", "a second slot named \"" + s.name + "\"");
         auto bone = r.Text(r.Need(slots[i], "bone", sp), sp + "/bone");
         s.bone = d->FindBone(bone);
         if (s.bone < 0) r.Fail(sp + "/bone", "no bone named \"" + bone + "\"");
@@ -513,7 +520,8 @@ Result<std::shared_ptr<const SkeletonData>> SkeletonData::Parse(const Json& json
       const Json& anims = json.at("animations");
       if (!anims.is_object()) r.Fail("/animations", "expected an object of animation names");
       for (auto& [animName, anim] : anims.items())
-        d->animations.emplace(animName, ReadAnimation(r, *d, anim, animName, "/animations/" + animName));
+        d->animations.emplace(animName,
+                              ReadAnimation(r, *d, anim, animName, "/animations/" + animName));
     }
   } catch (const Failure& f) {
     return LoadError{LoadErrorKind::Invalid, file, f.path, f.message};

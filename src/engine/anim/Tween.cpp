@@ -10,8 +10,7 @@
 namespace engine {
 
 const EnumNames<LoopType>& NamesOf(LoopType) {
-  static const EnumNames<LoopType> names{{"Restart", LoopType::Restart},
-                                         {"Yoyo", LoopType::Yoyo}};
+  static const EnumNames<LoopType> names{{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}};
   return names;
 }
 
@@ -48,8 +47,8 @@ void TweenCore::GotoTime(float time) {
   }
 
   // An endless tween of no length would complete a loop every frame for ever: it runs once.
-  const int total = loops < 0 ? (duration > 0 ? std::numeric_limits<int>::max() : 1)
-                              : std::max(loops, 1);
+  const int total =
+      loops < 0 ? (duration > 0 ? std::numeric_limits<int>::max() : 1) : std::max(loops, 1);
   bool done = false;
   int loopIndex = 0;
   float pos = 1;
@@ -141,7 +140,10 @@ Tween& Tween::SetEase(Ease ease) {
   return Change([&](TweenCore& c) { c.ease = ease; });
 }
 Tween& Tween::SetLoops(int loops, LoopType type) {
-  return Change([&](TweenCore& c) { c.loops = loops; c.loopType = type; });
+  return Change([&](TweenCore& c) {
+    c.loops = loops;
+    c.loopType = type;
+  });
 }
 Tween& Tween::SetDelay(float seconds) {
   return Change([&](TweenCore& c) { c.delay = std::max(0.0f, seconds); });
@@ -176,7 +178,6 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
 Tween& Tween::OnKill(std::function<void()> fn) {
   return Change([&](TweenCore& c) { c.onKill = std::move(fn); });
 }
-
 
 void Tween::Kill(bool complete) {
   auto c = core_.lock();
@@ -348,7 +349,9 @@ int TweenService::KillById(const std::string& id, bool complete) {
   return KillWhere([&id](const TweenCore& t) { return t.id == id; }, complete);
 }
 
-void TweenService::KillAll() { KillWhere([](const TweenCore&) { return true; }, false); }
+void TweenService::KillAll() {
+  KillWhere([](const TweenCore&) { return true; }, false);
+}
 
 int TweenService::CountFor(const void* target) const {
   int n = 0;

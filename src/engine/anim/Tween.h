@@ -55,7 +55,7 @@ struct TweenCore {
   float duration = 0;  // seconds; units per second while speedBased is set and not yet started
   float delay = 0;
   Ease ease = Ease::OutQuad;
-  int loops = 1;       // -1 repeats for ever
+  int loops = 1;  // -1 repeats for ever
   LoopType loopType = LoopType::Restart;
   bool speedBased = false;
   bool realTime = false;

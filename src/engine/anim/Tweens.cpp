@@ -41,8 +41,10 @@ Tween MakeJump(Transform& t, Vec2 to, float height, int jumps, float duration, b
     f -= std::floor(f);
     if (e >= 1) f = 0;
     pos.y += height * 4 * f * (1 - f);
-    if (local) p->SetLocalPosition(pos);
-    else p->SetPosition(pos);
+    if (local)
+      p->SetLocalPosition(pos);
+    else
+      p->SetPosition(pos);
   };
   TweenService::Of(t.gameObject().world()).Add(core);
   return Tween(core);
@@ -65,8 +67,10 @@ Tween MakeRotate(Transform& t, float degrees, float duration, bool local) {
   };
   core->apply = [p, from, delta, local](float e) {
     float r = *from + *delta * e;
-    if (local) p->SetLocalRotation(r);
-    else p->SetRotation(r);
+    if (local)
+      p->SetLocalRotation(r);
+    else
+      p->SetRotation(r);
   };
   TweenService::Of(t.gameObject().world()).Add(core);
   return Tween(core);
@@ -75,35 +79,46 @@ Tween MakeRotate(Transform& t, float degrees, float duration, bool local) {
 }  // namespace
 
 Tween Move(Transform& t, Vec2 to, float duration) {
-  return OfTransform<Vec2>(t, [](Transform& x) { return x.position(); },
-                           [](Transform& x, Vec2 v) { x.SetPosition(v); }, DistVec, to, duration);
+  return OfTransform<Vec2>(
+      t, [](Transform& x) { return x.position(); }, [](Transform& x, Vec2 v) { x.SetPosition(v); },
+      DistVec, to, duration);
 }
 Tween MoveX(Transform& t, float x, float duration) {
-  return OfTransform<float>(t, [](Transform& a) { return a.position().x; },
-                            [](Transform& a, float v) { a.SetPosition({v, a.position().y}); },
-                            Dist, x, duration);
+  return OfTransform<float>(
+      t, [](Transform& a) { return a.position().x; },
+      [](Transform& a, float v) {
+        a.SetPosition({v, a.position().y});
+      },
+      Dist, x, duration);
 }
 Tween MoveY(Transform& t, float y, float duration) {
-  return OfTransform<float>(t, [](Transform& a) { return a.position().y; },
-                            [](Transform& a, float v) { a.SetPosition({a.position().x, v}); },
-                            Dist, y, duration);
+  return OfTransform<float>(
+      t, [](Transform& a) { return a.position().y; },
+      [](Transform& a, float v) {
+        a.SetPosition({a.position().x, v});
+      },
+      Dist, y, duration);
 }
 Tween LocalMove(Transform& t, Vec2 to, float duration) {
-  return OfTransform<Vec2>(t, [](Transform& x) { return x.localPosition(); },
-                           [](Transform& x, Vec2 v) { x.SetLocalPosition(v); }, DistVec, to,
-                           duration);
+  return OfTransform<Vec2>(
+      t, [](Transform& x) { return x.localPosition(); },
+      [](Transform& x, Vec2 v) { x.SetLocalPosition(v); }, DistVec, to, duration);
 }
 Tween LocalMoveX(Transform& t, float x, float duration) {
   return OfTransform<float>(
       t, [](Transform& a) { return a.localPosition().x; },
-      [](Transform& a, float v) { a.SetLocalPosition({v, a.localPosition().y}); }, Dist, x,
-      duration);
+      [](Transform& a, float v) {
+        a.SetLocalPosition({v, a.localPosition().y});
+      },
+      Dist, x, duration);
 }
 Tween LocalMoveY(Transform& t, float y, float duration) {
   return OfTransform<float>(
       t, [](Transform& a) { return a.localPosition().y; },
-      [](Transform& a, float v) { a.SetLocalPosition({a.localPosition().x, v}); }, Dist, y,
-      duration);
+      [](Transform& a, float v) {
+        a.SetLocalPosition({a.localPosition().x, v});
+      },
+      Dist, y, duration);
 }
 Tween Rotate(Transform& t, float degrees, float duration) {
   return MakeRotate(t, degrees, duration, false);
@@ -112,22 +127,28 @@ Tween LocalRotate(Transform& t, float degrees, float duration) {
   return MakeRotate(t, degrees, duration, true);
 }
 Tween Scale(Transform& t, Vec2 to, float duration) {
-  return OfTransform<Vec2>(t, [](Transform& x) { return x.localScale(); },
-                           [](Transform& x, Vec2 v) { x.SetLocalScale(v); }, DistVec, to,
-                           duration);
+  return OfTransform<Vec2>(
+      t, [](Transform& x) { return x.localScale(); },
+      [](Transform& x, Vec2 v) { x.SetLocalScale(v); }, DistVec, to, duration);
 }
 Tween Scale(Transform& t, float uniform, float duration) {
   return Scale(t, Vec2{uniform, uniform}, duration);
 }
 Tween ScaleX(Transform& t, float x, float duration) {
-  return OfTransform<float>(t, [](Transform& a) { return a.localScale().x; },
-                            [](Transform& a, float v) { a.SetLocalScale({v, a.localScale().y}); },
-                            Dist, x, duration);
+  return OfTransform<float>(
+      t, [](Transform& a) { return a.localScale().x; },
+      [](Transform& a, float v) {
+        a.SetLocalScale({v, a.localScale().y});
+      },
+      Dist, x, duration);
 }
 Tween ScaleY(Transform& t, float y, float duration) {
-  return OfTransform<float>(t, [](Transform& a) { return a.localScale().y; },
-                            [](Transform& a, float v) { a.SetLocalScale({a.localScale().x, v}); },
-                            Dist, y, duration);
+  return OfTransform<float>(
+      t, [](Transform& a) { return a.localScale().y; },
+      [](Transform& a, float v) {
+        a.SetLocalScale({a.localScale().x, v});
+      },
+      Dist, y, duration);
 }
 Tween Jump(Transform& t, Vec2 to, float height, int jumps, float duration) {
   return MakeJump(t, to, height, jumps, duration, false);

@@ -53,8 +53,10 @@ Tween OfComponent(C& component, Get get, Set set, V to, float duration) {
       component.world(), c, &component.gameObject(), component.LifetimeToken(), true,
       [c, get] { return get(*c); }, [c, set](V v) { set(*c, v); },
       [](V a, V b) {
-        if constexpr (std::is_same_v<V, Vec2>) return Vec2::Distance(a, b);
-        else return static_cast<float>(b > a ? b - a : a - b);
+        if constexpr (std::is_same_v<V, Vec2>)
+          return Vec2::Distance(a, b);
+        else
+          return static_cast<float>(b > a ? b - a : a - b);
       },
       to, duration);
 }
@@ -108,28 +110,30 @@ concept HasColorField = requires(C& c) {
 
 // Fades the alpha of a sprite, image, text, canvas group or skeleton.
 template <class C>
-  requires HasAlpha<C> || HasColor<C> || HasColorField<C>
-Tween Fade(C& c, float alpha, float duration) {
+requires HasAlpha<C> || HasColor<C> || HasColorField<C> Tween Fade(C& c, float alpha,
+                                                                   float duration) {
   if constexpr (HasColorField<C> && !HasAlpha<C> && !HasColor<C>) {
-    return OfComponent<float>(c, [](C& x) { return static_cast<Color>(x.color).a; },
-                              [](C& x, float a) { x.color.a = a; }, alpha, duration);
+    return OfComponent<float>(
+        c, [](C& x) { return static_cast<Color>(x.color).a; }, [](C& x, float a) { x.color.a = a; },
+        alpha, duration);
   } else if constexpr (HasAlpha<C>) {
-    return OfComponent<float>(c, [](C& x) { return static_cast<float>(x.alpha()); },
-                              [](C& x, float a) { x.SetAlpha(a); }, alpha, duration);
+    return OfComponent<float>(
+        c, [](C& x) { return static_cast<float>(x.alpha()); }, [](C& x, float a) { x.SetAlpha(a); },
+        alpha, duration);
   } else {
-    return OfComponent<float>(c, [](C& x) { return static_cast<Color>(x.color()).a; },
-                              [](C& x, float a) {
-                                Color col = x.color();
-                                col.a = a;
-                                x.SetColor(col);
-                              },
-                              alpha, duration);
+    return OfComponent<float>(
+        c, [](C& x) { return static_cast<Color>(x.color()).a; },
+        [](C& x, float a) {
+          Color col = x.color();
+          col.a = a;
+          x.SetColor(col);
+        },
+        alpha, duration);
   }
 }
 
 template <class C>
-  requires HasColor<C> || HasColorField<C>
-Tween ColorTo(C& c, Color to, float duration) {
+requires HasColor<C> || HasColorField<C> Tween ColorTo(C& c, Color to, float duration) {
   C* p = &c;
   auto from = std::make_shared<Color>();
   auto core = std::make_shared<TweenCore>();
@@ -139,30 +143,42 @@ Tween ColorTo(C& c, Color to, float duration) {
   core->hasLife = true;
   core->duration = duration;
   core->capture = [p, from](const TweenCore&) {
-    if constexpr (HasColor<C>) *from = p->color();
-    else *from = p->color;
+    if constexpr (HasColor<C>)
+      *from = p->color();
+    else
+      *from = p->color;
     return 1.0f;
   };
   core->apply = [p, from, to](float e) {
-    if constexpr (HasColor<C>) p->SetColor(Color::Lerp(*from, to, e));
-    else p->color = Color::Lerp(*from, to, e);
+    if constexpr (HasColor<C>)
+      p->SetColor(Color::Lerp(*from, to, e));
+    else
+      p->color = Color::Lerp(*from, to, e);
   };
   TweenService::Of(c.world()).Add(core);
   return Tween(core);
 }
 
 template <class C>
-  requires requires(C& c) { c.fillAmount(); c.SetFillAmount(1.0f); }
+requires requires(C& c) {
+  c.fillAmount();
+  c.SetFillAmount(1.0f);
+}
 Tween Fill(C& c, float to, float duration) {
-  return OfComponent<float>(c, [](C& x) { return static_cast<float>(x.fillAmount()); },
-                            [](C& x, float v) { x.SetFillAmount(v); }, to, duration);
+  return OfComponent<float>(
+      c, [](C& x) { return static_cast<float>(x.fillAmount()); },
+      [](C& x, float v) { x.SetFillAmount(v); }, to, duration);
 }
 
 template <class C>
-  requires requires(C& c) { c.orthographicSize(); c.SetOrthographicSize(1.0f); }
+requires requires(C& c) {
+  c.orthographicSize();
+  c.SetOrthographicSize(1.0f);
+}
 Tween OrthoSize(C& c, float to, float duration) {
-  return OfComponent<float>(c, [](C& x) { return static_cast<float>(x.orthographicSize()); },
-                            [](C& x, float v) { x.SetOrthographicSize(v); }, to, duration);
+  return OfComponent<float>(
+      c, [](C& x) { return static_cast<float>(x.orthographicSize()); },
+      [](C& x, float v) { x.SetOrthographicSize(v); }, to, duration);
 }
 
 // ---- sequences and killing ----

@@ -32,10 +32,10 @@ class FollowCamera : public Component {
   std::vector<CameraTarget> cameraTargets;
   bool followHorizontal = true;
   bool followVertical = true;
-  Vec2 offset{};          // added to the targets' centre (offset.x is the horizontal offset)
-  Vec2 cameraWindow{};    // dead zone, world units
+  Vec2 offset{};               // added to the targets' centre (offset.x is the horizontal offset)
+  Vec2 cameraWindow{};         // dead zone, world units
   Vec2 damping{0.15f, 0.15f};  // seconds to close most of the gap; 0 snaps
-  float screenX = 0.5f;   // framing: where on the screen the target is held, 0..1
+  float screenX = 0.5f;        // framing: where on the screen the target is held, 0..1
   float screenY = 0.5f;
 
   template <class B>

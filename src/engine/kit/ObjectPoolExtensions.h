@@ -17,7 +17,8 @@ class World;
 class ObjectPoolExtensions {
  public:
   // At the parent's position (the origin without a parent).
-  static GameObject* Spawn(World& world, std::string_view resourcePath, Transform* parent = nullptr);
+  static GameObject* Spawn(World& world, std::string_view resourcePath,
+                           Transform* parent = nullptr);
   // At a world position and rotation, under `parent`.
   static GameObject* Spawn(World& world, std::string_view resourcePath, Transform* parent,
                            Vec2 position, float rotation = 0);

@@ -106,8 +106,10 @@ void PathMover::Update() {
   if (waitLeft_ >= 0 && !moving_) {
     waitLeft_ -= dt;
     if (waitLeft_ < 0 && !stopped_) {
-      if (cycle == PathCycle::PingPong) Go(at_ >= last() ? -1 : 1, at_ >= last() ? 0 : last());
-      else if (cycle == PathCycle::Loop) Go(1, last());
+      if (cycle == PathCycle::PingPong)
+        Go(at_ >= last() ? -1 : 1, at_ >= last() ? 0 : last());
+      else if (cycle == PathCycle::Loop)
+        Go(1, last());
     }
     return;
   }

@@ -41,7 +41,8 @@ void PathTerrain::Draw(Renderer& r) {
   bool ccw = polygon::SignedArea2(points) > 0;
   std::vector<Vec2> run;
   auto flush = [&] {
-    if (run.size() >= 2) r.DrawPolyline(run, material.edgeWidth, material.edge, {key.space, key.layer, key.order + 1});
+    if (run.size() >= 2)
+      r.DrawPolyline(run, material.edgeWidth, material.edge, {key.space, key.layer, key.order + 1});
     run.clear();
   };
   size_t n = points.size();

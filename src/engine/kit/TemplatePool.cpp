@@ -36,8 +36,8 @@ GameObject* TemplatePool::Spawn(std::string_view resourcePath, Transform* parent
 }
 
 bool TemplatePool::Recycle(GameObject& go) {
-  auto it = std::find_if(out_.begin(), out_.end(),
-                         [&go](const Out& o) { return o.object.Get() == &go; });
+  auto it =
+      std::find_if(out_.begin(), out_.end(), [&go](const Out& o) { return o.object.Get() == &go; });
   if (it == out_.end()) return false;
   go.SetActive(false);
   free_[it->path].emplace_back(&go);

@@ -86,7 +86,8 @@ void WaterBody::FixedUpdate() {
     if (c->gameObject().IsDestroying() || &c->gameObject() == &gameObject()) continue;
     Rigidbody2D* rb = c->attachedRigidbody();
     if (!rb || rb->bodyType != RigidbodyType2D::Dynamic || !rb->isSimulated()) continue;
-    bool seen = std::any_of(now.begin(), now.end(), [rb](const Ref<Rigidbody2D>& r) { return r.Get() == rb; });
+    bool seen = std::any_of(now.begin(), now.end(),
+                            [rb](const Ref<Rigidbody2D>& r) { return r.Get() == rb; });
     if (seen) continue;
     now.emplace_back(rb);
     Rect b = c->bounds();

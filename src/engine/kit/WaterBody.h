@@ -20,10 +20,10 @@ class WaterBody : public Drawable {
   float buoyancy = 1.4f;  // lift on a fully submerged body, in multiples of its weight
   float drag = 3;         // share of velocity lost per second when fully submerged
   int columns = 32;
-  float waveSpeed = 6;    // how fast ripples run along the surface, units per second
-  float stiffness = 8;    // pull of each column back to the resting level
+  float waveSpeed = 6;  // how fast ripples run along the surface, units per second
+  float stiffness = 8;  // pull of each column back to the resting level
   float waveDamping = 1.5f;
-  float splash = 0.25f;   // surface push per unit of falling speed
+  float splash = 0.25f;     // surface push per unit of falling speed
   float idleWaves = 0.02f;  // gentle swell of still water, units
   Color color = Color::Hex(0x3a9ad9, 0.6f);
   Color deepColor = Color::Hex(0x1d5f9e, 0.75f);

@@ -26,6 +26,10 @@ void TouchManager::Update() {
 }
 
 void TouchManager::Press(engine::Vec2 worldPoint, bool overUI) {
+  // A new press selects afresh from its own point.
+  if (auto* b = barrier.Get()) b->BarrieNotTarget();
+  barrier.Reset();
+  barrierMoveTrack.Reset();
   if (overUI) return;
   mousePosStart = worldPoint;
   // The pick ray runs into the screen, so in the plane it is the collider under the point.

@@ -1,9 +1,9 @@
 // State animators: clips read from a template, triggers and transitions, the clip-ended
 // callback and `next` chains, child paths, alpha through the colour bindings, real time.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
@@ -46,8 +46,7 @@ constexpr const char* kPopup = R"({
 struct AnimatorFixture : ::testing::Test {
   testing_support::TempDir dir;
   World world{[this] {
-    dir.Write("skeletons/Tiny.json",
-              R"({"name": "Tiny", "bones": [{"name": "root"}]})");
+    dir.Write("skeletons/Tiny.json", R"({"name": "Tiny", "bones": [{"name": "root"}]})");
     dir.Write("Popup.json", kPopup);
     WorldOptions o;
     o.dataRoot = dir.path();

@@ -1,11 +1,11 @@
 // The character skeletons that ship in data/skeletons: each loads cleanly and carries every
 // animation, event and skin the game asks for by name.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/World.h"
@@ -40,7 +40,7 @@ bool HasEvent(const SkeletonData& d, const std::string& anim, const std::string&
   return false;
 }
 
-const std::vector<std::string> kDeaths = {"die_enemy", "die_magma",  "die_poison", "die_electric",
+const std::vector<std::string> kDeaths = {"die_enemy", "die_magma", "die_poison", "die_electric",
                                           "die_laser", "die_bomb1", "die_bomb2"};
 
 }  // namespace
@@ -48,7 +48,8 @@ const std::vector<std::string> kDeaths = {"die_enemy", "die_magma",  "die_poison
 TEST(ShippedSkeletons, EveryFileLoads) {
   World w;
   int files = 0;
-  for (auto& entry : std::filesystem::directory_iterator(testing_support::ShippedData() / "skeletons")) {
+  for (auto& entry :
+       std::filesystem::directory_iterator(testing_support::ShippedData() / "skeletons")) {
     if (entry.path().extension() != ".json") continue;
     SCOPED_TRACE(entry.path().filename().string());
     ++files;
@@ -80,10 +81,38 @@ TEST(ShippedSkeletons, TheHeroPlaysTheEscapeAndShopPoses) {
   auto hero = Load(w, "Hero");
   ASSERT_TRUE(hero);
   ExpectAnimations(*hero, "Mode_Escape/",
-                   {"idle", "idle2", "idle3", "idle4", "idle5", "idle6", "run", "run2", "run3",
-                    "air1", "air2", "air3", "falling", "jump_in", "swim", "swim2", "climb", "car3",
-                    "tele_in", "diamond_idle", "diamond_run", "diamond_swim", "diamond_tele_in",
-                    "tele_out", "help", "carry", "win", "win2", "win3", "win4", "win5", "win6"});
+                   {"idle",
+                    "idle2",
+                    "idle3",
+                    "idle4",
+                    "idle5",
+                    "idle6",
+                    "run",
+                    "run2",
+                    "run3",
+                    "air1",
+                    "air2",
+                    "air3",
+                    "falling",
+                    "jump_in",
+                    "swim",
+                    "swim2",
+                    "climb",
+                    "car3",
+                    "tele_in",
+                    "diamond_idle",
+                    "diamond_run",
+                    "diamond_swim",
+                    "diamond_tele_in",
+                    "tele_out",
+                    "help",
+                    "carry",
+                    "win",
+                    "win2",
+                    "win3",
+                    "win4",
+                    "win5",
+                    "win6"});
 }
 
 TEST(ShippedSkeletons, TwentyFourClearlyDifferentHeroSkinsAndTheMask) {

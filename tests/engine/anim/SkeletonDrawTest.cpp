@@ -1,8 +1,8 @@
 // Skeletons on screen: parts are drawn where their bones put them, in their colours, mirrored
 // by flipX, hidden by alpha and by a null attachment key. Renders offscreen and reads pixels.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/World.h"
@@ -48,7 +48,8 @@ struct DrawFixture : ::testing::Test {
     return renderer->ReadPixel(x, y);
   }
   static bool Near(Color a, Color b) {
-    return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f && std::fabs(a.b - b.b) < 0.08f;
+    return std::fabs(a.r - b.r) < 0.08f && std::fabs(a.g - b.g) < 0.08f &&
+           std::fabs(a.b - b.b) < 0.08f;
   }
 };
 

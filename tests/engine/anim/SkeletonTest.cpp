@@ -1,10 +1,10 @@
 // Skeletal animation: loading and checking skeleton files, posing, skins and combined skins,
 // and the track player's timing — completion and events with time scales, queues, mixing,
 // callbacks that change the animation. The fixture skeleton is tests/data/anim/skeletons/Tiny.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/AnimationTracks.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -46,9 +46,8 @@ struct SkeletonFixture : ::testing::Test {
     log.push_back(buf);
   }
   void Listen() {
-    skel.onEvent.Connect([this](TrackEntry& e, const AnimationEvent& ev) {
-      Note(e.animationName + ":" + ev.name);
-    });
+    skel.onEvent.Connect(
+        [this](TrackEntry& e, const AnimationEvent& ev) { Note(e.animationName + ":" + ev.name); });
     skel.onComplete.Connect([this](TrackEntry& e) { Note(e.animationName + ":complete"); });
     skel.onEnd.Connect([this](TrackEntry& e) { Note(e.animationName + ":end"); });
   }
@@ -95,8 +94,7 @@ TEST(SkeletonData, BadFilesNameTheFaultAndWhere) {
        "without a parent"},
       {R"({"name": "X", "bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "zz"}]})",
        "/slots/0/bone", "no bone"},
-      {R"({"name": "X", "bones": [{"name": "a", "lenght": 2}]})", "/bones/0/lenght",
-       "unknown key"},
+      {R"({"name": "X", "bones": [{"name": "a", "lenght": 2}]})", "/bones/0/lenght", "unknown key"},
       {R"({"name": "X", "bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
            "skins": {"default": {"s": {"p": {"shape": "blob"}}}}})",
        "/skins/default/s/p/shape", "unknown shape"},
@@ -190,8 +188,8 @@ TEST_F(SkeletonFixture, EventsAndCompletionFireAtTheirTimes) {
   skel.SetAnimation(0, "wave", false);
   Seconds(1.5);
   // Frames are 1/60 s; each callback comes in the frame that reaches its moment.
-  EXPECT_EQ(log, (std::vector<std::string>{"wave:attack@0.25", "wave:bomb@0.75",
-                                           "wave:complete@1.00"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"wave:attack@0.25", "wave:bomb@0.75", "wave:complete@1.00"}));
 }
 
 TEST_F(SkeletonFixture, TimeScalesSpeedUpEventsAndCompletion) {
@@ -200,8 +198,8 @@ TEST_F(SkeletonFixture, TimeScalesSpeedUpEventsAndCompletion) {
   auto e = skel.SetAnimation(0, "wave", false);
   e->timeScale = 1.5f;  // 3x in all: the second-long wave lasts a third of a second
   Seconds(0.5);
-  EXPECT_EQ(log, (std::vector<std::string>{"wave:attack@0.08", "wave:bomb@0.25",
-                                           "wave:complete@0.33"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"wave:attack@0.08", "wave:bomb@0.25", "wave:complete@0.33"}));
 }
 
 TEST_F(SkeletonFixture, LoopingAnimationsCompleteEveryLoop) {
@@ -230,9 +228,9 @@ TEST_F(SkeletonFixture, QueuedAnimationsFollowTheCurrentOne) {
   EXPECT_TRUE(started);
   EXPECT_EQ(skel.GetCurrent(0)->animationName, "walk");
   // The wave completes before it hands over, then ends; the walk's event at 0 fires at once.
-  EXPECT_EQ(log, (std::vector<std::string>{"wave:attack@0.25", "wave:bomb@0.75",
-                                           "wave:complete@1.00", "wave:end@1.00",
-                                           "walk:open@1.00"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"wave:attack@0.25", "wave:bomb@0.75", "wave:complete@1.00",
+                                      "wave:end@1.00", "walk:open@1.00"}));
 }
 
 TEST_F(SkeletonFixture, QueuedAfterALoopTakesOverAtTheEndOfThatLoop) {

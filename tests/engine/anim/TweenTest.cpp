@@ -1,9 +1,9 @@
 // Tweens: easing curves, loops, delays, speed-based and real-time tweens, kills, sequences and
 // the silent stop when the target dies. Worlds step with the headless clock (1/60 s frames).
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/anim/Tweens.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -132,10 +132,9 @@ TEST_F(TweenFixture, YoyoLoopsGoThereAndBack) {
 
 TEST_F(TweenFixture, InfiniteRestartLoopsNeverComplete) {
   int steps = 0, completed = 0;
-  auto tw = tween::MoveY(t, 2, 0.1f)
-                .SetLoops(-1)
-                .OnStepComplete([&] { ++steps; })
-                .OnComplete([&] { ++completed; });
+  auto tw = tween::MoveY(t, 2, 0.1f).SetLoops(-1).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+    ++completed;
+  });
   Seconds(1.05);
   EXPECT_GE(steps, 9);
   EXPECT_EQ(completed, 0);

@@ -1,8 +1,8 @@
 // Path terrain and water bodies with real physics: ground is solid and takes a new look at
 // run time; things float in water, and falling in sets its surface waving.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/kit/PathTerrain.h"

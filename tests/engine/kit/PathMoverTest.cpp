@@ -78,7 +78,7 @@ TEST_F(MoverFixture, ReverseOnEveryCallAlternatesOutAndBack) {
   m.Move();
   Seconds(0.25);  // back speed 4: already a unit back
   EXPECT_NEAR(X(), 2, 0.05f);
-  m.Move();       // turns round mid-way
+  m.Move();  // turns round mid-way
   Seconds(0.1);
   EXPECT_GT(X(), 2);
   Seconds(1);
@@ -175,5 +175,6 @@ TEST_F(MoverFixture, PointsAreRelativeToTheParent) {
   parent.transform().SetPosition({100, 0});
   go.transform().SetParent(&parent.transform(), false);
   auto& m = Make([](PathMover&) {});
-  EXPECT_EQ(m.PointPosition(2), (Vec2{-87, 5})) << "local space: start (10, 5) - parent (100, 0) + 3";
+  EXPECT_EQ(m.PointPosition(2), (Vec2{-87, 5}))
+      << "local space: start (10, 5) - parent (100, 0) + 3";
 }

@@ -118,7 +118,8 @@ TEST(ShippedEffects, EveryPooledKindAndKeyedEffectBuildsAndPlays) {
   World world;
   RegisterRenderComponents(world.registry());
   auto& pools = PoolingManager::Of(world);
-  for (PoolKind k : {PoolKind::Boom, PoolKind::ElectricBlast, PoolKind::ElectricLoop, PoolKind::Dirt}) {
+  for (PoolKind k :
+       {PoolKind::Boom, PoolKind::ElectricBlast, PoolKind::ElectricLoop, PoolKind::Dirt}) {
     GameObject* go = pools.GetObject(k, {0, 0});
     ASSERT_TRUE(go) << pools.TemplateOf(k);
     EXPECT_FALSE(go->GetComponentsInChildren<ParticleSystem>().empty()) << pools.TemplateOf(k);

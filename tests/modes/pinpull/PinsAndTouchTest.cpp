@@ -90,6 +90,10 @@ TEST_F(PinsTest, TouchesWaitForTheIntroAndSkipPressesOverTheInterface) {
   touch->Press({0, 0}, /*overUI=*/true);
   touch->Release({0, 0});
   EXPECT_FALSE(pin.isMove) << "a press over the interface selects nothing";
+  touch->Press({0, 0}, false);
+  touch->Press({3, 4}, false);  // a second press before the release selects from its point
+  touch->Release({0, 0});
+  EXPECT_FALSE(pin.isMove);
 }
 
 TEST_F(PinsTest, TheFirstPullHidesTheTutorial) {
