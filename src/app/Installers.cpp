@@ -46,11 +46,11 @@
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "shell/CanvasManager.h"
-#include "shell/PlatformComponents.h"
-#include "shell/PlatformPromptPresenter.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
+#include "shell/PlatformPromptPresenter.h"
 #include "shell/ShellComponents.h"
+#include "shell/ShellPlatformComponents.h"
 #include "ui/ItemCollected.h"
 #include "ui/UiComponents.h"
 
@@ -214,7 +214,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<engine::EventBus>();
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
-  game::RegisterPlatformComponents(world.registry());
+  game::RegisterShellPlatformComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.

@@ -1,4 +1,4 @@
-#include "shell/PlatformComponents.h"
+#include "shell/ShellPlatformComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "shell/ButtonSound.h"
@@ -7,7 +7,7 @@
 
 namespace game {
 
-void RegisterPlatformComponents(engine::ComponentRegistry& r) {
+void RegisterShellPlatformComponents(engine::ComponentRegistry& r) {
   r.Register<ButtonSound>("ButtonSound");
   r.Register<HandleEventWithAudio>("HandleEventWithAudio");
   r.Register<PlatformPromptButtons>("PlatformPromptButtons");

@@ -8,5 +8,5 @@ class ComponentRegistry;
 }
 
 namespace game {
-void RegisterPlatformComponents(engine::ComponentRegistry& registry);
+void RegisterShellPlatformComponents(engine::ComponentRegistry& registry);
 }
