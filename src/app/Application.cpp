@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "shell/RemoteConfigStore.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/render/Renderer.h"
@@ -56,8 +57,20 @@ int Application::Run() {
     engine::Debug::LogError("Cannot start: " + r.error().Describe());
     return 1;
   }
+  if (!options_.level.empty()) PlayOneLevel();
   int code = options_.headless ? RunHeadless() : RunWindowed();
   return ReportScreenshots() ? code : (code ? code : 1);
+}
+
+void Application::PlayOneLevel() {
+  // The campaign becomes that one level (twice, so the start-up's look at the unlocked entry
+  // finds it too); the start-up then opens its mode's scene and the loader places it.
+  auto* config = game::RemoteConfigStore::Instance();
+  if (!config) return;
+  std::string entry = options_.level + "-0";
+  engine::Json values;
+  values["levelConfig"]["Lv"] = engine::Json::array({entry, entry});
+  config->Apply(values);
 }
 
 void Application::RequestDueScreenshots(double nextFrameSeconds) {

@@ -24,6 +24,7 @@ class Application {
   engine::World& world() { return *world_; }
 
  private:
+  void PlayOneLevel();
   int RunHeadless();
   int RunWindowed();
   // Asks the renderer for every screenshot due by the end of the next frame.

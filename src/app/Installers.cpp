@@ -82,7 +82,13 @@ void InstallPlayerStorage(engine::World& world, const AppOptions& options,
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   std::string error;
-  storage.db = engine::SqliteDatabase::Open(folder / "settings.db", &error);
+  if (!options.level.empty()) {
+    // Playing one level directly must not touch the player's real progress.
+    engine::Debug::Log("Playing level " + options.level + " on a progress store that is not kept");
+    storage.db = engine::SqliteDatabase::Open({}, &error);
+  } else {
+    storage.db = engine::SqliteDatabase::Open(folder / "settings.db", &error);
+  }
   if (!storage.db) {
     // Progress cannot be kept; play on with an in-memory store rather than not at all.
     engine::Debug::LogError("Cannot open the settings database in " + folder.string() + ": " +

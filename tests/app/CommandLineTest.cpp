@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -74,4 +75,21 @@ TEST(ApplicationTest, ShippedStartupReachesTheFirstLevelsSceneWithoutErrors) {
     EXPECT_EQ(log.CountErrors(), 0) << "launch " << launch;
     EXPECT_TRUE(log.Contains("All Data Loaded!!!"));
   }
+}
+
+// Playing one level directly places that template and leaves the player's progress alone.
+TEST(ApplicationTest, LevelOptionPlaysThatTemplateWithoutTouchingProgress) {
+  testing_support::TempDir dir;
+  engine::LogCapture log;
+  app::AppOptions o;
+  o.headless = true;
+  o.maxSeconds = 12;
+  o.dataDir = dir.path().string();
+  o.level = "3-2";
+  app::Application application(o);
+  EXPECT_EQ(application.Run(), 0);
+  EXPECT_EQ(application.world().scenes().activeSceneIndex(), 3);
+  EXPECT_TRUE(log.Contains("PinPullLevels/Level_2"));
+  EXPECT_EQ(log.CountErrors(), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.db")) << "no progress written";
 }

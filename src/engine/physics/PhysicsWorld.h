@@ -100,7 +100,8 @@ class PhysicsWorld : public Subsystem {
   std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angle, Vec2 direction,
                                        float distance = kInfiniteDistance,
                                        LayerMask layerMask = kDefaultRaycastLayers) const;
-  // Colliders at a point, in a circle or in a box (`angle` in degrees), in registration order.
+  // Colliders at a point, in a circle or in a box (`angle` in degrees), in slot order (stable
+  // from run to run).
   Collider2D* OverlapPoint(Vec2 point, LayerMask layerMask = kDefaultRaycastLayers) const;
   std::vector<Collider2D*> OverlapPointAll(Vec2 point,
                                            LayerMask layerMask = kDefaultRaycastLayers) const;
