@@ -9,6 +9,7 @@ cmake --build --preset release --target tumbletown
 game=./build/release/src/app/tumbletown
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: playing a headless demo instead (screenshot in build/demo.png)."
-  exec "$game" --headless --max-seconds 30 --screenshot build/demo.png --screenshot-at 20 "$@"
+  exec "$game" --headless --max-seconds 30 --script scripts/demo-input.txt \
+    --screenshot build/demo.png --screenshot-at 17 "$@"
 fi
 exec "$game" "$@"
