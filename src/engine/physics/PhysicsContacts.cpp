@@ -53,6 +53,19 @@ Vec2 BodyVelocity(const Collider2D& c) {
 
 }  // namespace
 
+template <class P>
+PhysicsWorld::Event PhysicsWorld::EventOf(const P& p, Event::Kind kind, bool trigger) {
+  Event e;
+  e.kind = kind;
+  e.trigger = trigger;
+  e.key = p.key;
+  e.a = p.a;
+  e.b = p.b;
+  e.genA = p.genA;
+  e.genB = p.genB;
+  return e;
+}
+
 GameObject& Collision2D::gameObject() const { return collider->gameObject(); }
 
 // ---------------------------------------------------------------- Box2D callbacks
@@ -100,14 +113,7 @@ void PhysicsWorld::OnBeginContact(b2Contact* contact) {
   p.bornStep = stepIndex_;
   pairs_.insert(it, p);
 
-  Event e;
-  e.kind = Event::Kind::Enter;
-  e.trigger = p.trigger;
-  e.key = key;
-  e.a = a;
-  e.b = b;
-  e.genA = p.genA;
-  e.genB = p.genB;
+  Event e = EventOf(p, Event::Kind::Enter, p.trigger);
   if (!p.trigger) FillDetails(e, contact, flipped);
   stepEvents_.push_back(e);
 }
@@ -128,14 +134,7 @@ void PhysicsWorld::OnEndContact(b2Contact* contact) {
   Pair p = *it;
   pairs_.erase(it);
   if (inStep_) {
-    Event e;
-    e.kind = Event::Kind::Exit;
-    e.trigger = p.trigger;
-    e.key = key;
-    e.a = a;
-    e.b = b;
-    e.genA = p.genA;
-    e.genB = p.genB;
+    Event e = EventOf(p, Event::Kind::Exit, p.trigger);
     e.relativeVelocity = BodyVelocity(*b) - BodyVelocity(*a);
     stepEvents_.push_back(e);
   } else {
@@ -232,19 +231,10 @@ void PhysicsWorld::DeliverTriggerStay(Collider2D* a, Collider2D* b, uint64_t key
 void PhysicsWorld::DeliverStay(const Pair& p) {
   if (p.trigger) return DeliverTriggerStay(p.a, p.b, p.key, p.genA, p.genB);
   if (!IsLive(p.a, SlotA(p.key), p.genA) || !IsLive(p.b, SlotB(p.key), p.genB)) return;
-  Event e;
-  e.kind = Event::Kind::Stay;
-  e.trigger = false;
-  e.key = p.key;
-  e.a = p.a;
-  e.b = p.b;
-  e.genA = p.genA;
-  e.genB = p.genB;
-  if (!e.trigger) {
-    b2Contact* contact = p.contact ? p.contact : FindContact(p);
-    bool flipped = contact && ColliderOf(contact->GetFixtureA()) != p.a;
-    FillDetails(e, contact, flipped);
-  }
+  Event e = EventOf(p, Event::Kind::Stay, false);
+  b2Contact* contact = p.contact ? p.contact : FindContact(p);
+  bool flipped = contact && ColliderOf(contact->GetFixtureA()) != p.a;
+  FillDetails(e, contact, flipped);
   Deliver(e);
 }
 
@@ -298,24 +288,12 @@ void PhysicsWorld::DeliverContacts() {
   staySnapshot_.clear();
   for (const Pair& p : pairs_)
     if (p.bornStep != stepIndex_) staySnapshot_.push_back(p);
-  const int64_t thisStep = stepIndex_++;
-  (void)thisStep;
+  ++stepIndex_;
 
-  auto asEvent = [](const LiquidPair& p, Event::Kind kind) {
-    Event e;
-    e.kind = kind;
-    e.trigger = true;
-    e.key = p.key;
-    e.a = p.a;
-    e.b = p.b;
-    e.genA = p.genA;
-    e.genB = p.genB;
-    return e;
-  };
   std::vector<Event> enters[2], exits[2];  // [0] triggers, [1] collisions
   for (const Event& e : events) (e.kind == Event::Kind::Enter ? enters : exits)[e.trigger ? 0 : 1].push_back(e);
-  for (const LiquidPair& p : grid.entered) enters[0].push_back(asEvent(p, Event::Kind::Enter));
-  for (const LiquidPair& p : grid.exited) exits[0].push_back(asEvent(p, Event::Kind::Exit));
+  for (const LiquidPair& p : grid.entered) enters[0].push_back(EventOf(p, Event::Kind::Enter, true));
+  for (const LiquidPair& p : grid.exited) exits[0].push_back(EventOf(p, Event::Kind::Exit, true));
   auto byKey = [](const Event& x, const Event& y) { return x.key < y.key; };
   for (auto& list : enters) std::stable_sort(list.begin(), list.end(), byKey);
   for (auto& list : exits) std::stable_sort(list.begin(), list.end(), byKey);

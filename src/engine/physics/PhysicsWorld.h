@@ -200,6 +200,9 @@ class PhysicsWorld : public Subsystem {
   void OnBeginContact(b2Contact* contact);
   void OnEndContact(b2Contact* contact);
   void DeliverContacts();
+  // The event of a contact pair or a liquid pair: who, which generations, trigger or not.
+  template <class P>
+  static Event EventOf(const P& p, Event::Kind kind, bool trigger);
   void Deliver(const Event& e);
   void DeliverDeparted(const DepartedExit& d);
   void DeliverStay(const Pair& p);
