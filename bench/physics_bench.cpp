@@ -122,16 +122,16 @@ class LiquidRule : public Component {
 
   void OnTriggerStay2D(Collider2D& other) override {
     if (isStone) return;
-    const std::string& tag = other.gameObject().tag();
+    const GameObject& go = other.gameObject();
     if (lava) {
-      if (tag == "Stone" || tag == "Water") ChangeStone();
+      if (go.CompareTag("Stone") || go.CompareTag("Water")) ChangeStone();
       return;
     }
-    if (tag == "Stone" || tag == "Larva") {
+    if (go.CompareTag("Stone") || go.CompareTag("Larva")) {
       ChangeStone();
       return;
     }
-    if (tag == "Electric" && !isElectric) {
+    if (go.CompareTag("Electric") && !isElectric) {
       isElectric = true;
       check->SetTag("Electric");
     }

@@ -6,7 +6,14 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+// The defaults listen to nothing and say so, so that delivery skips them from now on.
+void Component::OnTriggerEnter2D(Collider2D&) { contactDeaf_ |= kTriggerEnter; }
+void Component::OnTriggerStay2D(Collider2D&) { contactDeaf_ |= kTriggerStay; }
+void Component::OnTriggerExit2D(Collider2D&) { contactDeaf_ |= kTriggerExit; }
+void Component::OnCollisionEnter2D(const Collision2D&) { contactDeaf_ |= kCollisionEnter; }
+void Component::OnCollisionStay2D(const Collision2D&) { contactDeaf_ |= kCollisionStay; }
+void Component::OnCollisionExit2D(const Collision2D&) { contactDeaf_ |= kCollisionExit; }
+
 World& Component::world() const { return owner_->world(); }
 const Time& Component::time() const { return owner_->world().time(); }
 

@@ -3,7 +3,10 @@
 // by FrameLoop.h; components own their routines and named invokes, which never outlive them
 // and stop when the object is deactivated.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 
@@ -50,13 +53,33 @@ class Component : public Object {
   virtual void FixedUpdate() {}
   virtual void LateUpdate() {}
   virtual void OnDestroy() {}
-  // Contacts, delivered after each physics step (physics service).
-  virtual void OnTriggerEnter2D(Collider2D& other) {}
-  virtual void OnTriggerStay2D(Collider2D& other) {}
-  virtual void OnTriggerExit2D(Collider2D& other) {}
-  virtual void OnCollisionEnter2D(const Collision2D& collision) {}
-  virtual void OnCollisionStay2D(const Collision2D& collision) {}
-  virtual void OnCollisionExit2D(const Collision2D& collision) {}
+  // Contacts, delivered after each physics step (physics service). The empty defaults
+  // mark the component as not listening to that callback, so a pool of liquid particles
+  // does not pay a virtual call per contact on every collider and body; an override must
+  // therefore not call these defaults.
+  virtual void OnTriggerEnter2D(Collider2D& other);
+  virtual void OnTriggerStay2D(Collider2D& other);
+  virtual void OnTriggerExit2D(Collider2D& other);
+  virtual void OnCollisionEnter2D(const Collision2D& collision);
+  virtual void OnCollisionStay2D(const Collision2D& collision);
+  virtual void OnCollisionExit2D(const Collision2D& collision);
+  enum ContactCallback : uint8_t {
+    kTriggerEnter = 1,
+    kTriggerStay = 2,
+    kTriggerExit = 4,
+    kCollisionEnter = 8,
+    kCollisionStay = 16,
+    kCollisionExit = 32,
+  };
+  // False when the component's type does not override the callback (known when it was
+  // built by AddComponent or from a template, otherwise learnt when the default first runs).
+  bool Hears(ContactCallback callback) const { return (contactDeaf_ & callback) == 0; }
+  // The callbacks type T leaves to the defaults.
+  template <class T>
+  static constexpr uint8_t DeafContactsOf();
+  // Builds a component of type T that knows which contact callbacks it ignores.
+  template <class T, class... Args>
+  static std::unique_ptr<T> Make(Args&&... args);
   // Structural changes of the owner, for services that mirror objects (physics bodies).
   virtual void OnLayerChanged() {}
   virtual void OnTransformParentChanged() {}
@@ -92,6 +115,7 @@ class Component : public Object {
   bool enableDelivered_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroying_ = false;
   bool startQueued_ = false;
+  uint8_t contactDeaf_ = 0;  // ContactCallback bits whose default ran
 };
 
 }  // namespace engine
@@ -99,6 +123,30 @@ class Component : public Object {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+template <class T>
+constexpr uint8_t Component::DeafContactsOf() {
+  uint8_t m = 0;
+  using Trigger = void (Component::*)(Collider2D&);
+  using Collision = void (Component::*)(const Collision2D&);
+  // A type that overrides a callback names it as its own member, with its own class type.
+  if constexpr (std::is_same_v<decltype(&T::OnTriggerEnter2D), Trigger>) m |= kTriggerEnter;
+  if constexpr (std::is_same_v<decltype(&T::OnTriggerStay2D), Trigger>) m |= kTriggerStay;
+  if constexpr (std::is_same_v<decltype(&T::OnTriggerExit2D), Trigger>) m |= kTriggerExit;
+  if constexpr (std::is_same_v<decltype(&T::OnCollisionEnter2D), Collision>) m |= kCollisionEnter;
+  if constexpr (std::is_same_v<decltype(&T::OnCollisionStay2D), Collision>) m |= kCollisionStay;
+  if constexpr (std::is_same_v<decltype(&T::OnCollisionExit2D), Collision>) m |= kCollisionExit;
+  return m;
+}
+
+template <class T, class... Args>
+std::unique_ptr<T> Component::Make(Args&&... args) {
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  c->contactDeaf_ = DeafContactsOf<T>();
+  return c;
+}
+
+inline Transform& Component::transform() const { return owner_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
   return owner_->GetComponent<T>();

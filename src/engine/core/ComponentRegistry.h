@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class ComponentRegistry {
   template <class T>
   void Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
-    Entry e{name, &TypeInfoOf<T>(), [] { return std::unique_ptr<Component>(new T()); }};
+    Entry e{name, &TypeInfoOf<T>(), [] { return std::unique_ptr<Component>(Component::Make<T>()); }};
     entries_[std::move(name)] = std::move(e);
   }
 

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+namespace {
+constexpr uint8_t kAllContacts = 0x3f;  // every Component::ContactCallback bit
+}  // namespace
+
 GameObject::GameObject(World& world, std::string name)
     : world_(world), transform_(*this), name_(std::move(name)) {}
 
@@ -77,6 +81,10 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
+  if (uint8_t hears = static_cast<uint8_t>(~c.contactDeaf_ & kAllContacts)) {
+    contactMask_ |= hears;
+    contactListeners_.push_back(&c);
+  }
   world_.AssignId(c);
   if (registered_ && activeInHierarchy_) {
     c.awoken_ = true;
@@ -121,6 +129,17 @@ void GameObject::RemoveDestroyedComponents() {
                            [&](auto& p) { return p.get() == &c; });
     components_.erase(it);
   }
+  RefreshContactListeners();
+}
+
+void GameObject::RefreshContactListeners() {
+  contactMask_ = 0;
+  contactListeners_.clear();
+  for (auto& c : components_)
+    if (uint8_t hears = static_cast<uint8_t>(~c->contactDeaf_ & kAllContacts)) {
+      contactMask_ |= hears;
+      contactListeners_.push_back(c.get());
+    }
 }
 
 }  // namespace engine

@@ -47,12 +47,7 @@ class GameObject final : public Object {
 
   // Components.
   template <class T, class... Args>
-  T& AddComponent(Args&&... args) {
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    T& ref = *c;
-    AttachComponent(std::move(c));
-    return ref;
-  }
+  T& AddComponent(Args&&... args);
   // Attaches an already built component; Awake/OnEnable follow the object's state.
   Component& AttachComponent(std::unique_ptr<Component> component);
 
@@ -69,6 +64,11 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Component::ContactCallback bits some component here may listen to, and those components
+  // in order: the physics service skips objects, and components, that listen to nothing
+  // (most of a liquid pool's).
+  uint8_t contactMask() const { return contactMask_; }
+  const std::vector<Component*>& contactListeners() const { return contactListeners_; }
 
  private:
   friend class World;
@@ -80,17 +80,21 @@ class GameObject final : public Object {
   void OnParentChanged();
   void DestroyComponent(Component& c);
   void RemoveDestroyedComponents();
+  void RefreshContactListeners();
 
   World& world_;
-  Transform transform_;
-  std::string name_;
+  // What contact delivery reads for every contact, kept together.
   std::string tag_ = "Untagged";
-  int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;  // becomes true when the world first activates it
   bool destroying_ = false;
   bool persistent_ = false;
   bool registered_ = false;          // false while a template is still being built
+  uint8_t contactMask_ = 0;
+  int layer_ = 0;
+  std::vector<Component*> contactListeners_;
+  Transform transform_;
+  std::string name_;
   std::vector<std::unique_ptr<Component>> components_;
   size_t worldIndex_ = 0;
 };
@@ -100,6 +104,14 @@ class GameObject final : public Object {
 #include "engine/core/Component.h"
 
 namespace engine {
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+  auto c = Component::Make<T>(std::forward<Args>(args)...);
+  T& ref = *c;
+  AttachComponent(std::move(c));
+  return ref;
+}
 
 template <class T>
 T* GameObject::GetComponent() const {

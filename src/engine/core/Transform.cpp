@@ -130,10 +130,4 @@ bool Transform::IsChildOf(const Transform& other) const {
   return false;
 }
 
-uint64_t Transform::version() const {
-  uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v += t->localVersion_;
-  return v;
-}
-
 }  // namespace engine

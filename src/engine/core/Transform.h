@@ -63,7 +63,11 @@ class Transform {
 
   // Bumped on every change of this transform or of any ancestor's; lets physics and
   // rendering tell cheaply whether they must resync.
-  uint64_t version() const;
+  uint64_t version() const {
+    uint64_t v = 0;
+    for (const Transform* t = this; t; t = t->parent_) v += t->localVersion_;
+    return v;
+  }
 
  private:
   friend class World;

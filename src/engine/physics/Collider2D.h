@@ -58,6 +58,8 @@ class Collider2D : public Component {
 
   // The body this collider belongs to, or nullptr for a static collider.
   Rigidbody2D* attachedRigidbody() const { return body_; }
+  // The attached body's object (nullptr without a body).
+  GameObject* attachedBodyObject() const { return bodyObject_; }
   // True while the collider takes part in the simulation.
   bool isSimulated() const { return physics_ != nullptr && (!fixtures_.empty() || gridOnly_); }
   // The object's layer, as the physics world last saw it.
@@ -104,6 +106,7 @@ class Collider2D : public Component {
   friend class PhysicsWorld;
   PhysicsWorld* physics_ = nullptr;  // set while registered
   Rigidbody2D* body_ = nullptr;      // attached body, or nullptr with ownBody_ set
+  GameObject* bodyObject_ = nullptr;  // body_'s object, read with every contact delivered
   b2Body* ownBody_ = nullptr;        // own static body when no Rigidbody2D is above
   std::vector<b2Fixture*> fixtures_;
   uint32_t slot_ = 0;         // index in the physics world's collider table

@@ -7,7 +7,8 @@
 //  - two particles on different bodies when at least one of them is a trigger, and
 //  - a particle trigger with any other collider's fixture (walls, heroes, hazards),
 // when their layers collide. Pairs come out sorted by slot and are compared with the last
-// step's to tell enters, stays and exits.
+// step's to tell enters, stays and exits: a candidate pair remembers whether it touched,
+// so a resting pool costs one pass over its candidates.
 
 #include <box2d/b2_math.h>
 
@@ -70,16 +71,19 @@ class LiquidGrid {
   void Add(Collider2D& c, b2Body* body, b2Vec2 local, float radius, uint32_t slot,
            uint32_t generation);
   void Remove(Collider2D& c, uint32_t slot, uint32_t generation);
+  // A particle's object moved to another layer.
+  void SetLayer(uint32_t slot, int layer);
   // Another collider left: its pairs with particle triggers end at the next step.
   void NoteDeparted(Collider2D& c, uint32_t slot, uint32_t generation);
   size_t size() const { return particles_.size(); }
-  size_t pairCount() const { return pairs_.size(); }
+  size_t pairCount() const { return touching_; }
   // Union of the layers of the trigger particles (lets queries skip the grid).
   LayerMask triggerLayers() const { return triggerMask_; }
 
-  // Finds this step's pairs and what changed since the last step. `isLive` tells whether a
-  // slot still holds the collider of that generation.
-  void Step(const CollisionMatrix& matrix, const std::vector<Obstacle>& obstacles,
+  // Finds this step's pairs and what changed since the last step. `fixtureEpoch` changes
+  // whenever a fixture of the world is built or destroyed; `isLive` tells whether a slot
+  // still holds the collider of that generation.
+  void Step(const CollisionMatrix& matrix, const std::vector<Obstacle>& obstacles, uint64_t fixtureEpoch,
             const std::function<bool(uint32_t slot, uint32_t gen)>& isLive, Changes& out);
 
   // True while the two colliders overlap through the grid (as of the last step).
@@ -103,13 +107,52 @@ class LiquidGrid {
     float radius;
     uint32_t slot;
     uint32_t generation;
+    int layer;     // as of Add or SetLayer
+    bool trigger;  // fixed while in the grid: a flip re-adds the particle
+  };
+  // Two particles (indices into particles_ as of the last rebuild) near enough to touch.
+  struct Candidate {
+    uint32_t i, j;
+    uint8_t touching;  // at the last step
+  };
+  // A trigger particle near a child shape of an obstacle (indices as of the last build).
+  struct NearObstacle {
+    uint32_t obstacle;
+    int32_t child;
+    uint32_t particle;
+  };
+  struct BuiltObstacle {
+    const b2Fixture* fixture;
+    b2Transform xf;
   };
   Vec2 WorldCenter(const Particle& p) const;
+  // Bins every particle afresh and finds all candidates.
+  void RebuildAll(float maxR, float skin);
+  // New references and candidates for the particles in moved_; touching pairs they leave
+  // behind end in `out`.
+  void Rebin(float skin, Changes& out);
+  Pair PairOf(const Candidate& c) const;
+  // Whether particles i and j, by their reference positions, may touch before either is re-placed.
+  bool MayMeet(uint32_t i, uint32_t j, float skin) const;
+  // Keeps the touching candidates as pairs before the indices they use go stale.
+  void SnapshotTouching();
+  // Sorts a pair touching this step against the last step's sorted list, from index k on:
+  // exits for the pairs before it, then a stay when it was there already, else an enter.
+  void Match(const Pair& p, const std::vector<Pair>& previous, size_t& k,
+             const std::function<bool(uint32_t, uint32_t)>& isLive, Changes& out);
+  // Reports the end of a pair, through `departed` when a side has left the simulation.
+  void ExitOf(const Pair& p, const std::function<bool(uint32_t, uint32_t)>& isLive, Changes& out);
   template <class Fn>
   void ForCellsIn(Vec2 lo, Vec2 hi, Fn&& fn) const;
 
   std::vector<Particle> particles_;  // sorted by slot
-  std::vector<Pair> pairs_, next_, mixed_;  // last step's pairs, this step's, obstacle pairs
+  std::vector<Pair> previous_;  // touching particle pairs saved by SnapshotTouching
+  bool snapshotValid_ = false;
+  std::vector<Pair> mixedPrevious_, mixedNow_;  // pairs with other colliders, sorted by key
+  size_t touching_ = 0;
+  std::vector<NearObstacle> nearObstacles_;
+  std::vector<BuiltObstacle> builtObstacles_;
+  uint64_t builtFixtureEpoch_ = ~uint64_t{0};
   std::unordered_map<uint64_t, Ref<Collider2D>> departed_;  // (slot, generation) -> collider
   // Scratch buffers kept between steps.
   std::vector<Vec2> pos_;
@@ -119,7 +162,10 @@ class LiquidGrid {
   std::vector<uint8_t> trigger_;
   std::vector<uint32_t> bucketStart_, entries_, hash_, cursor_, found_;
   // Candidate pairs (particle indices) and the state they were found in.
-  std::vector<std::pair<uint32_t, uint32_t>> candidates_;
+  std::vector<Candidate> candidates_, fresh_, merged_;
+  // Particles re-placed since the last full rebuild (not in the buckets), and this step's.
+  std::vector<uint8_t> rebinned_, movedFlag_;
+  std::vector<uint32_t> rebinnedList_, moved_;
   std::vector<Vec2> builtPos_;
   std::vector<uint8_t> builtTrigger_;
   float builtMaxR_ = 0;

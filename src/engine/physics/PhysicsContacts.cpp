@@ -22,15 +22,17 @@ Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->G
 uint32_t SlotA(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
 uint32_t SlotB(uint64_t key) { return static_cast<uint32_t>(key & 0xffffffffu); }
 
-// Calls `fn` on every enabled component of an active object; callbacks may change the list.
+// Calls `fn` on every enabled component of an active object that listens to `callback`;
+// callbacks may change the list.
 template <class Fn>
-void CallOn(GameObject& go, Fn&& fn) {
-  if (!go.activeInHierarchy() || go.IsDestroying()) return;
-  auto& comps = go.components();
-  size_t n = comps.size();
-  for (size_t i = 0; i < n && i < comps.size(); ++i) {
-    Component& c = *comps[i];
-    if (c.enabled() && !c.IsDestroying()) fn(c);
+void CallOn(GameObject& go, Component::ContactCallback callback, Fn&& fn) {
+  if (!(go.contactMask() & callback) || !go.activeInHierarchy() || go.IsDestroying()) return;
+  const auto& listeners = go.contactListeners();
+  const size_t n = listeners.size();  // components added by a callback hear from the next contact
+  for (size_t i = 0; i < n && i < listeners.size(); ++i) {
+    Component& c = *listeners[i];
+    if (!c.Hears(callback) || !c.enabled() || c.IsDestroying()) continue;
+    fn(c);
     // A callback may switch the object off: the rest of it hears nothing more.
     if (!go.activeInHierarchy() || go.IsDestroying()) return;
   }
@@ -38,12 +40,38 @@ void CallOn(GameObject& go, Fn&& fn) {
 
 // The components that hear about a collider's contacts: on its object and on its body's.
 template <class Fn>
-void CallSide(Collider2D& self, Fn&& fn) {
+void CallSide(Collider2D& self, Component::ContactCallback callback, Fn&& fn) {
   GameObject& go = self.gameObject();
   Rigidbody2D* rb = self.attachedRigidbody();
-  GameObject* bodyObject = rb ? &rb->gameObject() : nullptr;
-  CallOn(go, fn);
-  if (bodyObject && bodyObject != &go && self.attachedRigidbody() == rb) CallOn(*bodyObject, fn);
+  GameObject* bodyObject = self.attachedBodyObject();
+  CallOn(go, callback, fn);
+  if (bodyObject && bodyObject != &go && self.attachedRigidbody() == rb) CallOn(*bodyObject, callback, fn);
+}
+
+// A pool's stays touch objects scattered in memory, each reached through the one before:
+// pair, collider, object, its listeners, the component. Asking for each of those some pairs
+// ahead, one link per stage, hides most of the waiting.
+void PrefetchObject(const GameObject* go) {
+  if (!go) return;
+  const auto& listeners = go->contactListeners();
+  if (!listeners.empty()) __builtin_prefetch(listeners.front());
+}
+void Prefetch(const std::vector<LiquidPair>& stays, size_t j) {
+  constexpr size_t kColliders = 12, kObjects = 8, kListeners = 4;
+  if (j + kColliders < stays.size()) {
+    __builtin_prefetch(stays[j + kColliders].a);
+    __builtin_prefetch(stays[j + kColliders].b);
+  }
+  if (j + kObjects < stays.size())
+    for (const Collider2D* c : {stays[j + kObjects].a, stays[j + kObjects].b}) {
+      __builtin_prefetch(&c->gameObject());
+      __builtin_prefetch(c->attachedBodyObject());
+    }
+  if (j + kListeners < stays.size())
+    for (const Collider2D* c : {stays[j + kListeners].a, stays[j + kListeners].b}) {
+      PrefetchObject(&c->gameObject());
+      PrefetchObject(c->attachedBodyObject());
+    }
 }
 
 Vec2 BodyVelocity(const Collider2D& c) {
@@ -199,9 +227,9 @@ void PhysicsWorld::Deliver(const Event& e) {
   if (e.trigger) {
     auto send = [&](Collider2D& self, Collider2D& other) {
       switch (e.kind) {
-        case Event::Kind::Enter: CallSide(self, [&](Component& c) { c.OnTriggerEnter2D(other); }); break;
-        case Event::Kind::Stay: CallSide(self, [&](Component& c) { c.OnTriggerStay2D(other); }); break;
-        case Event::Kind::Exit: CallSide(self, [&](Component& c) { c.OnTriggerExit2D(other); }); break;
+        case Event::Kind::Enter: CallSide(self, Component::kTriggerEnter, [&](Component& c) { c.OnTriggerEnter2D(other); }); break;
+        case Event::Kind::Stay: CallSide(self, Component::kTriggerStay, [&](Component& c) { c.OnTriggerStay2D(other); }); break;
+        case Event::Kind::Exit: CallSide(self, Component::kTriggerExit, [&](Component& c) { c.OnTriggerExit2D(other); }); break;
       }
     };
     send(a, b);
@@ -211,9 +239,9 @@ void PhysicsWorld::Deliver(const Event& e) {
   auto send = [&](Collider2D& self, bool fromA) {
     Collision2D col = MakeCollision(e, fromA);
     switch (e.kind) {
-      case Event::Kind::Enter: CallSide(self, [&](Component& c) { c.OnCollisionEnter2D(col); }); break;
-      case Event::Kind::Stay: CallSide(self, [&](Component& c) { c.OnCollisionStay2D(col); }); break;
-      case Event::Kind::Exit: CallSide(self, [&](Component& c) { c.OnCollisionExit2D(col); }); break;
+      case Event::Kind::Enter: CallSide(self, Component::kCollisionEnter, [&](Component& c) { c.OnCollisionEnter2D(col); }); break;
+      case Event::Kind::Stay: CallSide(self, Component::kCollisionStay, [&](Component& c) { c.OnCollisionStay2D(col); }); break;
+      case Event::Kind::Exit: CallSide(self, Component::kCollisionExit, [&](Component& c) { c.OnCollisionExit2D(col); }); break;
     }
   };
   send(a, true);
@@ -223,9 +251,9 @@ void PhysicsWorld::Deliver(const Event& e) {
 void PhysicsWorld::DeliverTriggerStay(Collider2D* a, Collider2D* b, uint64_t key, uint32_t genA,
                                       uint32_t genB) {
   if (!IsLive(a, SlotA(key), genA) || !IsLive(b, SlotB(key), genB)) return;
-  CallSide(*a, [b](Component& c) { c.OnTriggerStay2D(*b); });
+  CallSide(*a, Component::kTriggerStay, [b](Component& c) { c.OnTriggerStay2D(*b); });
   if (!IsLive(a, SlotA(key), genA) || !IsLive(b, SlotB(key), genB)) return;
-  CallSide(*b, [a](Component& c) { c.OnTriggerStay2D(*a); });
+  CallSide(*b, Component::kTriggerStay, [a](Component& c) { c.OnTriggerStay2D(*a); });
 }
 
 void PhysicsWorld::DeliverStay(const Pair& p) {
@@ -243,8 +271,8 @@ void PhysicsWorld::DeliverDeparted(const DepartedExit& d) {
   Collider2D* b = d.b.Get();
   if (!a || !b) return;  // one of them is gone for good: nobody to tell, or nothing to name
   if (d.trigger) {
-    CallSide(*a, [&](Component& c) { c.OnTriggerExit2D(*b); });
-    if (d.a && d.b) CallSide(*b, [&](Component& c) { c.OnTriggerExit2D(*a); });
+    CallSide(*a, Component::kTriggerExit, [&](Component& c) { c.OnTriggerExit2D(*b); });
+    if (d.a && d.b) CallSide(*b, Component::kTriggerExit, [&](Component& c) { c.OnTriggerExit2D(*a); });
     return;
   }
   Collision2D ca;
@@ -253,13 +281,13 @@ void PhysicsWorld::DeliverDeparted(const DepartedExit& d) {
   ca.rigidbody = b->attachedRigidbody();
   ca.otherRigidbody = a->attachedRigidbody();
   ca.relativeVelocity = d.relativeVelocity;
-  CallSide(*a, [&](Component& c) { c.OnCollisionExit2D(ca); });
+  CallSide(*a, Component::kCollisionExit, [&](Component& c) { c.OnCollisionExit2D(ca); });
   if (!d.a || !d.b) return;
   Collision2D cb = ca;
   std::swap(cb.collider, cb.otherCollider);
   std::swap(cb.rigidbody, cb.otherRigidbody);
   cb.relativeVelocity = -d.relativeVelocity;
-  CallSide(*b, [&](Component& c) { c.OnCollisionExit2D(cb); });
+  CallSide(*b, Component::kCollisionExit, [&](Component& c) { c.OnCollisionExit2D(cb); });
 }
 
 void PhysicsWorld::DeliverContacts() {
@@ -271,11 +299,11 @@ void PhysicsWorld::DeliverContacts() {
     if (grid_->triggerLayers() != 0)
       for (uint32_t slot = 0; slot < slots_.size(); ++slot) {
         Collider2D* c = slots_[slot].collider;
-        if (!c || c->liquid_) continue;
+        if (!c || slots_[slot].liquid) continue;
         for (b2Fixture* f : c->fixtures_)
           obstacles_.push_back({c, f, slot, slots_[slot].generation, c->layer_});
       }
-    grid_->Step(settings_.matrix, obstacles_, [this](uint32_t slot, uint32_t gen) {
+    grid_->Step(settings_.matrix, obstacles_, fixtureEpoch_, [this](uint32_t slot, uint32_t gen) {
       return slot < slots_.size() && slots_[slot].collider && slots_[slot].generation == gen;
     }, grid);
   }
@@ -309,6 +337,7 @@ void PhysicsWorld::DeliverContacts() {
       bool haveBox = i < staySnapshot_.size(), haveGrid = j < gs.size();
       if (!haveBox && !haveGrid) break;
       if (haveGrid && (!haveBox || gs[j].key < staySnapshot_[i].key)) {
+        Prefetch(gs, j);
         const LiquidPair& g = gs[j++];
         DeliverTriggerStay(g.a, g.b, g.key, g.genA, g.genB);
       } else {

@@ -102,6 +102,7 @@ PhysicsWorld::~PhysicsWorld() {
       s.collider->fixtures_.clear();
       s.collider->ownBody_ = nullptr;
       s.collider->body_ = nullptr;
+      s.collider->bodyObject_ = nullptr;
     }
   for (Rigidbody2D* rb : bodies_) {
     rb->physics_ = nullptr;
@@ -238,6 +239,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
   ++colliderCount_;
   if (Rigidbody2D* rb = FindBodyFor(c)) {
     c.body_ = rb;
+    c.bodyObject_ = &rb->gameObject();
     rb->colliders_.push_back(&c);
   } else {
     Transform& t = c.transform();
@@ -262,6 +264,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
     if (rb->body_) rb->ApplyMass();
   }
   c.body_ = nullptr;
+  c.bodyObject_ = nullptr;
   Slot& s = slots_[c.slot_];
   s.collider = nullptr;
   ++s.generation;
@@ -284,15 +287,18 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
 
 void PhysicsWorld::RefilterCollider(Collider2D& c) {
   c.layer_ = c.gameObject().layer();
+  if (c.liquid_) grid_->SetLayer(c.slot_, c.layer_);
   for (b2Fixture* f : c.fixtures_) f->Refilter();
   if (b2Body* b = BodyOf(c); b && b->GetType() != b2_staticBody) b->SetAwake(true);
 }
 
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c) {
+  ++fixtureEpoch_;
   if (c.liquid_) grid_->Remove(c, c.slot_, c.generation_);
   else grid_->NoteDeparted(c, c.slot_, c.generation_);
   c.liquid_ = false;
+  if (c.slot_ < slots_.size() && slots_[c.slot_].collider == &c) slots_[c.slot_].liquid = false;
   c.gridOnly_ = false;
   for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
   c.fixtures_.clear();
@@ -301,6 +307,7 @@ void PhysicsWorld::DestroyFixtures(Collider2D& c) {
 void PhysicsWorld::BuildFixtures(Collider2D& c) {
   b2Body* body = BodyOf(c);
   if (!body) return;
+  ++fixtureEpoch_;
   std::vector<ColliderShape> shapes;
   auto fail = [&](const std::string& why) {
     if (!c.shapeError_)
@@ -362,6 +369,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
   if (c.isLiquidParticle() && built.size() == 1 && built[0]->GetType() == b2Shape::e_circle) {
     auto* circle = static_cast<b2CircleShape*>(built[0].get());
     c.liquid_ = true;
+    slots_[c.slot_].liquid = true;
     grid_->Add(c, body, circle->m_p, circle->m_radius, c.slot_, c.generation_);
     if (c.isTrigger) {
       c.gridOnly_ = true;

@@ -233,8 +233,10 @@ class PhysicsWorld : public Subsystem {
   struct Slot {
     Collider2D* collider = nullptr;
     uint32_t generation = 1;
+    bool liquid = false;  // the collider is in the liquid grid (copied here for step loops)
   };
   std::vector<Slot> slots_;
+  uint64_t fixtureEpoch_ = 0;  // bumped whenever a fixture is built or destroyed
   std::vector<uint32_t> freeSlots_;
   size_t colliderCount_ = 0;
   std::vector<Joint2D*> joints_;

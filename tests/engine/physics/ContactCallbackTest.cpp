@@ -154,3 +154,47 @@ TEST(ContactCallbacks, DestroyingAndDeactivatingInsideCallbacksIsSafe) {
   t.Steps(10);
   EXPECT_EQ(killer.enters, 2);
 }
+
+namespace {
+
+// Counts stays; on its first one it brings in a second listener and, later, removes itself.
+class Recruiter : public Component {
+ public:
+  int* stays = nullptr;  // outlives the component
+  std::vector<std::string>* journal = nullptr;
+  void OnTriggerStay2D(Collider2D&) override {
+    ++*stays;
+    if (*stays == 1) {
+      auto& recruit = gameObject().AddComponent<ContactJournal>();
+      recruit.journal = journal;
+      recruit.prefix = "recruit ";
+    }
+    if (*stays == 3) Destroy();
+  }
+};
+
+// A component that listens to nothing, built the way templates build components: it must
+// not stop the others on its object from hearing.
+class Bystander : public Component {};
+
+}  // namespace
+
+TEST(ContactCallbacks, ListenersJoiningAndLeavingMidDeliveryHearTheirShare) {
+  SlideScene s;
+  s.ball->AttachComponent(std::make_unique<Bystander>());
+  int stays = 0;
+  auto& recruiter = s.ball->AddComponent<Recruiter>();
+  recruiter.journal = &s.journal;
+  recruiter.stays = &stays;
+  s.t.Steps(150);
+  // Added during the first stay, the recruit hears from the next contact on: every stay after
+  // it and the exit, but not the stay it was added in.
+  auto recruit = Only(s.journal, "recruit ");
+  auto ball = Only(s.journal, "ball ");
+  ASSERT_FALSE(recruit.empty());
+  EXPECT_EQ(recruit.back(), "recruit TriggerExit:Zone");
+  EXPECT_EQ(recruit.size(), ball.size() - 2);  // all but the enter and the first stay
+  // Destroyed in its third stay, the recruiter hears nothing after it.
+  EXPECT_EQ(stays, 3);
+  EXPECT_EQ(s.ball->GetComponent<Recruiter>(), nullptr);
+}

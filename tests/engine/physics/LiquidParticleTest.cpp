@@ -5,7 +5,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
+#include <set>
 
 #include "PhysicsTestWorld.h"
 #include "engine/core/GameObject.h"
@@ -163,4 +165,150 @@ TEST(LiquidParticles, ElectricitySpreadsThroughATouchingPoolAndStopsAtAGap) {
   t.Steps(20);
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(checks[size_t(i)]->tag(), i < 8 ? "Electric" : "Water") << i;
+}
+
+namespace {
+
+// The circle-to-box distance the grid must agree with (box axis-aligned at `center`).
+float DistanceToBox(Vec2 p, Vec2 center, Vec2 half) {
+  float dx = std::max(std::fabs(p.x - center.x) - half.x, 0.0f);
+  float dy = std::max(std::fabs(p.y - center.y) - half.y, 0.0f);
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+// The grid keeps candidate pairs and the particles near each wall between rebuilds. Checked
+// against plain geometry after every step while a pool is poured into a box and a paddle
+// stirs it, then while a trigger zone sweeps through the resting pool: every trigger pair
+// that overlaps is an enter or a stay, every pair that stopped is an exit, and nothing else
+// is heard.
+TEST(LiquidParticles, GridPairsFollowTheGeometryWhileAPoolIsPouredAndStirred) {
+  PhysicsTestWorld t;
+  struct Box {
+    GameObject* go;
+    Vec2 half;
+  };
+  std::vector<Box> boxes;
+  std::vector<std::string> journal;
+  auto wall = [&](const std::string& name, Vec2 at, Vec2 size) {
+    GameObject& go = t.StaticBox(name, at, size);
+    t.Listen(go, journal, name + " ");
+    boxes.push_back({&go, size * 0.5f});
+  };
+  wall("Floor", {0, -0.25f}, {3, 0.5f});
+  wall("Left", {-1.25f, 1.5f}, {0.5f, 3});
+  wall("Right", {1.25f, 1.5f}, {0.5f, 3});
+  GameObject& paddle = t.DynamicBox("Paddle", {-0.8f, 0.3f}, {0.1f, 0.4f});
+  auto* paddleBody = paddle.GetComponent<Rigidbody2D>();
+  paddleBody->SetBodyType(RigidbodyType2D::Kinematic);
+  t.Listen(paddle, journal, "Paddle ");
+  boxes.push_back({&paddle, {0.05f, 0.2f}});
+  GameObject& zone = t.DynamicBox("Zone", {-2.5f, 0.3f}, {0.3f, 0.3f});
+  zone.GetComponent<BoxCollider2D>()->SetTrigger(true);
+  auto* zoneBody = zone.GetComponent<Rigidbody2D>();
+  zoneBody->SetBodyType(RigidbodyType2D::Kinematic);
+  t.Listen(zone, journal, "Zone ");
+  boxes.push_back({&zone, {0.15f, 0.15f}});
+
+  std::vector<GameObject*> bodies, checks;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> jitter(-0.03f, 0.03f);
+  for (int i = 0; i < 48; ++i) {
+    Vec2 at{-0.7f + 0.23f * static_cast<float>(i % 7) + jitter(rng), 0.4f + 0.25f * static_cast<float>(i / 7)};
+    GameObject& p = Particle(t, "P" + std::to_string(i), at, true);
+    p.transform().GetChild(0)->gameObject().SetName("C" + std::to_string(i));
+    t.Listen(p, journal, "P" + std::to_string(i) + " ");
+    bodies.push_back(&p);
+    checks.push_back(&p.transform().GetChild(0)->gameObject());
+  }
+
+  // Colliders by name: particle triggers "P<i>", solids "C<i>", boxes by name.
+  struct Shape {
+    std::string name, listener;
+    bool trigger, circle;
+    Vec2 center, half;
+    float radius;
+    const void* body;
+    bool dynamic;
+  };
+  auto shapesNow = [&] {
+    std::vector<Shape> out;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      out.push_back({bodies[i]->name(), bodies[i]->name(), true, true, bodies[i]->transform().position(), {}, 0.12f, bodies[i], true});
+      out.push_back({checks[i]->name(), bodies[i]->name(), false, true, checks[i]->transform().position(), {}, 0.1f, bodies[i], true});
+    }
+    for (const Box& b : boxes) {
+      auto* trigger = b.go->GetComponent<BoxCollider2D>();
+      out.push_back({b.go->name(), b.go->name(), trigger->isTrigger, false, b.go->transform().position(), b.half, 0, b.go, false});
+    }
+    return out;
+  };
+  // Touching trigger pairs, each name pair sorted; false when a pair is too close to call.
+  // Pairs with a particle trigger come from the grid, which looks at the poses after the
+  // step; the other trigger pairs come from Box2D sensors, which it tests before moving.
+  auto touching = [&](const std::vector<Shape>& before, const std::vector<Shape>& after,
+                      std::set<std::pair<std::string, std::string>>& out) {
+    bool clear = true;
+    for (size_t x = 0; x < after.size(); ++x)
+      for (size_t y = x + 1; y < after.size(); ++y) {
+        bool grid = (after[x].trigger && after[x].circle) || (after[y].trigger && after[y].circle);
+        const Shape& a = grid ? after[x] : before[x];
+        const Shape& b = grid ? after[y] : before[y];
+        // Box2D pairs nothing with a body that is not dynamic unless the other one is.
+        if (!(a.trigger || b.trigger) || a.body == b.body || !(a.dynamic || b.dynamic)) continue;
+        float gap;
+        if (a.circle && b.circle) {
+          gap = (a.center - b.center).Length() - a.radius - b.radius;
+        } else {
+          const Shape& c = a.circle ? a : b;
+          const Shape& box = a.circle ? b : a;
+          gap = DistanceToBox(c.center, box.center, box.half) - c.radius - b2_polygonRadius;
+        }
+        if (std::fabs(gap) < 1e-5f) clear = false;
+        if (gap < 0) out.insert(std::minmax(a.name, b.name));
+      }
+    return clear;
+  };
+  auto listenerOf = [&](const std::string& name) { return name[0] == 'C' ? "P" + name.substr(1) : name; };
+
+  std::set<std::pair<std::string, std::string>> before;  // nothing has stepped: no pairs yet
+  bool beforeClear = true;
+  int checked = 0;
+  for (int step = 0; step < 400; ++step) {
+    // Stir, park the paddle clear of the pool, let it rest, then sweep the zone through it.
+    paddleBody->SetVelocity({step < 75 ? 1.2f : step < 150 ? -1.2f : step < 160 ? -10.0f : 0.0f, 0});
+    zoneBody->SetVelocity({step < 250 ? 0.0f : 0.6f, 0});
+    if (step == 250) zone.transform().SetPosition({-1.0f, 0.3f});
+    journal.clear();
+    auto posesBefore = shapesNow();
+    t.Steps(1);
+    std::set<std::pair<std::string, std::string>> now;
+    bool clear = touching(posesBefore, shapesNow(), now);
+    if (clear && beforeClear) {
+      std::vector<std::string> expected;
+      auto expect = [&](const std::string& kind, const std::pair<std::string, std::string>& p) {
+        expected.push_back(listenerOf(p.first) + " Trigger" + kind + ":" + p.second);
+        expected.push_back(listenerOf(p.second) + " Trigger" + kind + ":" + p.first);
+      };
+      for (auto& p : now) expect(before.count(p) ? "Stay" : "Enter", p);
+      for (auto& p : before)
+        if (!now.count(p)) expect("Exit", p);
+      std::vector<std::string> heard;
+      for (auto& line : journal)
+        if (line.find(" Trigger") != std::string::npos) heard.push_back(line);
+      std::sort(expected.begin(), expected.end());
+      std::sort(heard.begin(), heard.end());
+      std::vector<std::string> missing, extra;
+      std::set_difference(expected.begin(), expected.end(), heard.begin(), heard.end(), std::back_inserter(missing));
+      std::set_difference(heard.begin(), heard.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+      ASSERT_TRUE(missing.empty() && extra.empty())
+          << "step " << step << ": missing " << ::testing::PrintToString(missing) << ", extra "
+          << ::testing::PrintToString(extra);
+      ++checked;
+    }
+    before = std::move(now);
+    beforeClear = clear;
+  }
+  EXPECT_GT(checked, 380);  // the few steps with a pair exactly at its edge are skipped
 }
