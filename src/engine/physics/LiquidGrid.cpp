@@ -166,7 +166,6 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
                       uint64_t fixtureEpoch, const std::function<bool(uint32_t, uint32_t)>& isLive,
                       Changes& out) {
   const size_t n = particles_.size();
-  const size_t exitedStart = out.exited.size();
   pos_.resize(n);
   radius_.resize(n);
   cellX_.resize(n);
@@ -218,7 +217,6 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   } else if (!moved_.empty()) {
     Rebin(skin, out);
   }
-  const size_t droppedExits = out.exited.size();  // pairs Rebin ended, in key order
 
   // Particle triggers with the fixtures of everything else. Which particles are near which
   // fixture is kept, like the particle candidates, until the grid is rebuilt or a fixture
@@ -316,7 +314,7 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
       c.touching = overlapsNow(c);
       if (!c.touching) continue;
       ++touching;
-      Match(PairOf(c), previous_, k, isLive, out);
+      Match(PairOf(c), previous_, k, isLive, out, out.stayed);
     }
     while (k < previous_.size()) ExitOf(previous_[k++], isLive, out);
     previous_.clear();
@@ -339,34 +337,23 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
     out.stayed.resize(static_cast<size_t>(stay - out.stayed.data()));
   }
 
-  if (droppedExits > exitedStart && droppedExits < out.exited.size())
-    std::inplace_merge(out.exited.begin() + static_cast<std::ptrdiff_t>(exitedStart),
-                       out.exited.begin() + static_cast<std::ptrdiff_t>(droppedExits), out.exited.end(), ByKey);
-
-  // Pairs with other colliders, compared with the last step's, then merged in by key.
-  size_t particleEnd[3] = {out.entered.size(), out.stayed.size(), out.exited.size()};
+  // Pairs with other colliders, compared with the last step's.
   size_t k = 0;
-  for (const Pair& p : mixedNow_) Match(p, mixedPrevious_, k, isLive, out);
+  for (const Pair& p : mixedNow_) Match(p, mixedPrevious_, k, isLive, out, out.stayedWithOthers);
   while (k < mixedPrevious_.size()) ExitOf(mixedPrevious_[k++], isLive, out);
-  auto mergeTail = [](std::vector<Pair>& list, size_t middle) {
-    if (middle < list.size() && middle > 0)
-      std::inplace_merge(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(middle), list.end(), ByKey);
-  };
-  mergeTail(out.entered, particleEnd[0]);
-  mergeTail(out.stayed, particleEnd[1]);
-  mergeTail(out.exited, particleEnd[2]);
   touching_ = touching + mixedNow_.size();
   mixedPrevious_.swap(mixedNow_);
   departed_.clear();
 }
 
 void LiquidGrid::Match(const Pair& p, const std::vector<Pair>& previous, size_t& k,
-                       const std::function<bool(uint32_t, uint32_t)>& isLive, Changes& out) {
+                       const std::function<bool(uint32_t, uint32_t)>& isLive, Changes& out,
+                       std::vector<Pair>& stays) {
   while (k < previous.size() && previous[k].key < p.key) ExitOf(previous[k++], isLive, out);
   if (k < previous.size() && previous[k].key == p.key) {
     const Pair& old = previous[k++];
     if (old.genA == p.genA && old.genB == p.genB) {
-      out.stayed.push_back(p);
+      stays.push_back(p);
       return;
     }
     ExitOf(old, isLive, out);  // the slot holds another collider now

@@ -39,14 +39,17 @@ struct LiquidPair {
 struct LiquidDepartedExit {
   Ref<Collider2D> a, b;
 };
-// What changed in one step, in slot order.
+// What changed in one step. Stays come sorted by key, pairs of two particles apart from
+// pairs of a particle with another collider; enters and exits in no set order.
 struct LiquidGridChanges {
-  std::vector<LiquidPair> entered, stayed, exited;
+  std::vector<LiquidPair> entered, exited;
+  std::vector<LiquidPair> stayed, stayedWithOthers;
   std::vector<LiquidDepartedExit> departed;
   void Clear() {
     entered.clear();
-    stayed.clear();
     exited.clear();
+    stayed.clear();
+    stayedWithOthers.clear();
     departed.clear();
   }
 };
@@ -139,7 +142,8 @@ class LiquidGrid {
   // Sorts a pair touching this step against the last step's sorted list, from index k on:
   // exits for the pairs before it, then a stay when it was there already, else an enter.
   void Match(const Pair& p, const std::vector<Pair>& previous, size_t& k,
-             const std::function<bool(uint32_t, uint32_t)>& isLive, Changes& out);
+             const std::function<bool(uint32_t, uint32_t)>& isLive, Changes& out,
+             std::vector<Pair>& stays);
   // Reports the end of a pair, through `departed` when a side has left the simulation.
   void ExitOf(const Pair& p, const std::function<bool(uint32_t, uint32_t)>& isLive, Changes& out);
   template <class Fn>

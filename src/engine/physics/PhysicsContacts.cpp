@@ -136,6 +136,7 @@ void PhysicsWorld::OnBeginContact(b2Contact* contact) {
   p.genA = a->generation_;
   p.genB = b->generation_;
   p.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  p.liquids = a->liquid_ && b->liquid_;  // both lose their fixtures, and this pair, if that changes
   p.fixtureContacts = 1;
   p.contact = contact;
   p.bornStep = stepIndex_;
@@ -315,7 +316,7 @@ void PhysicsWorld::DeliverContacts() {
   departed_.clear();
   staySnapshot_.clear();
   for (const Pair& p : pairs_)
-    if (p.bornStep != stepIndex_) staySnapshot_.push_back(p);
+    if (p.bornStep != stepIndex_ && !p.liquids) staySnapshot_.push_back(p);
   ++stepIndex_;
 
   std::vector<Event> enters[2], exits[2];  // [0] triggers, [1] collisions
@@ -327,18 +328,25 @@ void PhysicsWorld::DeliverContacts() {
   for (auto& list : exits) std::stable_sort(list.begin(), list.end(), byKey);
 
   delivering_ = true;
-  // Triggers: enters, stays (Box2D and grid merged by key), exits.
+  // Triggers: enters, stays (Box2D's and the grid's two lists merged by key), exits.
   for (const Event& e : enters[0]) Deliver(e);
   {
-    size_t i = 0, j = 0;
-    const auto& gs = grid.stayed;
+    const auto& particles = grid.stayed;
+    const auto& others = grid.stayedWithOthers;
+    size_t i = 0, j = 0, m = 0;
+    constexpr uint64_t kNone = ~uint64_t{0};
     while (true) {
       while (i < staySnapshot_.size() && !staySnapshot_[i].trigger) ++i;
-      bool haveBox = i < staySnapshot_.size(), haveGrid = j < gs.size();
-      if (!haveBox && !haveGrid) break;
-      if (haveGrid && (!haveBox || gs[j].key < staySnapshot_[i].key)) {
-        Prefetch(gs, j);
-        const LiquidPair& g = gs[j++];
+      uint64_t box = i < staySnapshot_.size() ? staySnapshot_[i].key : kNone;
+      uint64_t particle = j < particles.size() ? particles[j].key : kNone;
+      uint64_t other = m < others.size() ? others[m].key : kNone;
+      if (box == kNone && particle == kNone && other == kNone) break;
+      if (particle <= box && particle <= other) {
+        Prefetch(particles, j);
+        const LiquidPair& g = particles[j++];
+        DeliverTriggerStay(g.a, g.b, g.key, g.genA, g.genB);
+      } else if (other <= box) {
+        const LiquidPair& g = others[m++];
         DeliverTriggerStay(g.a, g.b, g.key, g.genA, g.genB);
       } else {
         DeliverStay(staySnapshot_[i++]);
@@ -352,9 +360,10 @@ void PhysicsWorld::DeliverContacts() {
   // Collisions: enters, stays, exits.
   for (const Event& e : enters[1]) Deliver(e);
   // Two liquid particles resting on each other are the bulk of all contacts; they hear
-  // their collision enters and exits but no stays, which keeps a pool cheap to step.
+  // their collision enters and exits but no stays (left out of the snapshot above), which
+  // keeps a pool cheap to step.
   for (const Pair& p : staySnapshot_)
-    if (!p.trigger && !(p.a->liquid_ && p.b->liquid_)) DeliverStay(p);
+    if (!p.trigger) DeliverStay(p);
   for (const DepartedExit& d : departed)
     if (!d.trigger) DeliverDeparted(d);
   for (const Event& e : exits[1]) Deliver(e);

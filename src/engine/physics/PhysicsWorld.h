@@ -142,6 +142,7 @@ class PhysicsWorld : public Subsystem {
     Collider2D* b = nullptr;
     uint32_t genA = 0, genB = 0;
     bool trigger = false;
+    bool liquids = false;             // two liquid particles resting on each other: no stays
     int fixtureContacts = 0;          // Box2D contacts touching between their fixtures
     b2Contact* contact = nullptr;     // one of them, for stay details
     int64_t bornStep = 0;             // the step whose enter it was (no stay that step)
