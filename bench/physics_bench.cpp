@@ -4,7 +4,8 @@
 // (b) with every particle trigger handed to Box2D as a sensor instead, to show what the grid
 // saves. Each run settles the piles first, then times single steps of (a) and (b) in turn,
 // so both see the same machine load; the table at the end gives median and 99th-percentile
-// step times and the ratios.
+// step times and the ratios. The stirred runs repeat (a) and (b) with a paddle sweeping
+// through the water, so the particles never rest.
 //
 // Sleeping is off in every world: a resting pile would otherwise fall asleep and the bare
 // world would cost nothing, while liquids in a level must keep reacting every step.
@@ -65,6 +66,12 @@ const Wall kWalls[] = {{{0, -0.25f}, {kBoxWidth * 0.5f + 0.5f, 0.25f}},
                        {{kBoxWidth * 0.5f + 0.25f, 10}, {0.25f, 10}},
                        {{0, 10}, {0.05f, 10}}};
 
+// The stirring paddle: it sweeps the water half right and back, 3 m each way at 1 m/s.
+const b2Vec2 kPaddleStart{-3.5f, 0.6f};
+const b2Vec2 kPaddleHalf{0.1f, 0.5f};
+constexpr int kStrokeSteps = 150;
+float PaddleSpeed(int step) { return (step / kStrokeSteps) % 2 == 0 ? 1.0f : -1.0f; }
+
 struct Stats {
   double median = 0, p99 = 0;
 };
@@ -105,6 +112,17 @@ struct BareWorld {
       fd.friction = 0.1f;
       b->CreateFixture(&fd);
     }
+  }
+  b2Body* paddle = nullptr;
+  // A kinematic paddle standing in the water half, for the stirred runs.
+  void AddPaddle() {
+    b2BodyDef def;
+    def.type = b2_kinematicBody;
+    def.position = kPaddleStart;
+    paddle = world.CreateBody(&def);
+    b2PolygonShape box;
+    box.SetAsBox(kPaddleHalf.x, kPaddleHalf.y);
+    paddle->CreateFixture(&box, 0);
   }
   void Step() { world.Step(kDt, 8, 3); }
 };
@@ -189,6 +207,14 @@ struct WrapperWorld {
       rules.push_back(&rule);
     }
   }
+  Rigidbody2D* paddle = nullptr;
+  void AddPaddle() {
+    GameObject& go = world->CreateGameObject("Paddle");
+    go.transform().SetPosition({kPaddleStart.x, kPaddleStart.y});
+    paddle = &go.AddComponent<Rigidbody2D>();
+    paddle->SetBodyType(RigidbodyType2D::Kinematic);
+    go.AddComponent<BoxCollider2D>().SetSize({kPaddleHalf.x * 2, kPaddleHalf.y * 2});
+  }
   void Step() { physics->PhysicsStep(*world, kDt); }
 };
 
@@ -235,6 +261,36 @@ void BM_LiquidRulesAgainstBareBox2D(benchmark::State& state) {
   Report(state, ours);
 }
 
+// (a) and (b) again while a paddle stirs the water: particles keep moving, so the grid
+// re-places them (or rebuilds) every step and more pairs begin and end.
+void BM_StirredPoolAgainstBareBox2D(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BareWorld bare(n);
+  WrapperWorld ours(n, true);
+  bare.AddPaddle();
+  ours.AddPaddle();
+  for (int i = 0; i < kSettleSteps; ++i) {
+    bare.Step();
+    ours.Step();
+  }
+  std::vector<double> a, b;
+  int step = 0;
+  for (auto _ : state) {
+    float v = PaddleSpeed(step++);
+    bare.paddle->SetLinearVelocity({v, 0});
+    ours.paddle->SetVelocity({v, 0});
+    a.push_back(Millis([&] { bare.Step(); }));
+    b.push_back(Millis([&] { ours.Step(); }));
+    state.SetIterationTime(b.back() / 1000.0);
+  }
+  Stats sa = Summarise(a), sb = Summarise(b);
+  gResults["stirred-bare/" + std::to_string(n)] = sa;
+  gResults["stirred/" + std::to_string(n)] = sb;
+  state.counters["ratio_median"] = sb.median / sa.median;
+  state.counters["ratio_p99"] = sb.p99 / sa.p99;
+  Report(state, ours);
+}
+
 // (c): the same world with Box2D sensors for the particle triggers.
 void BM_WrapperWithBox2DSensors(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -256,6 +312,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_LiquidRulesAgainstBareBox2D)->Apply(Sizes);
+BENCHMARK(BM_StirredPoolAgainstBareBox2D)->Apply(Sizes);
 BENCHMARK(BM_WrapperWithBox2DSensors)->Apply(Sizes);
 
 void PrintTable() {
@@ -269,6 +326,15 @@ void PrintTable() {
     std::printf("%6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f | %9.3f %9.2f\n", n, a.median,
                 a.p99, b.median, b.p99, b.median / a.median, b.p99 / a.p99, c.median,
                 c.median / a.median);
+  }
+  std::printf("\nstirred %6s | %9s %9s | %9s %9s | %7s %7s\n", "N", "bare med", "bare p99", "ours med",
+              "ours p99", "ratio", "ratio99");
+  for (int n : {150, 250, 500, 1000, 1500}) {
+    auto key = [&](const char* k) { return std::string(k) + "/" + std::to_string(n); };
+    if (!gResults.count(key("stirred-bare")) || !gResults.count(key("stirred"))) continue;
+    Stats a = gResults[key("stirred-bare")], b = gResults[key("stirred")];
+    std::printf("stirred %6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f\n", n, a.median, a.p99, b.median,
+                b.p99, b.median / a.median, b.p99 / a.p99);
   }
   auto growth = [&](const char* k) {
     std::string lo = std::string(k) + "/150", hi = std::string(k) + "/1500";

@@ -379,6 +379,13 @@ void LiquidGrid::ExitOf(const Pair& p, const std::function<bool(uint32_t, uint32
   if (d.a && d.b) out.departed.push_back(std::move(d));
 }
 
+inline bool LiquidGrid::MayMeet(uint32_t i, uint32_t j, float skin) const {
+  if (!(trigger_[i] | trigger_[j]) || body_[i] == body_[j]) return false;
+  Vec2 d = builtPos_[j] - builtPos_[i];
+  float r = radius_[i] + radius_[j] + skin;
+  return d.SqrLength() < r * r;
+}
+
 void LiquidGrid::RebuildAll(float maxR, float skin) {
   const size_t n = particles_.size();
   builtPos_ = pos_;
@@ -431,12 +438,6 @@ LiquidPair LiquidGrid::PairOf(const Candidate& c) const {
   return Pair{Key(a.slot, b.slot), a.collider, b.collider, a.generation, b.generation};
 }
 
-bool LiquidGrid::MayMeet(uint32_t i, uint32_t j, float skin) const {
-  if (!(trigger_[i] | trigger_[j]) || body_[i] == body_[j]) return false;
-  Vec2 d = builtPos_[j] - builtPos_[i];
-  float r = radius_[i] + radius_[j] + skin;
-  return d.SqrLength() < r * r;
-}
 
 void LiquidGrid::Rebin(float skin, Changes& out) {
   // New references, and the cells they are in now (no longer in the buckets).
@@ -467,7 +468,8 @@ void LiquidGrid::Rebin(float skin, Changes& out) {
           if (!rebinned_[j] && cellX_[j] == nx && cellY_[j] == ny) consider(j);
         }
       }
-    for (uint32_t j : rebinnedList_) consider(j);
+    for (uint32_t j : rebinnedList_)
+      if (std::abs(cellX_[j] - cx) <= 1 && std::abs(cellY_[j] - cy) <= 1) consider(j);
   }
   auto before = [](const Candidate& x, const Candidate& y) { return x.i != y.i ? x.i < y.i : x.j < y.j; };
   std::sort(fresh_.begin(), fresh_.end(), before);
