@@ -236,39 +236,17 @@ void Report(benchmark::State& state, const WrapperWorld& w) {
   state.counters["pairs"] = static_cast<double>(w.physics->liquidPairCount());
 }
 
-// (a) and (b) stepped in turn; the iteration time is (b)'s.
-void BM_LiquidRulesAgainstBareBox2D(benchmark::State& state) {
+// (a) and (b) stepped in turn; the iteration time is (b)'s. Stirred, a paddle sweeps the
+// water in both worlds: particles keep moving, so the grid re-places them (or rebuilds)
+// every step and more pairs begin and end.
+void RunAgainstBare(benchmark::State& state, bool stirred) {
   const int n = static_cast<int>(state.range(0));
   BareWorld bare(n);
   WrapperWorld ours(n, true);
-  for (int i = 0; i < kSettleSteps; ++i) {
-    bare.Step();
-    ours.Step();
+  if (stirred) {
+    bare.AddPaddle();
+    ours.AddPaddle();
   }
-  std::vector<double> a, b;
-  for (auto _ : state) {
-    a.push_back(Millis([&] { bare.Step(); }));
-    b.push_back(Millis([&] { ours.Step(); }));
-    state.SetIterationTime(b.back() / 1000.0);
-  }
-  Stats sa = Summarise(a), sb = Summarise(b);
-  gResults["bare/" + std::to_string(n)] = sa;
-  gResults["wrapper/" + std::to_string(n)] = sb;
-  state.counters["bare_median_ms"] = sa.median;
-  state.counters["ours_median_ms"] = sb.median;
-  state.counters["ratio_median"] = sb.median / sa.median;
-  state.counters["ratio_p99"] = sb.p99 / sa.p99;
-  Report(state, ours);
-}
-
-// (a) and (b) again while a paddle stirs the water: particles keep moving, so the grid
-// re-places them (or rebuilds) every step and more pairs begin and end.
-void BM_StirredPoolAgainstBareBox2D(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  BareWorld bare(n);
-  WrapperWorld ours(n, true);
-  bare.AddPaddle();
-  ours.AddPaddle();
   for (int i = 0; i < kSettleSteps; ++i) {
     bare.Step();
     ours.Step();
@@ -276,20 +254,27 @@ void BM_StirredPoolAgainstBareBox2D(benchmark::State& state) {
   std::vector<double> a, b;
   int step = 0;
   for (auto _ : state) {
-    float v = PaddleSpeed(step++);
-    bare.paddle->SetLinearVelocity({v, 0});
-    ours.paddle->SetVelocity({v, 0});
+    if (stirred) {
+      float v = PaddleSpeed(step++);
+      bare.paddle->SetLinearVelocity({v, 0});
+      ours.paddle->SetVelocity({v, 0});
+    }
     a.push_back(Millis([&] { bare.Step(); }));
     b.push_back(Millis([&] { ours.Step(); }));
     state.SetIterationTime(b.back() / 1000.0);
   }
   Stats sa = Summarise(a), sb = Summarise(b);
-  gResults["stirred-bare/" + std::to_string(n)] = sa;
-  gResults["stirred/" + std::to_string(n)] = sb;
+  const std::string prefix = stirred ? "stirred-" : "";
+  gResults[prefix + "bare/" + std::to_string(n)] = sa;
+  gResults[prefix + "wrapper/" + std::to_string(n)] = sb;
+  state.counters["bare_median_ms"] = sa.median;
+  state.counters["ours_median_ms"] = sb.median;
   state.counters["ratio_median"] = sb.median / sa.median;
   state.counters["ratio_p99"] = sb.p99 / sa.p99;
   Report(state, ours);
 }
+void BM_LiquidRulesAgainstBareBox2D(benchmark::State& state) { RunAgainstBare(state, false); }
+void BM_StirredPoolAgainstBareBox2D(benchmark::State& state) { RunAgainstBare(state, true); }
 
 // (c): the same world with Box2D sensors for the particle triggers.
 void BM_WrapperWithBox2DSensors(benchmark::State& state) {
@@ -316,26 +301,26 @@ BENCHMARK(BM_StirredPoolAgainstBareBox2D)->Apply(Sizes);
 BENCHMARK(BM_WrapperWithBox2DSensors)->Apply(Sizes);
 
 void PrintTable() {
-  std::printf("\n%6s | %9s %9s | %9s %9s | %7s %7s | %9s %9s\n", "N", "bare med", "bare p99",
-              "ours med", "ours p99", "ratio", "ratio99", "sens med", "sens/bare");
-  for (int n : {150, 250, 500, 1000, 1500}) {
-    auto key = [&](const char* k) { return std::string(k) + "/" + std::to_string(n); };
-    if (!gResults.count(key("bare")) || !gResults.count(key("wrapper"))) continue;
-    Stats a = gResults[key("bare")], b = gResults[key("wrapper")];
-    Stats c = gResults.count(key("sensors")) ? gResults[key("sensors")] : Stats{};
-    std::printf("%6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f | %9.3f %9.2f\n", n, a.median,
-                a.p99, b.median, b.p99, b.median / a.median, b.p99 / a.p99, c.median,
-                c.median / a.median);
-  }
-  std::printf("\nstirred %6s | %9s %9s | %9s %9s | %7s %7s\n", "N", "bare med", "bare p99", "ours med",
-              "ours p99", "ratio", "ratio99");
-  for (int n : {150, 250, 500, 1000, 1500}) {
-    auto key = [&](const char* k) { return std::string(k) + "/" + std::to_string(n); };
-    if (!gResults.count(key("stirred-bare")) || !gResults.count(key("stirred"))) continue;
-    Stats a = gResults[key("stirred-bare")], b = gResults[key("stirred")];
-    std::printf("stirred %6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f\n", n, a.median, a.p99, b.median,
-                b.p99, b.median / a.median, b.p99 / a.p99);
-  }
+  auto table = [](const char* title, const std::string& prefix, bool sensors) {
+    std::printf("\n%s\n%6s | %9s %9s | %9s %9s | %7s %7s", title, "N", "bare med", "bare p99", "ours med",
+                "ours p99", "ratio", "ratio99");
+    if (sensors) std::printf(" | %9s %9s", "sens med", "sens/bare");
+    std::printf("\n");
+    for (int n : {150, 250, 500, 1000, 1500}) {
+      auto key = [&](const char* k) { return prefix + k + "/" + std::to_string(n); };
+      if (!gResults.count(key("bare")) || !gResults.count(key("wrapper"))) continue;
+      Stats a = gResults[key("bare")], b = gResults[key("wrapper")];
+      std::printf("%6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f", n, a.median, a.p99, b.median, b.p99,
+                  b.median / a.median, b.p99 / a.p99);
+      if (sensors) {
+        Stats c = gResults.count(key("sensors")) ? gResults[key("sensors")] : Stats{};
+        std::printf(" | %9.3f %9.2f", c.median, c.median / a.median);
+      }
+      std::printf("\n");
+    }
+  };
+  table("resting pool", "", true);
+  table("stirred pool", "stirred-", false);
   auto growth = [&](const char* k) {
     std::string lo = std::string(k) + "/150", hi = std::string(k) + "/1500";
     return gResults.count(lo) && gResults.count(hi) ? gResults[hi].median / gResults[lo].median : 0.0;
