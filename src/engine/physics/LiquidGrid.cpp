@@ -208,12 +208,19 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   }
   if (!rebuild && !moved_.empty() && moved_.size() + rebinnedList_.size() > std::max<size_t>(16, n / 8))
     rebuild = true;
-  if (rebuild) {
-    // The touching pairs of the old candidates, to tell stays from enters below.
+  // With the same particles as before, a rebuild hands each pair's touching flag on by
+  // index; when particles came or went, the snapshot taken then is matched by key below.
+  const bool matchByKey = rebuild && candidatesDirty_;
+  if (matchByKey) {
     SnapshotTouching();
     candidatesDirty_ = false;
     moved_.clear();
     RebuildAll(maxR, skin);
+  } else if (rebuild) {
+    moved_.clear();
+    merged_.swap(candidates_);
+    RebuildAll(maxR, skin);
+    HandOnTouching(merged_, out);
   } else if (!moved_.empty()) {
     Rebin(skin, out);
   }
@@ -308,7 +315,7 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
     float r = radius_[c.i] + radius_[c.j];
     return d.SqrLength() < r * r && matrix.Collides(layer_[c.i], layer_[c.j]);
   };
-  if (rebuild) {
+  if (matchByKey) {
     size_t k = 0;
     for (Candidate& c : candidates_) {
       c.touching = overlapsNow(c);
@@ -409,25 +416,34 @@ void LiquidGrid::RebuildAll(float maxR, float skin) {
   }
   for (uint32_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
   entries_.resize(n);
+  binPos_.resize(n);
   cursor_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-  for (size_t i = 0; i < n; ++i) entries_[cursor_[hash_[i]]++] = static_cast<uint32_t>(i);
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t k = cursor_[hash_[i]]++;
+    entries_[k] = static_cast<uint32_t>(i);
+    binPos_[k] = pos_[i];  // beside the index, so scanning a bucket reads one run of memory
+  }
 
-  // Candidates in slot order (particles_ is sorted, j > i only).
+  // Candidates in slot order (particles_ is sorted, j > i only). A bucket may also hold
+  // particles of other cells; any of them near enough is a true candidate all the same, and
+  // one found through two cells of the same bucket is kept once.
   candidates_.clear();
+  const float reach = 2 * maxR + skin;
   for (size_t i = 0; i < n; ++i) {
     found_.clear();
     const int cx = cellX_[i], cy = cellY_[i];
+    const Vec2 p = pos_[i];
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {
         uint32_t h = Hash(cx + dx, cy + dy, mask_);
-        const int nx = cx + dx, ny = cy + dy;
         for (uint32_t k = bucketStart_[h]; k < bucketStart_[h + 1]; ++k) {
           uint32_t j = entries_[k];
-          if (j <= i || cellX_[j] != nx || cellY_[j] != ny) continue;
+          if (j <= i || (binPos_[k] - p).SqrLength() >= reach * reach) continue;
           if (MayMeet(static_cast<uint32_t>(i), j, skin)) found_.push_back(j);
         }
       }
     std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
     for (uint32_t j : found_) candidates_.push_back({static_cast<uint32_t>(i), j, 0});
   }
 }
@@ -492,6 +508,16 @@ void LiquidGrid::Rebin(float skin, Changes& out) {
     }
   }
   candidates_.swap(merged_);
+}
+
+void LiquidGrid::HandOnTouching(const std::vector<Candidate>& old, Changes& out) {
+  auto before = [](const Candidate& x, const Candidate& y) { return x.i != y.i ? x.i < y.i : x.j < y.j; };
+  size_t b = 0;
+  for (const Candidate& was : old) {
+    while (b < candidates_.size() && before(candidates_[b], was)) ++b;
+    if (b < candidates_.size() && !before(was, candidates_[b])) candidates_[b].touching = was.touching;
+    else if (was.touching) out.exited.push_back(PairOf(was));  // now further apart than the margin
+  }
 }
 
 void LiquidGrid::SnapshotTouching() {

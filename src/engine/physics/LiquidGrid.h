@@ -137,6 +137,9 @@ class LiquidGrid {
   Pair PairOf(const Candidate& c) const;
   // Whether particles i and j, by their reference positions, may touch before either is re-placed.
   bool MayMeet(uint32_t i, uint32_t j, float skin) const;
+  // After a rebuild over the same particles: each new candidate takes the old one's touching
+  // flag; old touching pairs no longer candidates end in `out`.
+  void HandOnTouching(const std::vector<Candidate>& old, Changes& out);
   // Keeps the touching candidates as pairs before the indices they use go stale.
   void SnapshotTouching();
   // Sorts a pair touching this step against the last step's sorted list, from index k on:
@@ -171,6 +174,7 @@ class LiquidGrid {
   std::vector<uint8_t> rebinned_, movedFlag_;
   std::vector<uint32_t> rebinnedList_, moved_;
   std::vector<Vec2> builtPos_;
+  std::vector<Vec2> binPos_;  // positions in bucket order, beside entries_
   std::vector<uint8_t> builtTrigger_;
   float builtMaxR_ = 0;
   bool candidatesDirty_ = true;
