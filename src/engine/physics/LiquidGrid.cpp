@@ -229,22 +229,32 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   // fixture is kept, like the particle candidates, until the grid is rebuilt or a fixture
   // moves, comes or goes: walls stand still while a pool rests against them.
   mixedNow_.clear();
-  bool nearValid = !rebuild && fixtureEpoch == builtFixtureEpoch_ && obstacles.size() == builtObstacles_.size();
-  for (size_t k = 0; k < obstacles.size() && nearValid; ++k) {
-    const b2Transform& xf = obstacles[k].fixture->GetBody()->GetTransform();
-    const BuiltObstacle& was = builtObstacles_[k];
-    nearValid = was.fixture == obstacles[k].fixture && was.xf.p.x == xf.p.x && was.xf.p.y == xf.p.y &&
-                was.xf.q.s == xf.q.s && was.xf.q.c == xf.q.c;
-  }
-  if (nearValid && !moved_.empty()) {
-    // Only the particles that were re-placed change which fixtures they are near.
-    std::erase_if(nearObstacles_, [&](const NearObstacle& near) { return movedFlag_[near.particle] != 0; });
+  bool sameFixtures = !rebuild && fixtureEpoch == builtFixtureEpoch_ && obstacles.size() == builtObstacles_.size();
+  for (size_t k = 0; k < obstacles.size() && sameFixtures; ++k)
+    sameFixtures = builtObstacles_[k].fixture == obstacles[k].fixture;
+  if (sameFixtures) {
+    // Only fixtures that moved and particles that were re-placed change who is near whom.
+    bool anyMoved = false;
+    obstacleMoved_.assign(obstacles.size(), 0);
+    for (size_t k = 0; k < obstacles.size(); ++k) {
+      const b2Transform& xf = obstacles[k].fixture->GetBody()->GetTransform();
+      const b2Transform& was = builtObstacles_[k].xf;
+      if (was.p.x != xf.p.x || was.p.y != xf.p.y || was.q.s != xf.q.s || was.q.c != xf.q.c) {
+        obstacleMoved_[k] = 1;
+        builtObstacles_[k].xf = xf;
+        anyMoved = true;
+      }
+    }
+    if (anyMoved || !moved_.empty())
+      std::erase_if(nearObstacles_, [&](const NearObstacle& near) {
+        return movedFlag_[near.particle] != 0 || obstacleMoved_[near.obstacle] != 0;
+      });
     for (uint32_t i : moved_) {
       if (!trigger_[i]) continue;
       const float reach = radius_[i] + skin;
       for (uint32_t k = 0; k < obstacles.size(); ++k) {
         const Obstacle& o = obstacles[k];
-        if (body_[i] == o.fixture->GetBody()) continue;
+        if (obstacleMoved_[k] || body_[i] == o.fixture->GetBody()) continue;  // done below
         const b2Shape* shape = o.fixture->GetShape();
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {
           b2AABB box;
@@ -256,35 +266,19 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
         }
       }
     }
-  }
-  for (uint32_t i : moved_) movedFlag_[i] = 0;
-  if (!nearValid) {
+    if (anyMoved)
+      for (uint32_t k = 0; k < obstacles.size(); ++k)
+        if (obstacleMoved_[k]) FindNear(k, obstacles[k], anyTrigger, lo, hi, skin);
+  } else {
     builtFixtureEpoch_ = fixtureEpoch;
     builtObstacles_.clear();
     nearObstacles_.clear();
     for (uint32_t k = 0; k < obstacles.size(); ++k) {
-      const Obstacle& o = obstacles[k];
-      const b2Shape* shape = o.fixture->GetShape();
-      const b2Transform& xf = o.fixture->GetBody()->GetTransform();
-      builtObstacles_.push_back({o.fixture, xf});
-      if (!anyTrigger) continue;
-      for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-        b2AABB box;
-        shape->ComputeAABB(&box, xf, child);
-        // Only the part of the shape where trigger particles are can meet one.
-        Vec2 blo{std::max(box.lowerBound.x, lo.x), std::max(box.lowerBound.y, lo.y)};
-        Vec2 bhi{std::min(box.upperBound.x, hi.x), std::min(box.upperBound.y, hi.y)};
-        if (blo.x > bhi.x || blo.y > bhi.y) continue;
-        // Cells are those of the last rebuild; particles move at most half the margin before
-        // the next one.
-        blo -= Vec2{skin, skin};
-        bhi += Vec2{skin, skin};
-        ForCellsIn(blo, bhi, [&](uint32_t i) {
-          if (trigger_[i] && body_[i] != o.fixture->GetBody()) nearObstacles_.push_back({k, child, i});
-        });
-      }
+      builtObstacles_.push_back({obstacles[k].fixture, obstacles[k].fixture->GetBody()->GetTransform()});
+      FindNear(k, obstacles[k], anyTrigger, lo, hi, skin);
     }
   }
+  for (uint32_t i : moved_) movedFlag_[i] = 0;
   for (const NearObstacle& near : nearObstacles_) {
     const Obstacle& o = obstacles[near.obstacle];
     const uint32_t i = near.particle;
@@ -351,6 +345,26 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   touching_ = touching + mixedNow_.size();
   mixedPrevious_.swap(mixedNow_);
   departed_.clear();
+}
+
+void LiquidGrid::FindNear(uint32_t k, const Obstacle& o, bool anyTrigger, Vec2 lo, Vec2 hi, float skin) {
+  if (!anyTrigger) return;
+  const b2Shape* shape = o.fixture->GetShape();
+  const b2Transform& xf = o.fixture->GetBody()->GetTransform();
+  for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+    b2AABB box;
+    shape->ComputeAABB(&box, xf, child);
+    // Only the part of the shape where trigger particles are can meet one.
+    Vec2 blo{std::max(box.lowerBound.x, lo.x), std::max(box.lowerBound.y, lo.y)};
+    Vec2 bhi{std::min(box.upperBound.x, hi.x), std::min(box.upperBound.y, hi.y)};
+    if (blo.x > bhi.x || blo.y > bhi.y) continue;
+    // Particles stay within half the margin of where their cells say.
+    blo -= Vec2{skin, skin};
+    bhi += Vec2{skin, skin};
+    ForCellsIn(blo, bhi, [&](uint32_t i) {
+      if (trigger_[i] && body_[i] != o.fixture->GetBody()) nearObstacles_.push_back({k, child, i});
+    });
+  }
 }
 
 void LiquidGrid::Match(const Pair& p, const std::vector<Pair>& previous, size_t& k,

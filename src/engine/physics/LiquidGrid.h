@@ -142,6 +142,8 @@ class LiquidGrid {
   void HandOnTouching(const std::vector<Candidate>& old, Changes& out);
   // Keeps the touching candidates as pairs before the indices they use go stale.
   void SnapshotTouching();
+  // Lists the trigger particles near obstacle k (index k of this step's obstacles).
+  void FindNear(uint32_t k, const Obstacle& o, bool anyTrigger, Vec2 lo, Vec2 hi, float skin);
   // Sorts a pair touching this step against the last step's sorted list, from index k on:
   // exits for the pairs before it, then a stay when it was there already, else an enter.
   void Match(const Pair& p, const std::vector<Pair>& previous, size_t& k,
@@ -159,6 +161,7 @@ class LiquidGrid {
   size_t touching_ = 0;
   std::vector<NearObstacle> nearObstacles_;
   std::vector<BuiltObstacle> builtObstacles_;
+  std::vector<uint8_t> obstacleMoved_;
   uint64_t builtFixtureEpoch_ = ~uint64_t{0};
   std::unordered_map<uint64_t, Ref<Collider2D>> departed_;  // (slot, generation) -> collider
   // Scratch buffers kept between steps.
