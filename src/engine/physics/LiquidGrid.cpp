@@ -16,6 +16,7 @@ uint32_t Hash(int x, int y, uint32_t mask) {
 }
 auto BySlot = [](const auto& p, uint32_t s) { return p.slot < s; };
 auto ByKey = [](const LiquidPair& x, const LiquidPair& y) { return x.key < y.key; };
+auto ByIndices = [](const auto& x, const auto& y) { return x.i != y.i ? x.i < y.i : x.j < y.j; };
 
 float SqrDistanceToSegment(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
   b2Vec2 ab = b - a;
@@ -198,14 +199,13 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   // kept while it stays within half the margin of it: a resting pool then only re-tests its
   // known neighbours each step. A few particles that moved further (a falling drop, a
   // stream) get new references and candidates of their own; the whole grid is rebuilt when
-  // particles come or go, a trigger flag flips, or many moved.
+  // particles come or go (a trigger flag flip re-adds its particle) or many moved.
   const float skin = 0.5f * maxR;
   bool rebuild = candidatesDirty_ || builtPos_.size() != n || maxR > builtMaxR_;
   moved_.clear();
-  for (size_t i = 0; i < n && !rebuild; ++i) {
-    rebuild = trigger_[i] != builtTrigger_[i];
-    if ((pos_[i] - builtPos_[i]).SqrLength() > 0.25f * skin * skin) moved_.push_back(static_cast<uint32_t>(i));
-  }
+  if (!rebuild)
+    for (size_t i = 0; i < n; ++i)
+      if ((pos_[i] - builtPos_[i]).SqrLength() > 0.25f * skin * skin) moved_.push_back(static_cast<uint32_t>(i));
   if (!rebuild && !moved_.empty() && moved_.size() + rebinnedList_.size() > std::max<size_t>(16, n / 8))
     rebuild = true;
   // With the same particles as before, a rebuild hands each pair's touching flag on by
@@ -226,8 +226,9 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   }
 
   // Particle triggers with the fixtures of everything else. Which particles are near which
-  // fixture is kept, like the particle candidates, until the grid is rebuilt or a fixture
-  // moves, comes or goes: walls stand still while a pool rests against them.
+  // fixture is kept, like the particle candidates, until the grid is rebuilt or fixtures
+  // come or go; a fixture that moved, or a particle re-placed, looks again alone. Walls
+  // stand still while a pool rests against them.
   mixedNow_.clear();
   bool sameFixtures = !rebuild && fixtureEpoch == builtFixtureEpoch_ && obstacles.size() == builtObstacles_.size();
   for (size_t k = 0; k < obstacles.size() && sameFixtures; ++k)
@@ -410,7 +411,6 @@ inline bool LiquidGrid::MayMeet(uint32_t i, uint32_t j, float skin) const {
 void LiquidGrid::RebuildAll(float maxR, float skin) {
   const size_t n = particles_.size();
   builtPos_ = pos_;
-  builtTrigger_ = trigger_;
   builtMaxR_ = maxR;
   rebinned_.assign(n, 0);
   rebinnedList_.clear();
@@ -501,19 +501,18 @@ void LiquidGrid::Rebin(float skin, Changes& out) {
     for (uint32_t j : rebinnedList_)
       if (std::abs(cellX_[j] - cx) <= 1 && std::abs(cellY_[j] - cy) <= 1) consider(j);
   }
-  auto before = [](const Candidate& x, const Candidate& y) { return x.i != y.i ? x.i < y.i : x.j < y.j; };
-  std::sort(fresh_.begin(), fresh_.end(), before);
+  std::sort(fresh_.begin(), fresh_.end(), ByIndices);
   // Merge: the moved particles' old candidates give way to their new ones; a pair in both
   // keeps whether it touched.
   merged_.clear();
   merged_.reserve(candidates_.size() + fresh_.size());
   size_t a = 0, b = 0;
   while (a < candidates_.size() || b < fresh_.size()) {
-    if (b == fresh_.size() || (a < candidates_.size() && before(candidates_[a], fresh_[b]))) {
+    if (b == fresh_.size() || (a < candidates_.size() && ByIndices(candidates_[a], fresh_[b]))) {
       const Candidate& c = candidates_[a++];
       if (!movedFlag_[c.i] && !movedFlag_[c.j]) merged_.push_back(c);
       else if (c.touching) out.exited.push_back(PairOf(c));  // moved apart for good
-    } else if (a == candidates_.size() || before(fresh_[b], candidates_[a])) {
+    } else if (a == candidates_.size() || ByIndices(fresh_[b], candidates_[a])) {
       merged_.push_back(fresh_[b++]);
     } else {
       Candidate c = fresh_[b++];
@@ -525,11 +524,10 @@ void LiquidGrid::Rebin(float skin, Changes& out) {
 }
 
 void LiquidGrid::HandOnTouching(const std::vector<Candidate>& old, Changes& out) {
-  auto before = [](const Candidate& x, const Candidate& y) { return x.i != y.i ? x.i < y.i : x.j < y.j; };
   size_t b = 0;
   for (const Candidate& was : old) {
-    while (b < candidates_.size() && before(candidates_[b], was)) ++b;
-    if (b < candidates_.size() && !before(was, candidates_[b])) candidates_[b].touching = was.touching;
+    while (b < candidates_.size() && ByIndices(candidates_[b], was)) ++b;
+    if (b < candidates_.size() && !ByIndices(was, candidates_[b])) candidates_[b].touching = was.touching;
     else if (was.touching) out.exited.push_back(PairOf(was));  // now further apart than the margin
   }
 }

@@ -6,9 +6,9 @@
 // circle is a Box2D fixture and is also listed here. Each step the grid pairs
 //  - two particles on different bodies when at least one of them is a trigger, and
 //  - a particle trigger with any other collider's fixture (walls, heroes, hazards),
-// when their layers collide. Pairs come out sorted by slot and are compared with the last
-// step's to tell enters, stays and exits: a candidate pair remembers whether it touched,
-// so a resting pool costs one pass over its candidates.
+// when their layers collide. Each step's pairs are compared with the last step's to tell
+// enters, stays and exits: a candidate pair remembers whether it touched, so a resting pool
+// costs one pass over its candidates.
 
 #include <box2d/b2_math.h>
 
@@ -176,9 +176,8 @@ class LiquidGrid {
   // Particles re-placed since the last full rebuild (not in the buckets), and this step's.
   std::vector<uint8_t> rebinned_, movedFlag_;
   std::vector<uint32_t> rebinnedList_, moved_;
-  std::vector<Vec2> builtPos_;
+  std::vector<Vec2> builtPos_;  // reference positions the candidates were found from
   std::vector<Vec2> binPos_;  // positions in bucket order, beside entries_
-  std::vector<uint8_t> builtTrigger_;
   float builtMaxR_ = 0;
   bool candidatesDirty_ = true;
   float cell_ = 1, invCell_ = 1;
