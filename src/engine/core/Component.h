@@ -115,7 +115,7 @@ class Component : public Object {
   bool enableDelivered_ = false;  // OnEnable delivered and OnDisable not yet
   bool destroying_ = false;
   bool startQueued_ = false;
-  uint8_t contactDeaf_ = 0;  // ContactCallback bits whose default ran
+  uint8_t contactDeaf_ = 0;  // ContactCallback bits the type leaves to the empty defaults
 };
 
 }  // namespace engine

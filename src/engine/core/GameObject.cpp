@@ -81,10 +81,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
   components_.push_back(std::move(component));
-  if (uint8_t hears = static_cast<uint8_t>(~c.contactDeaf_ & kAllContacts)) {
-    contactMask_ |= hears;
-    contactListeners_.push_back(&c);
-  }
+  NoteContactListener(c);
   world_.AssignId(c);
   if (registered_ && activeInHierarchy_) {
     c.awoken_ = true;
@@ -135,11 +132,14 @@ void GameObject::RemoveDestroyedComponents() {
 void GameObject::RefreshContactListeners() {
   contactMask_ = 0;
   contactListeners_.clear();
-  for (auto& c : components_)
-    if (uint8_t hears = static_cast<uint8_t>(~c->contactDeaf_ & kAllContacts)) {
-      contactMask_ |= hears;
-      contactListeners_.push_back(c.get());
-    }
+  for (auto& c : components_) NoteContactListener(*c);
+}
+
+void GameObject::NoteContactListener(Component& c) {
+  if (uint8_t hears = static_cast<uint8_t>(~c.contactDeaf_ & kAllContacts)) {
+    contactMask_ |= hears;
+    contactListeners_.push_back(&c);
+  }
 }
 
 }  // namespace engine

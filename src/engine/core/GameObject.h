@@ -81,6 +81,7 @@ class GameObject final : public Object {
   void DestroyComponent(Component& c);
   void RemoveDestroyedComponents();
   void RefreshContactListeners();
+  void NoteContactListener(Component& c);  // lists c when it handles any contact callback
 
   World& world_;
   // What contact delivery reads for every contact, kept together.
