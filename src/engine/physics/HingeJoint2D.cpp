@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/JointDef.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -11,19 +12,13 @@ namespace engine {
 b2Joint* HingeJoint2D::CreateJoint(PhysicsWorld& physics, b2Body* a, b2Body* b, Vec2 anchorA,
                                    Vec2 anchorB) {
   b2RevoluteJointDef d;
-  d.bodyA = a;
-  d.bodyB = b;
-  d.localAnchorA = a->GetLocalPoint({anchorA.x, anchorA.y});
-  d.localAnchorB = b->GetLocalPoint({anchorB.x, anchorB.y});
-  d.referenceAngle = b->GetAngle() - a->GetAngle();
-  d.collideConnected = enableCollision;
+  FillPinnedDef(d, *this, a, b, anchorA, anchorB);
   d.enableLimit = useLimits;
   d.lowerAngle = std::min(lowerAngle, upperAngle) * kDeg2Rad;
   d.upperAngle = std::max(lowerAngle, upperAngle) * kDeg2Rad;
   d.enableMotor = useMotor;
   d.motorSpeed = motorSpeed * kDeg2Rad;
   d.maxMotorTorque = std::max(0.0f, maxMotorTorque);
-  d.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Joint2D*>(this));
   return physics.box2d().CreateJoint(&d);
 }
 
