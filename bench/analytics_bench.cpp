@@ -1,8 +1,8 @@
 // Analytics back ends: events per second into the JSON-lines file (each line flushed) and into
 // the batching collector's queue, so the cost of an event on the main thread is known.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/platform/HttpAnalyticsCollector.h"
 #include "engine/platform/JsonLinesAnalytics.h"

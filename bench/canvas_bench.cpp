@@ -1,9 +1,9 @@
 // Cost of the canvas per frame on a busy screen: a scroll view of 120 cards in a grid (each a
 // rounded image, an icon, two texts and a button) plus a top bar. Measures the layout pass,
 // a pointer raycast, and drawing into an offscreen 540×960 surface.
-#include <benchmark/benchmark.h>
-
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"

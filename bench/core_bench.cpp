@@ -1,9 +1,9 @@
 // Core costs: building a 2,000-object template against parsing the same JSON alone, and the
 // frame loop over 2,000 components with a trivial Update.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -34,10 +34,11 @@ struct BenchData {
     std::filesystem::create_directories(dir);
     Json root = {{"name", "Root"}, {"children", Json::array()}};
     for (int i = 0; i < 1999; ++i)
-      root["children"].push_back({{"name", "Obj" + std::to_string(i)},
-                                  {"position", {i * 0.1, i % 7}},
-                                  {"rotation", i % 360},
-                                  {"components", {{{"type", "Spinner"}, {"speed", i * 0.5}, {"offset", {1, 2}}}}}});
+      root["children"].push_back(
+          {{"name", "Obj" + std::to_string(i)},
+           {"position", {i * 0.1, i % 7}},
+           {"rotation", i % 360},
+           {"components", {{{"type", "Spinner"}, {"speed", i * 0.5}, {"offset", {1, 2}}}}}});
     text = root.dump();
     std::ofstream(dir / "Bench.json") << text;
   }

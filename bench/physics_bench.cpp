@@ -9,9 +9,6 @@
 //
 // Sleeping is off in every world: a resting pile would otherwise fall asleep and the bare
 // world would cost nothing, while liquids in a level must keep reacting every step.
-#include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +17,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -32,7 +32,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRadius = 0.1f;         // solid particle
+constexpr float kRadius = 0.1f;          // solid particle
 constexpr float kTriggerRadius = 0.12f;  // the particle's trigger, a little wider
 constexpr float kDt = 0.02f;
 constexpr int kSettleSteps = 250;
@@ -302,16 +302,16 @@ BENCHMARK(BM_WrapperWithBox2DSensors)->Apply(Sizes);
 
 void PrintTable() {
   auto table = [](const char* title, const std::string& prefix, bool sensors) {
-    std::printf("\n%s\n%6s | %9s %9s | %9s %9s | %7s %7s", title, "N", "bare med", "bare p99", "ours med",
-                "ours p99", "ratio", "ratio99");
+    std::printf("\n%s\n%6s | %9s %9s | %9s %9s | %7s %7s", title, "N", "bare med", "bare p99",
+                "ours med", "ours p99", "ratio", "ratio99");
     if (sensors) std::printf(" | %9s %9s", "sens med", "sens/bare");
     std::printf("\n");
     for (int n : {150, 250, 500, 1000, 1500}) {
       auto key = [&](const char* k) { return prefix + k + "/" + std::to_string(n); };
       if (!gResults.count(key("bare")) || !gResults.count(key("wrapper"))) continue;
       Stats a = gResults[key("bare")], b = gResults[key("wrapper")];
-      std::printf("%6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f", n, a.median, a.p99, b.median, b.p99,
-                  b.median / a.median, b.p99 / a.p99);
+      std::printf("%6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f", n, a.median, a.p99, b.median,
+                  b.p99, b.median / a.median, b.p99 / a.p99);
       if (sensors) {
         Stats c = gResults.count(key("sensors")) ? gResults[key("sensors")] : Stats{};
         std::printf(" | %9.3f %9.2f", c.median, c.median / a.median);
@@ -323,11 +323,13 @@ void PrintTable() {
   table("stirred pool", "stirred-", false);
   auto growth = [&](const char* k) {
     std::string lo = std::string(k) + "/150", hi = std::string(k) + "/1500";
-    return gResults.count(lo) && gResults.count(hi) ? gResults[hi].median / gResults[lo].median : 0.0;
+    return gResults.count(lo) && gResults.count(hi) ? gResults[hi].median / gResults[lo].median
+                                                    : 0.0;
   };
   double ga = growth("bare"), gb = growth("wrapper");
   if (ga > 0 && gb > 0)
-    std::printf("growth cost(1500)/cost(150): bare %.2f, ours %.2f (ours/bare %.2f)\n", ga, gb, gb / ga);
+    std::printf("growth cost(1500)/cost(150): bare %.2f, ours %.2f (ours/bare %.2f)\n", ga, gb,
+                gb / ga);
 }
 
 }  // namespace

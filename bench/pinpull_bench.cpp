@@ -1,15 +1,15 @@
 // Cost of simulating pull-the-pin levels headless: one second of game time of a shipped level
 // (physics, characters with their sight lines, skeletons, tweens), with the mode's managers.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/anim/AnimComponents.h"
-#include "engine/kit/KitComponents.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
+#include "engine/kit/KitComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"

@@ -1,17 +1,18 @@
 // Writes per second of the settings store: each iteration is one SetInt committed at once
 // (the way every progress setter of the game writes), into a WAL database in a temp folder.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <random>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/platform/SettingsStore.h"
 
 namespace {
 
 std::filesystem::path BenchFolder() {
-  auto dir = std::filesystem::temp_directory_path() / ("tumbletown-bench-" + std::to_string(std::random_device{}()));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("tumbletown-bench-" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   return dir;
 }

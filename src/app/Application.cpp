@@ -8,10 +8,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
-#include "shell/RemoteConfigStore.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/render/Renderer.h"
+#include "shell/RemoteConfigStore.h"
 
 namespace app {
 
@@ -34,7 +34,8 @@ Application::~Application() = default;
 int Application::Run() {
   if (options_.listNotifications) {
     auto* notifications = world_->Get<engine::LocalNotifications>();
-    std::fputs(notifications ? notifications->Describe().c_str() : "no notification service\n", stdout);
+    std::fputs(notifications ? notifications->Describe().c_str() : "no notification service\n",
+               stdout);
     return 0;
   }
   auto* renderer = world_->Get<engine::Renderer>();

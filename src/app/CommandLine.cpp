@@ -69,20 +69,28 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--offline") o.offline = true;
-    else if (a == "--debug-physics") o.debugPhysics = true;
-    else if (a == "--list-notifications") o.listNotifications = true;
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--version")
+      o.version = true;
+    else if (a == "--fullscreen")
+      o.fullscreen = true;
+    else if (a == "--offline")
+      o.offline = true;
+    else if (a == "--debug-physics")
+      o.debugPhysics = true;
+    else if (a == "--list-notifications")
+      o.listNotifications = true;
     else if (a == "--frames") {
       int64_t n;
       if (!value(v) || !ToInt(v, n) || n < 0) return fail("--frames needs a whole number ≥ 0");
       o.frames = n;
     } else if (a == "--max-seconds") {
       double s;
-      if (!value(v) || !ToDouble(v, s) || s < 0) return fail("--max-seconds needs a number of seconds ≥ 0");
+      if (!value(v) || !ToDouble(v, s) || s < 0)
+        return fail("--max-seconds needs a number of seconds ≥ 0");
       o.maxSeconds = s;
     } else if (a == "--seed") {
       int64_t n;
@@ -93,7 +101,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--data-root") {
       if (!value(o.dataRoot) || o.dataRoot.empty()) return fail("--data-root needs a folder");
     } else if (a == "--remote-config") {
-      if (!value(o.remoteConfig) || o.remoteConfig.empty()) return fail("--remote-config needs a URL or a file");
+      if (!value(o.remoteConfig) || o.remoteConfig.empty())
+        return fail("--remote-config needs a URL or a file");
     } else if (a == "--ads") {
       if (!value(o.ads) || (o.ads != "instant" && o.ads != "simulate" && o.ads != "none"))
         return fail("--ads takes instant, simulate or none");
@@ -111,7 +120,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.screenshots.push_back({v, 0});
     } else if (a == "--screenshot-at") {
       double s;
-      if (!value(v) || !ToDouble(v, s) || s < 0) return fail("--screenshot-at needs a number of seconds ≥ 0");
+      if (!value(v) || !ToDouble(v, s) || s < 0)
+        return fail("--screenshot-at needs a number of seconds ≥ 0");
       if (o.screenshots.empty()) return fail("--screenshot-at follows a --screenshot FILE");
       o.screenshots.back().atSeconds = s;
     } else if (a == "--level") {

@@ -22,18 +22,18 @@ struct AppOptions {
   bool offline = false;
   bool debugPhysics = false;
   bool listNotifications = false;
-  std::string dataDir;       // the player's data folder (settings, saves, logs)
-  std::string dataRoot;      // the game's content folder (data/); empty: built-in path
+  std::string dataDir;   // the player's data folder (settings, saves, logs)
+  std::string dataRoot;  // the game's content folder (data/); empty: built-in path
   uint64_t seed = 1;
-  std::string remoteConfig;  // URL or file
+  std::string remoteConfig;      // URL or file
   std::string ads = "simulate";  // instant | simulate | none
-  std::string adOutcomes;    // how headless full-screen ads end, in order ("watched,closed")
-  std::string analyticsUrl;  // optional http(s) collector for analytics batches
-  std::string script;        // scripted input file
+  std::string adOutcomes;        // how headless full-screen ads end, in order ("watched,closed")
+  std::string analyticsUrl;      // optional http(s) collector for analytics batches
+  std::string script;            // scripted input file
   std::vector<ScreenshotRequest> screenshots;
   std::optional<int64_t> frames;
   std::optional<double> maxSeconds;
-  std::string level;         // MODE-LEVEL, e.g. 3-12
+  std::string level;  // MODE-LEVEL, e.g. 3-12
   int width = 540, height = 960;
 };
 

@@ -15,14 +15,14 @@
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/kit/KitComponents.h"
-#include "engine/core/Debug.h"
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
+#include "engine/kit/KitComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/AdNetwork.h"
@@ -31,9 +31,9 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/MessagingService.h"
-#include "engine/platform/PlatformComponents.h"
 #include "engine/platform/NetworkTime.h"
 #include "engine/platform/PackageRegistry.h"
+#include "engine/platform/PlatformComponents.h"
 #include "engine/platform/RemoteConfigService.h"
 #include "engine/platform/ReviewPrompt.h"
 #include "engine/platform/SaveGameManager.h"
@@ -118,7 +118,8 @@ void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
   auto& network = world.AddSystem<engine::AdNetwork>(ads);
   bool offline = options.offline;
   network.online = [offline] { return !offline; };
-  if (auto outcomes = engine::ParseAdOutcomes(options.adOutcomes); outcomes && !options.adOutcomes.empty())
+  if (auto outcomes = engine::ParseAdOutcomes(options.adOutcomes);
+      outcomes && !options.adOutcomes.empty())
     network.Script(std::move(*outcomes));
 
   engine::AnalyticsOptions analytics;
@@ -144,7 +145,8 @@ void InstallNetwork(engine::World& world, const AppOptions& options) {
 // The small device services: review and consent prompts, installed apps, local reminders and
 // network time. Headless runs have no player: the prompts answer by themselves (not now, not
 // allowed); windowed runs show them as popups (PlatformPromptPresenter).
-void InstallDeviceServices(engine::World& world, const std::filesystem::path& folder, bool headless) {
+void InstallDeviceServices(engine::World& world, const std::filesystem::path& folder,
+                           bool headless) {
   auto& links = *world.Get<game::PlatformLinks>();
   engine::SettingsStore* settings = world.Get<PlayerStorage>()->settings.get();
   auto& review = world.AddSystem<engine::ReviewPrompt>(headless);

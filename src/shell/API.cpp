@@ -2,11 +2,11 @@
 
 #include <cctype>
 #include <charconv>
-#include <vector>
 #include <cmath>
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
@@ -71,8 +71,10 @@ void API::Start() {
     // Reported once per install: the flag is set once the event went out.
     if (auto* t = TrackingManager::Instance()) {
       auto r = t->TrackAttributionEvent(AttributionEventToken::FirstOpen.android);
-      if (r.ok) data->SetFirstOpen(true);
-      else engine::Debug::LogError("First-open attribution not delivered: " + r.error);
+      if (r.ok)
+        data->SetFirstOpen(true);
+      else
+        engine::Debug::LogError("First-open attribution not delivered: " + r.error);
     }
   }
   engine::Ref<API> self(this);
@@ -120,7 +122,8 @@ void API::ApplyRemoteSettings(const engine::Json& value) {
   std::string error;
   auto parsed = ApiInfor::FromJson(value, infor, &error);
   if (!parsed) {
-    engine::Debug::LogError("Remote \"" + apiKey + "\" is malformed (" + error + "); keeping the current ad settings");
+    engine::Debug::LogError("Remote \"" + apiKey + "\" is malformed (" + error +
+                            "); keeping the current ad settings");
     return;
   }
   infor = *parsed;
@@ -137,8 +140,10 @@ void API::ShowLoading(bool show) {
 
 void API::Toast(const std::string& text) {
   lastToast_ = text;
-  if (showToast) showToast(text);
-  else ToastMgr::Show(text);
+  if (showToast)
+    showToast(text);
+  else
+    ToastMgr::Show(text);
 }
 
 void API::ShowBanner(AnalyticID::BannerPosition position, AnalyticID::BannerPlaceID placement) {
@@ -226,7 +231,8 @@ int API::VersionNumberOf(std::string_view text) {
   std::vector<std::string_view> parts;
   for (size_t begin = 0;;) {
     size_t dot = text.find('.', begin);
-    parts.push_back(text.substr(begin, dot == std::string_view::npos ? std::string_view::npos : dot - begin));
+    parts.push_back(
+        text.substr(begin, dot == std::string_view::npos ? std::string_view::npos : dot - begin));
     if (dot == std::string_view::npos) break;
     begin = dot + 1;
   }
@@ -278,7 +284,8 @@ void API::CheckDayCohort() {
   if (startVersion != version) return;
   auto start = ParseLocal(startDay);
   if (!start) {
-    engine::Debug::LogError("Stored StartDay \"" + startDay + "\" is not a date; day cohorts skipped");
+    engine::Debug::LogError("Stored StartDay \"" + startDay +
+                            "\" is not a date; day cohorts skipped");
     return;
   }
   auto elapsed = std::chrono::duration<double>(now - *start).count();

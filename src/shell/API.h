@@ -42,7 +42,8 @@ class API : public engine::Component {
   void Start() override;
   void OnDestroy() override;
 
-  void ShowBanner(AnalyticID::BannerPosition position, AnalyticID::BannerPlaceID placement = AnalyticID::BannerPlaceID::None);
+  void ShowBanner(AnalyticID::BannerPosition position,
+                  AnalyticID::BannerPlaceID placement = AnalyticID::BannerPlaceID::None);
   void HideBanner();
   bool bannerShowing() const { return bannerShowing_; }
   // Continues in onClosed whatever happens; false at once when interstitials are off or offline.
@@ -64,7 +65,8 @@ class API : public engine::Component {
   // The messaging token arrived (kept for the push hooks only; never logged or tracked).
   static const std::string& MessagingToken() { return messagingToken_; }
   static inline std::function<void(const std::string& token)> onTokenReceived;
-  static inline std::function<void(const std::string& title, const std::string& body)> onMessageReceived;
+  static inline std::function<void(const std::string& title, const std::string& body)>
+      onMessageReceived;
 
   // Applies a remote "api_infor" value; a malformed one keeps the current settings.
   void ApplyRemoteSettings(const engine::Json& value);

@@ -19,13 +19,20 @@ engine::AdBannerPosition ToNetwork(AnalyticID::BannerPosition p) {
   using P = AnalyticID::BannerPosition;
   using N = engine::AdBannerPosition;
   switch (p) {
-    case P::Bottom: return N::Bottom;
-    case P::Top: return N::Top;
-    case P::TopLeft: return N::TopLeft;
-    case P::TopRight: return N::TopRight;
-    case P::BottomLeft: return N::BottomLeft;
-    case P::BottomRight: return N::BottomRight;
-    case P::Center: return N::Center;
+    case P::Bottom:
+      return N::Bottom;
+    case P::Top:
+      return N::Top;
+    case P::TopLeft:
+      return N::TopLeft;
+    case P::TopRight:
+      return N::TopRight;
+    case P::BottomLeft:
+      return N::BottomLeft;
+    case P::BottomRight:
+      return N::BottomRight;
+    case P::Center:
+      return N::Center;
   }
   return N::Bottom;
 }

@@ -37,8 +37,12 @@ void AudioManager::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-engine::AudioChannel* AudioManager::musicChannel() const { return audio_ ? &audio_->music() : nullptr; }
-engine::AudioChannel* AudioManager::effectChannel() const { return audio_ ? &audio_->effects() : nullptr; }
+engine::AudioChannel* AudioManager::musicChannel() const {
+  return audio_ ? &audio_->music() : nullptr;
+}
+engine::AudioChannel* AudioManager::effectChannel() const {
+  return audio_ ? &audio_->effects() : nullptr;
+}
 
 const Sound* AudioManager::FindSound(std::string_view name) const {
   for (auto& s : sounds)
@@ -90,7 +94,9 @@ void AudioManager::PlayMusic(std::string_view name) {
   std::shared_ptr<engine::AudioClip> clip;
   for (auto& t : tracks)
     if (t.name == name && audio_) clip = audio_->library().Clip(t.name);
-  if (!clip) engine::Debug::LogWarning("No music track named \"" + std::string(name) + "\"; the music stops");
+  if (!clip)
+    engine::Debug::LogWarning("No music track named \"" + std::string(name) +
+                              "\"; the music stops");
   StopRoutine("CrossFade");
   StartRoutine("CrossFade", CrossFade(std::move(clip)));
 }
@@ -103,7 +109,8 @@ engine::Routine AudioManager::CrossFade(std::shared_ptr<engine::AudioClip> clip)
   // It scales the saved volume by t / kFadeSeconds, so it ends exactly on the saved volume.
   if (music->IsPlaying()) {
     // A fade that was cut short continues down from where it was.
-    float level = target > 0 ? std::min(1.0f, audio_->groupVolume(engine::AudioGroup::Music) / target) : 0;
+    float level =
+        target > 0 ? std::min(1.0f, audio_->groupVolume(engine::AudioGroup::Music) / target) : 0;
     for (float t = kFadeSeconds * level; t > 0; t -= time().unscaledDeltaTime) {
       audio_->SetGroupVolume(engine::AudioGroup::Music, t / kFadeSeconds * target);
       co_await engine::Wait::NextFrame();
@@ -126,12 +133,18 @@ engine::Routine AudioManager::CrossFade(std::shared_ptr<engine::AudioClip> clip)
 
 const char* AudioManager::TrackOfMode(eModeGame mode) {
   switch (mode) {
-    case eModeGame::Brevik: return "BGGameplay1";
-    case eModeGame::Tunnelix: return "BGGameplay2";
-    case eModeGame::PullThePin: return "BGGameplay3";
-    case eModeGame::Map: return "BGDecor";
-    case eModeGame::Racing: return "BGGameplay4";
-    case eModeGame::None: break;
+    case eModeGame::Brevik:
+      return "BGGameplay1";
+    case eModeGame::Tunnelix:
+      return "BGGameplay2";
+    case eModeGame::PullThePin:
+      return "BGGameplay3";
+    case eModeGame::Map:
+      return "BGDecor";
+    case eModeGame::Racing:
+      return "BGGameplay4";
+    case eModeGame::None:
+      break;
   }
   return "BGMenu";
 }

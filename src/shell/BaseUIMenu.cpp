@@ -37,8 +37,10 @@ void BaseUIMenu::Pop() {
     return;
   }
   MarkClosed();
-  if (destroyOnClose) gameObject().Destroy();
-  else gameObject().SetActive(false);
+  if (destroyOnClose)
+    gameObject().Destroy();
+  else
+    gameObject().SetActive(false);
 }
 
 void BaseUIMenu::MarkClosed() {
@@ -64,7 +66,8 @@ void BaseUIMenu::Update() {
   if (auto* g = GetComponent<engine::CanvasGroup>()) g->SetAlpha(std::min(1.0f, t * 2));
   if (openAnimation == eMenuAnimation::Pop)
     if (engine::GameObject* p = panel.Get())
-      p->transform().SetLocalScale(panelScale_ * engine::Mathf::LerpUnclamped(0.8f, 1.0f, BackOut(t)));
+      p->transform().SetLocalScale(panelScale_ *
+                                   engine::Mathf::LerpUnclamped(0.8f, 1.0f, BackOut(t)));
   if (t >= 1) {
     animTime_ = -1;
     return;

@@ -19,19 +19,18 @@ namespace game {
 enum class eMenuAnimation { None, Pop, Fade };
 
 inline const engine::EnumNames<eMenuAnimation>& NamesOf(eMenuAnimation) {
-  static const engine::EnumNames<eMenuAnimation> n{{"None", eMenuAnimation::None},
-                                                   {"Pop", eMenuAnimation::Pop},
-                                                   {"Fade", eMenuAnimation::Fade}};
+  static const engine::EnumNames<eMenuAnimation> n{
+      {"None", eMenuAnimation::None}, {"Pop", eMenuAnimation::Pop}, {"Fade", eMenuAnimation::Fade}};
   return n;
 }
 
 class BaseUIMenu : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Button>> closeButtons;  // each pressed: Pop()
-  engine::Ref<engine::GameObject> panel;     // what the opening animation scales
+  engine::Ref<engine::GameObject> panel;                  // what the opening animation scales
   eMenuAnimation openAnimation = eMenuAnimation::None;
   float openSeconds = 0.25f;
-  bool destroyOnClose = false;               // otherwise kept hidden for the next opening
+  bool destroyOnClose = false;  // otherwise kept hidden for the next opening
 
   // Runs every time the screen is opened; subclasses unpack their parameters by position and
   // call the base first.

@@ -9,14 +9,16 @@
 namespace game {
 
 void ComingSoonPanel::Start() {
-  if (auto* b = continueButton.Get()) b->onClick.AddListener([this] { PressedContinueBtn(); }, *this);
+  if (auto* b = continueButton.Get())
+    b->onClick.AddListener([this] { PressedContinueBtn(); }, *this);
 }
 
 void ComingSoonPanel::PressedContinueBtn() {
   if (skipsEntry) {
     auto& user = UserConfig::Instance();
     int count = 0;
-    if (auto* config = RemoteConfigStore::Instance()) count = static_cast<int>(config->levelConfig.Lv.size());
+    if (auto* config = RemoteConfigStore::Instance())
+      count = static_cast<int>(config->levelConfig.Lv.size());
     // Past the last entry there is nothing to skip to: stay, rather than run off the list.
     if (user.LevelPlay() < count) {
       user.SetLevelPlay(user.LevelPlay() + 1);

@@ -30,33 +30,75 @@ class GameData : public engine::Component, public engine::ISaveData {
   void SaveData();
 
   bool MuteAll() const { return Data.MuteAll; }
-  void SetMuteAll(bool v) { Data.MuteAll = v; Save(); }
+  void SetMuteAll(bool v) {
+    Data.MuteAll = v;
+    Save();
+  }
   bool Music() const { return Data.Music; }
-  void SetMusic(bool v) { Data.Music = v; Save(); }
+  void SetMusic(bool v) {
+    Data.Music = v;
+    Save();
+  }
   bool SoundFX() const { return Data.SoundFX; }
-  void SetSoundFX(bool v) { Data.SoundFX = v; Save(); }
+  void SetSoundFX(bool v) {
+    Data.SoundFX = v;
+    Save();
+  }
   bool Vibrate() const { return Data.Vibrate; }
-  void SetVibrate(bool v) { Data.Vibrate = v; Save(); }
+  void SetVibrate(bool v) {
+    Data.Vibrate = v;
+    Save();
+  }
   float MasterVolume() const { return Data.MasterVolume; }
-  void SetMasterVolume(float v) { Data.MasterVolume = v; Save(); }
+  void SetMasterVolume(float v) {
+    Data.MasterVolume = v;
+    Save();
+  }
   float MusicVolume() const { return Data.MusicVolume; }
-  void SetMusicVolume(float v) { Data.MusicVolume = v; Save(); }
+  void SetMusicVolume(float v) {
+    Data.MusicVolume = v;
+    Save();
+  }
   float SoundFXVolume() const { return Data.SoundFXVolume; }
-  void SetSoundFXVolume(float v) { Data.SoundFXVolume = v; Save(); }
+  void SetSoundFXVolume(float v) {
+    Data.SoundFXVolume = v;
+    Save();
+  }
   bool FirstOpen() const { return Data.FirstOpen; }
-  void SetFirstOpen(bool v) { Data.FirstOpen = v; Save(); }
+  void SetFirstOpen(bool v) {
+    Data.FirstOpen = v;
+    Save();
+  }
   float StartAngleSpin() const { return Data.StartAngleSpin; }
-  void SetStartAngleSpin(float v) { Data.StartAngleSpin = v; Save(); }
+  void SetStartAngleSpin(float v) {
+    Data.StartAngleSpin = v;
+    Save();
+  }
   const std::string& TimeSpin() const { return Data.TimeSpin; }
-  void SetTimeSpin(std::string v) { Data.TimeSpin = std::move(v); Save(); }
+  void SetTimeSpin(std::string v) {
+    Data.TimeSpin = std::move(v);
+    Save();
+  }
   int NumberSpin() const { return Data.numberSpin; }
-  void SetNumberSpin(int v) { Data.numberSpin = v; Save(); }
+  void SetNumberSpin(int v) {
+    Data.numberSpin = v;
+    Save();
+  }
   int IndexOfDayDaily() const { return Data.indexOfDayDaily; }
-  void SetIndexOfDayDaily(int v) { Data.indexOfDayDaily = v; Save(); }
+  void SetIndexOfDayDaily(int v) {
+    Data.indexOfDayDaily = v;
+    Save();
+  }
   int DayClamReward() const { return Data.dayClamReward; }
-  void SetDayClamReward(int v) { Data.dayClamReward = v; Save(); }
+  void SetDayClamReward(int v) {
+    Data.dayClamReward = v;
+    Save();
+  }
   int CountRewardLottery() const { return Data.CountRewardLottery; }
-  void SetCountRewardLottery(int v) { Data.CountRewardLottery = v; Save(); }
+  void SetCountRewardLottery(int v) {
+    Data.CountRewardLottery = v;
+    Save();
+  }
 
   template <class B>
   static void Reflect(B&) {}

@@ -2,7 +2,9 @@
 
 namespace game {
 
-std::string GameDataSave::ToJson() const { return engine::TypeInfoOf<GameDataSave>().WriteObject(this).dump(); }
+std::string GameDataSave::ToJson() const {
+  return engine::TypeInfoOf<GameDataSave>().WriteObject(this).dump();
+}
 
 GameDataSave GameDataSave::FromJson(const std::string& text, std::string* error) {
   GameDataSave out;

@@ -11,14 +11,15 @@ namespace game {
 void HandleEventWithAudio::Start() {
   auto* skeleton = GetComponent<engine::SkeletonAnimation>();
   if (!skeleton) {
-    engine::Debug::LogError("HandleEventWithAudio on \"" + gameObject().name() + "\" needs a SkeletonAnimation");
+    engine::Debug::LogError("HandleEventWithAudio on \"" + gameObject().name() +
+                            "\" needs a SkeletonAnimation");
     return;
   }
   if (!skeleton->Initialize() || !skeleton->valid()) return;
   const auto& names = skeleton->skeleton()->data().eventNames;
   if (std::find(names.begin(), names.end(), eventName) == names.end()) {
-    engine::Debug::LogWarning("HandleEventWithAudio on \"" + gameObject().name() + "\": the skeleton has no event \"" +
-                              eventName + "\"");
+    engine::Debug::LogWarning("HandleEventWithAudio on \"" + gameObject().name() +
+                              "\": the skeleton has no event \"" + eventName + "\"");
     return;
   }
   // Bound to our lifetime: the listener goes with us.

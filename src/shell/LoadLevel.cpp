@@ -27,18 +27,29 @@ void LoadLevel::OnDestroy() {
 
 void LoadLevel::Start() {
   auto* gm = GameManager::Instance();
-  if (gm && gm->isTest) TestLoad();
-  else NormalLoad(true);
+  if (gm && gm->isTest)
+    TestLoad();
+  else
+    NormalLoad(true);
 }
 
 std::string LoadLevel::LevelPath(int mode, int level) {
   const char* base = nullptr;
   switch (static_cast<eModeGame>(mode)) {
-    case eModeGame::Brevik: base = "Brevik/Level/Level_"; break;
-    case eModeGame::Tunnelix: base = "Tunnelix/Level_New/Level_"; break;
-    case eModeGame::PullThePin: base = "PinPullLevels/Level_"; break;
-    case eModeGame::Racing: base = "RacingLevels/Level_"; break;
-    default: return {};
+    case eModeGame::Brevik:
+      base = "Brevik/Level/Level_";
+      break;
+    case eModeGame::Tunnelix:
+      base = "Tunnelix/Level_New/Level_";
+      break;
+    case eModeGame::PullThePin:
+      base = "PinPullLevels/Level_";
+      break;
+    case eModeGame::Racing:
+      base = "RacingLevels/Level_";
+      break;
+    default:
+      return {};
   }
   return base + std::to_string(level);
 }
@@ -81,7 +92,8 @@ std::optional<LoadLevel::Choice> LoadLevel::ChooseLevel(std::string* error) {
     if (!read(levelPlay - 2, previous)) return std::nullopt;
     int racing = UserConfig::Instance().LevelRacing();
     if (c.mode != static_cast<int>(eModeGame::Tunnelix) &&
-        previous.mode == static_cast<int>(eModeGame::Tunnelix) && racing == c.entry.background + 1) {
+        previous.mode == static_cast<int>(eModeGame::Tunnelix) &&
+        racing == c.entry.background + 1) {
       c.mode = static_cast<int>(eModeGame::Racing);
       c.level = racing;
     }
@@ -108,8 +120,9 @@ void LoadLevel::LoadCurrentLevel() { NormalLoad(false); }
 
 void LoadLevel::ShowBackground(int number) {
   if (bgs.empty()) return;
-  size_t index = number >= 0 && static_cast<size_t>(number) < bgs.size() ? static_cast<size_t>(number)
-                                                                           : bgs.size() - 1;
+  size_t index = number >= 0 && static_cast<size_t>(number) < bgs.size()
+                     ? static_cast<size_t>(number)
+                     : bgs.size() - 1;
   if (auto* bg = bgs[index].Get()) bg->SetActive(true);
 }
 
@@ -161,12 +174,20 @@ void LoadLevel::TestLoad() {
   eModeGame mode = gm ? gm->currentModeGame : eModeGame::None;
   std::string path;
   switch (mode) {
-    case eModeGame::PullThePin: path = "PinPullLevels/Level_29"; break;
-    case eModeGame::Brevik: path = "Brevik/Level/Level_6"; break;
-    case eModeGame::Tunnelix: path = "Tunnelix/Level/Level_106"; break;
-    default: return;
+    case eModeGame::PullThePin:
+      path = "PinPullLevels/Level_29";
+      break;
+    case eModeGame::Brevik:
+      path = "Brevik/Level/Level_6";
+      break;
+    case eModeGame::Tunnelix:
+      path = "Tunnelix/Level/Level_106";
+      break;
+    default:
+      return;
   }
-  if (!world().resources().Exists(path)) return Fail("the test level \"" + path + "\" does not exist");
+  if (!world().resources().Exists(path))
+    return Fail("the test level \"" + path + "\" does not exist");
   Place(static_cast<int>(mode), path);
 }
 

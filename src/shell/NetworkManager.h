@@ -2,8 +2,8 @@
 // The "no connection" panel of the start-up scene. Its retry button hides the panel and asks
 // the splash to check the connection again.
 
-#include "engine/core/Component.h"
 #include "engine/canvas/Button.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace game {

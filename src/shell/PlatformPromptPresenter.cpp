@@ -12,7 +12,8 @@ void PlatformPromptPresenter::PollInput(engine::World& world) {
   auto* screens = world.Get<CanvasManager>();
   if (auto* consent = world.Get<engine::ConsentPrompt>(); consent && consent->asking()) {
     if (!screens || (!screens->IsOpen(kConsentPopup) && !screens->Push(kConsentPopup))) {
-      engine::Debug::LogError("The tracking-consent question cannot be shown; taken as not allowed");
+      engine::Debug::LogError(
+          "The tracking-consent question cannot be shown; taken as not allowed");
       consent->Answer(false);
     }
   }

@@ -30,12 +30,14 @@ bool ReadGroup(const engine::Json& value, G& out, std::string_view key) {
   if (value.is_string()) {
     j = engine::Json::parse(value.get<std::string>(), nullptr, false);
     if (j.is_discarded()) {
-      engine::Debug::LogError("Remote config \"" + std::string(key) + "\" is not JSON; keeping the previous values");
+      engine::Debug::LogError("Remote config \"" + std::string(key) +
+                              "\" is not JSON; keeping the previous values");
       return false;
     }
   }
   if (!j.is_object()) {
-    engine::Debug::LogError("Remote config \"" + std::string(key) + "\" is not an object; keeping the previous values");
+    engine::Debug::LogError("Remote config \"" + std::string(key) +
+                            "\" is not an object; keeping the previous values");
     return false;
   }
   G tmp = out;  // fields the remote value lacks keep their current values
@@ -69,7 +71,9 @@ uint64_t RemoteConfigStore::SubscribeOnSetDataCompleted(std::function<void()> h)
   e.onSetDataCompleted[e.nextId] = std::move(h);
   return e.nextId++;
 }
-void RemoteConfigStore::UnsubscribeOnSetDataCompleted(uint64_t id) { Events().onSetDataCompleted.erase(id); }
+void RemoteConfigStore::UnsubscribeOnSetDataCompleted(uint64_t id) {
+  Events().onSetDataCompleted.erase(id);
+}
 
 void RemoteConfigStore::Awake() {
   instance_ = this;
@@ -83,7 +87,8 @@ void RemoteConfigStore::Awake() {
     if (defaults.value().contains(key)) ApplyGroup(key, defaults.value()[key]);
   // The service learns every default (ours and the contributors'), so it can check the types
   // of what arrives against them.
-  if (auto* service = world().Get<engine::RemoteConfigService>()) service->AddDefaults(BuildDefaults());
+  if (auto* service = world().Get<engine::RemoteConfigService>())
+    service->AddDefaults(BuildDefaults());
 }
 
 void RemoteConfigStore::OnDestroy() {

@@ -22,7 +22,8 @@ void ScreenAnalytics::Start() {
 
 void ScreenAnalytics::OnButtonPressed() {
   if (trackingType != TrackingType::Button) return;
-  TrackingManager::Track("screen_follow", {{AnalyticID::NameOf(screenID), AnalyticID::NameOf(buttonID)}});
+  TrackingManager::Track("screen_follow",
+                         {{AnalyticID::NameOf(screenID), AnalyticID::NameOf(buttonID)}});
 }
 
 }  // namespace game

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace game {

@@ -21,19 +21,21 @@ void TrackingManager::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-engine::SendResult TrackingManager::SendTo(std::vector<std::shared_ptr<engine::AnalyticsBackend>>& list,
-                                           engine::AnalyticsEvent event) {
+engine::SendResult TrackingManager::SendTo(
+    std::vector<std::shared_ptr<engine::AnalyticsBackend>>& list, engine::AnalyticsEvent event) {
   event.wallTime = engine::UtcTimestamp();
   event.runSeconds = world().time().unscaledTime;
   engine::SendResult first;
   for (auto& backend : list) {
     engine::SendResult r = backend->Send(event);
-    if (!r.ok && first.ok) first = engine::SendResult::Fail(std::string(backend->name()) + ": " + r.error);
+    if (!r.ok && first.ok)
+      first = engine::SendResult::Fail(std::string(backend->name()) + ": " + r.error);
   }
   return first;
 }
 
-engine::SendResult TrackingManager::TrackEvent(const std::string& name, engine::AnalyticsParams parameters) {
+engine::SendResult TrackingManager::TrackEvent(const std::string& name,
+                                               engine::AnalyticsParams parameters) {
   engine::AnalyticsEvent e;
   e.channel = engine::AnalyticsChannel::Analytics;
   e.name = name;
@@ -64,6 +66,8 @@ void TrackingManager::OnApplicationPause(bool paused) {
   for (auto& b : Analytics) b->Flush();
 }
 
-void TrackingManager::OnApplicationFocus(bool focused) { TrackEvent(focused ? "app_back" : "app_ignore"); }
+void TrackingManager::OnApplicationFocus(bool focused) {
+  TrackEvent(focused ? "app_back" : "app_ignore");
+}
 
 }  // namespace game

@@ -24,11 +24,24 @@ void TransitionFX::ChooseImages() {
     label = "ESCAPE";
   } else {
     switch (gm->currentModeGame) {
-      case eModeGame::Brevik: index = 0; label = "UP"; break;
-      case eModeGame::PullThePin: index = 2; label = "PIN"; break;
-      case eModeGame::Tunnelix: index = 1; label = "ESCAPE"; break;
-      case eModeGame::Racing: index = 1; label = "RACING"; break;
-      default: return;  // None and Map keep the images they have
+      case eModeGame::Brevik:
+        index = 0;
+        label = "UP";
+        break;
+      case eModeGame::PullThePin:
+        index = 2;
+        label = "PIN";
+        break;
+      case eModeGame::Tunnelix:
+        index = 1;
+        label = "ESCAPE";
+        break;
+      case eModeGame::Racing:
+        index = 1;
+        label = "RACING";
+        break;
+      default:
+        return;  // None and Map keep the images they have
     }
   }
   imageIndex_ = index;
@@ -40,8 +53,10 @@ void TransitionFX::ShowImages() {
   // A mask shows a sprite of the art set; a logo is either a sprite or, on a text, a title.
   auto apply = [](engine::GameObject* target, const std::vector<std::string>& list, int i) {
     if (!target || i < 0 || i >= static_cast<int>(list.size())) return;
-    if (auto* image = target->GetComponent<engine::Image>()) image->sprite = list[size_t(i)];
-    else if (auto* text = target->GetComponent<engine::Text>()) text->text = list[size_t(i)];
+    if (auto* image = target->GetComponent<engine::Image>())
+      image->sprite = list[size_t(i)];
+    else if (auto* text = target->GetComponent<engine::Text>())
+      text->text = list[size_t(i)];
   };
   apply(mask.Get(), listMask, imageIndex_);
   apply(logo.Get(), listLogo, imageIndex_);

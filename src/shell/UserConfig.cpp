@@ -40,23 +40,74 @@ void UserConfig::SetLevelPlay(int v) {
   levelPlay_ = v;
   WriteInt(GV::LevelPlay, v);
 }
-void UserConfig::SetBestLevelPlay(int v) { bestLevelPlay_ = v; WriteInt(GV::BestLevelPlay, v); }
-void UserConfig::SetLevelPlayUnlocked(int v) { levelPlayUnlocked_ = v; WriteInt(GV::LevelPlayUnlocked, v); }
-void UserConfig::SetLevelBrevik(int v) { levelBrevik_ = v; WriteInt(GV::LevelBrevik, v); }
-void UserConfig::SetLevelPullThePin(int v) { levelPullThePin_ = v; WriteInt(GV::LevelPullThePin, v); }
-void UserConfig::SetLevelEscape(int v) { levelEscape_ = v; WriteInt(GV::LevelEscape, v); }
-void UserConfig::SetLevelRacing(int v) { levelRacing_ = v; WriteInt(GV::LevelRacing, v); }
-void UserConfig::SetCoin(int v) { coin_ = v; WriteInt(GV::Coin, v); }
-void UserConfig::SetDiamond(int v) { diamond_ = v; WriteInt(GV::Diamond, v); }
-void UserConfig::SetStar(int v) { star_ = v; WriteInt(GV::Star, v); }
-void UserConfig::SetStarProgressLevel(int v) { starProgressLevel_ = v; WriteInt(GV::StarProgressLevel, v); }
-void UserConfig::SetKey(int v) { key_ = v; WriteInt(GV::Key, v); }
-void UserConfig::SetCurrentSkinUsing(int v) { currentSkinUsing_ = v; WriteInt(GV::CurrentSkinUsing, v); }
-void UserConfig::SetCurrentCarUsing(int v) { currentCarUsing_ = v; WriteInt(GV::CurrentCarUsing, v); }
-void UserConfig::SetSkinProgress(int v) { skinProgress_ = v; WriteInt(GV::SkinProgress, v); }
-void UserConfig::SetTutMagnet(int v) { tutMagnet_ = v; WriteInt(GV::TutMagnet, v); }
-void UserConfig::SetIsNewLevel(int v) { isNewLevel_ = v; WriteInt(GV::IsNewLevel, v); }
-void UserConfig::SetIsTutDecor(int v) { isTutDecor_ = v; WriteInt(GV::IsTutDecor, v); }
+void UserConfig::SetBestLevelPlay(int v) {
+  bestLevelPlay_ = v;
+  WriteInt(GV::BestLevelPlay, v);
+}
+void UserConfig::SetLevelPlayUnlocked(int v) {
+  levelPlayUnlocked_ = v;
+  WriteInt(GV::LevelPlayUnlocked, v);
+}
+void UserConfig::SetLevelBrevik(int v) {
+  levelBrevik_ = v;
+  WriteInt(GV::LevelBrevik, v);
+}
+void UserConfig::SetLevelPullThePin(int v) {
+  levelPullThePin_ = v;
+  WriteInt(GV::LevelPullThePin, v);
+}
+void UserConfig::SetLevelEscape(int v) {
+  levelEscape_ = v;
+  WriteInt(GV::LevelEscape, v);
+}
+void UserConfig::SetLevelRacing(int v) {
+  levelRacing_ = v;
+  WriteInt(GV::LevelRacing, v);
+}
+void UserConfig::SetCoin(int v) {
+  coin_ = v;
+  WriteInt(GV::Coin, v);
+}
+void UserConfig::SetDiamond(int v) {
+  diamond_ = v;
+  WriteInt(GV::Diamond, v);
+}
+void UserConfig::SetStar(int v) {
+  star_ = v;
+  WriteInt(GV::Star, v);
+}
+void UserConfig::SetStarProgressLevel(int v) {
+  starProgressLevel_ = v;
+  WriteInt(GV::StarProgressLevel, v);
+}
+void UserConfig::SetKey(int v) {
+  key_ = v;
+  WriteInt(GV::Key, v);
+}
+void UserConfig::SetCurrentSkinUsing(int v) {
+  currentSkinUsing_ = v;
+  WriteInt(GV::CurrentSkinUsing, v);
+}
+void UserConfig::SetCurrentCarUsing(int v) {
+  currentCarUsing_ = v;
+  WriteInt(GV::CurrentCarUsing, v);
+}
+void UserConfig::SetSkinProgress(int v) {
+  skinProgress_ = v;
+  WriteInt(GV::SkinProgress, v);
+}
+void UserConfig::SetTutMagnet(int v) {
+  tutMagnet_ = v;
+  WriteInt(GV::TutMagnet, v);
+}
+void UserConfig::SetIsNewLevel(int v) {
+  isNewLevel_ = v;
+  WriteInt(GV::IsNewLevel, v);
+}
+void UserConfig::SetIsTutDecor(int v) {
+  isTutDecor_ = v;
+  WriteInt(GV::IsTutDecor, v);
+}
 
 void UserConfig::SetAreaUnlock(int area, bool v) {
   if (area < 0 || area >= 4) return;
@@ -142,11 +193,13 @@ const std::vector<std::string>& Campaign() {
 LevelEntry EntryAt(int index) {
   const auto& lv = Campaign();
   if (index < 0 || static_cast<size_t>(index) >= lv.size())
-    throw StepFailure{"campaign entry " + std::to_string(index) + " is past the end of levelConfig.Lv (" +
-                      std::to_string(lv.size()) + " entries)"};
+    throw StepFailure{"campaign entry " + std::to_string(index) +
+                      " is past the end of levelConfig.Lv (" + std::to_string(lv.size()) +
+                      " entries)"};
   auto e = LevelEntry::Parse(lv[static_cast<size_t>(index)]);
-  if (!e) throw StepFailure{"campaign entry " + std::to_string(index) + " \"" + lv[static_cast<size_t>(index)] +
-                            "\" is not mode-level-background"};
+  if (!e)
+    throw StepFailure{"campaign entry " + std::to_string(index) + " \"" +
+                      lv[static_cast<size_t>(index)] + "\" is not mode-level-background"};
   return *e;
 }
 }  // namespace
@@ -204,13 +257,16 @@ void UserConfig::LoadSteps() {
     AddSkinUnlocked(0);
     AddCarUnlocked(0);
     LevelEntry first = EntryAt(0);
-    if (auto* gm = GameManager::Instance()) gm->currentModeGame = static_cast<eModeGame>(first.mode);
+    if (auto* gm = GameManager::Instance())
+      gm->currentModeGame = static_cast<eModeGame>(first.mode);
   }
   // 5.
   DailyDayCheck();
   // 6.–9.
-  for (int a = 0; a < 4; ++a) areaUnlock_[static_cast<size_t>(a)] = s.GetInt(GV::AreaUnlock[a], 0) != 0;
-  for (int a = 0; a < 4; ++a) areaData[static_cast<size_t>(a)] = SettingsArrays::GetIntArray(s, GV::Area[a]);
+  for (int a = 0; a < 4; ++a)
+    areaUnlock_[static_cast<size_t>(a)] = s.GetInt(GV::AreaUnlock[a], 0) != 0;
+  for (int a = 0; a < 4; ++a)
+    areaData[static_cast<size_t>(a)] = SettingsArrays::GetIntArray(s, GV::Area[a]);
   for (int a = 0; a < 4; ++a) {
     auto list = SettingsArrays::GetStringArray(s, GV::AreaItemUnlock[a]);
     auto& mine = itemAreaUnlock[static_cast<size_t>(a)];
@@ -228,7 +284,8 @@ void UserConfig::ComputeStartMode() {
   auto* rc = RemoteConfigStore::Instance();
   if (rc && rc->gameConfig.modeRacingOn && u >= 2) {
     LevelEntry earlier = EntryAt(u - 2);
-    if (candidate.mode != 2 && earlier.mode == 2 && levelRacing_ == candidate.background + 1) mode = 5;
+    if (candidate.mode != 2 && earlier.mode == 2 && levelRacing_ == candidate.background + 1)
+      mode = 5;
   }
   if (auto* gm = GameManager::Instance()) gm->currentModeGame = static_cast<eModeGame>(mode);
 }
@@ -253,7 +310,8 @@ void UserConfig::DailyDayCheck() {
 void UserConfig::ComputeLevelUnlockArea() {
   levelUnlockArea.clear();
   const auto& lv = Campaign();
-  int openMap = RemoteConfigStore::Instance() ? RemoteConfigStore::Instance()->gameConfig.levelOpenMap : 0;
+  int openMap =
+      RemoteConfigStore::Instance() ? RemoteConfigStore::Instance()->gameConfig.levelOpenMap : 0;
   int runBackground = -1;
   for (size_t i = 0; i < lv.size(); ++i) {
     LevelEntry e = EntryAt(static_cast<int>(i));

@@ -78,7 +78,9 @@ class UserConfig {
   void SetIsNewLevel(int v);
   int IsTutDecor() const { return isTutDecor_; }
   void SetIsTutDecor(int v);
-  bool AreaUnlock(int area) const { return area >= 0 && area < 4 && areaUnlock_[static_cast<size_t>(area)]; }
+  bool AreaUnlock(int area) const {
+    return area >= 0 && area < 4 && areaUnlock_[static_cast<size_t>(area)];
+  }
   void SetAreaUnlock(int area, bool v);
 
   // ---- owned things ----
@@ -102,8 +104,8 @@ class UserConfig {
 
   engine::SettingsStore* store_ = nullptr;
   int levelPlay_ = 0, bestLevelPlay_ = 0, levelPlayUnlocked_ = 0, levelBrevik_ = 0,
-      levelPullThePin_ = 0, levelEscape_ = 0, levelRacing_ = 0, coin_ = 0, diamond_ = 0,
-      star_ = 0, starProgressLevel_ = 0, key_ = 0, currentSkinUsing_ = 0, currentCarUsing_ = 0,
+      levelPullThePin_ = 0, levelEscape_ = 0, levelRacing_ = 0, coin_ = 0, diamond_ = 0, star_ = 0,
+      starProgressLevel_ = 0, key_ = 0, currentSkinUsing_ = 0, currentCarUsing_ = 0,
       skinProgress_ = 0, tutMagnet_ = 0, isNewLevel_ = 0, isTutDecor_ = 0;
   std::array<bool, 4> areaUnlock_{};
 };

@@ -9,8 +9,9 @@ enum class eModeGame { None = 0, Brevik = 1, Tunnelix = 2, PullThePin = 3, Map =
 
 inline const engine::EnumNames<eModeGame>& NamesOf(eModeGame) {
   static const engine::EnumNames<eModeGame> names{
-      {"None", eModeGame::None},         {"Brevik", eModeGame::Brevik}, {"Tunnelix", eModeGame::Tunnelix},
-      {"PullThePin", eModeGame::PullThePin}, {"Map", eModeGame::Map},   {"Racing", eModeGame::Racing}};
+      {"None", eModeGame::None},         {"Brevik", eModeGame::Brevik},
+      {"Tunnelix", eModeGame::Tunnelix}, {"PullThePin", eModeGame::PullThePin},
+      {"Map", eModeGame::Map},           {"Racing", eModeGame::Racing}};
   return names;
 }
 

@@ -32,9 +32,15 @@ void PlaySound(const char* name) {
 void ItemCollected::Awake() {
   // Ids of different kinds never collide in the collected-item list; a key is one per level.
   switch (typeItem) {
-    case eTypeItem::Diamond: ID += kDiamondIdBase; break;
-    case eTypeItem::Key: ID = UserConfig::Instance().LevelPlay(); break;
-    case eTypeItem::Coin: ID += kCoinIdBase; break;
+    case eTypeItem::Diamond:
+      ID += kDiamondIdBase;
+      break;
+    case eTypeItem::Key:
+      ID = UserConfig::Instance().LevelPlay();
+      break;
+    case eTypeItem::Coin:
+      ID += kCoinIdBase;
+      break;
   }
 }
 
@@ -43,7 +49,9 @@ void ItemCollected::Start() {
   body_ = GetComponent<engine::Rigidbody2D>();
 }
 
-void ItemCollected::OnTriggerEnter2D(engine::Collider2D& other) { Contact(other.gameObject(), true); }
+void ItemCollected::OnTriggerEnter2D(engine::Collider2D& other) {
+  Contact(other.gameObject(), true);
+}
 
 void ItemCollected::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (collision.collider) Contact(collision.gameObject(), false);

@@ -12,8 +12,11 @@ void Magnet::Start() {
   mask_ = 0;
   for (const auto& name : layerItem) {
     int layer = world().layers().NameToLayer(name);
-    if (layer >= 0) mask_ |= 1u << layer;
-    else engine::Debug::LogError("Magnet on " + gameObject().name() + ": no layer named \"" + name + "\"");
+    if (layer >= 0)
+      mask_ |= 1u << layer;
+    else
+      engine::Debug::LogError("Magnet on " + gameObject().name() + ": no layer named \"" + name +
+                              "\"");
   }
 }
 

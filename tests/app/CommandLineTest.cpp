@@ -1,9 +1,9 @@
 // The program's command line: good option sets parse, bad ones give a message pointing to
 // --help and never exit the process.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
@@ -15,10 +15,28 @@
 using app::ParseCommandLine;
 
 TEST(CommandLineTest, HeadlessRunOptionsParse) {
-  auto r = ParseCommandLine({"--headless", "--frames", "120", "--seed", "9", "--data-dir", "/tmp/x",
-                             "--screenshot", "a.png", "--screenshot-at", "2.5", "--screenshot",
-                             "b.png", "--ads", "instant", "--level", "3-12", "--size", "720x1280",
-                             "--analytics-url", "http://127.0.0.1:9000/collect", "--ad-outcomes",
+  auto r = ParseCommandLine({"--headless",
+                             "--frames",
+                             "120",
+                             "--seed",
+                             "9",
+                             "--data-dir",
+                             "/tmp/x",
+                             "--screenshot",
+                             "a.png",
+                             "--screenshot-at",
+                             "2.5",
+                             "--screenshot",
+                             "b.png",
+                             "--ads",
+                             "instant",
+                             "--level",
+                             "3-12",
+                             "--size",
+                             "720x1280",
+                             "--analytics-url",
+                             "http://127.0.0.1:9000/collect",
+                             "--ad-outcomes",
                              "watched,closed,failed"});
   ASSERT_TRUE(r.error.empty()) << r.error;
   EXPECT_TRUE(r.options.headless);
@@ -35,12 +53,23 @@ TEST(CommandLineTest, HeadlessRunOptionsParse) {
 }
 
 TEST(CommandLineTest, BadOptionsPointToHelp) {
-  const std::vector<std::vector<std::string>> bad = {
-      {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "12x"}, {"--seed", "abc"},
-      {"--max-seconds", "nan"}, {"--ads", "always"}, {"--screenshot-at", "1"},
-      {"--level", "9-1"}, {"--level", "3-"}, {"--size", "10x10"}, {"--data-dir"},
-      {"--analytics-url", "ftp://collector/x"}, {"--analytics-url"}, {"--ad-outcomes", "watched,maybe"},
-      {"--ad-outcomes", ""}, {"--ad-outcomes", "watched,"}};
+  const std::vector<std::vector<std::string>> bad = {{"--bogus"},
+                                                     {"--frames"},
+                                                     {"--frames", "-1"},
+                                                     {"--frames", "12x"},
+                                                     {"--seed", "abc"},
+                                                     {"--max-seconds", "nan"},
+                                                     {"--ads", "always"},
+                                                     {"--screenshot-at", "1"},
+                                                     {"--level", "9-1"},
+                                                     {"--level", "3-"},
+                                                     {"--size", "10x10"},
+                                                     {"--data-dir"},
+                                                     {"--analytics-url", "ftp://collector/x"},
+                                                     {"--analytics-url"},
+                                                     {"--ad-outcomes", "watched,maybe"},
+                                                     {"--ad-outcomes", ""},
+                                                     {"--ad-outcomes", "watched,"}};
   for (auto& args : bad) {
     auto r = ParseCommandLine(args);
     EXPECT_FALSE(r.error.empty()) << args[0];

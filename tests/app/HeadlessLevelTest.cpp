@@ -1,9 +1,8 @@
 // A headless run of the shipped game reaches the first campaign level and records it in the
 // analytics file of the player's data folder: started the first time, retried afterwards.
-#include <gtest/gtest.h>
-
 #include <fstream>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "app/Application.h"
@@ -53,5 +52,6 @@ TEST(HeadlessLevelTest, FirstCampaignLevelIsStartedThenRetried) {
   // A later launch on the same player data plays the same level again: a retry.
   app::Application again(Headless(dir));
   ASSERT_EQ(again.Run(), 0);
-  EXPECT_EQ(LevelEvents(dir.path()), (std::vector<std::string>{"lv_start_1", "lv_retry_1", "lv_retry_1"}));
+  EXPECT_EQ(LevelEvents(dir.path()),
+            (std::vector<std::string>{"lv_start_1", "lv_retry_1", "lv_retry_1"}));
 }

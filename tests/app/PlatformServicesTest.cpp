@@ -1,19 +1,19 @@
 // The app's platform services: a remote configuration file reaches the shell's groups,
 // scheduled reminders are listed by --list-notifications from the player's data, and the
 // audio manager of the start-up scene plays the menu music.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "app/Application.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Debug.h"
-#include "engine/core/World.h"
 #include "engine/canvas/Button.h"
+#include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/platform/ConsentPrompt.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/ReviewPrompt.h"
@@ -95,8 +95,9 @@ TEST(PlatformServices, ConsentPopupAsksAndItsButtonsAnswer) {
   if (auto* renderer = world.Get<engine::Renderer>()) {
     renderer->RequestScreenshot(shot.string());
     world.StepHeadless();
-    if (const char* keep = std::getenv("TT_KEEP_SCREENSHOTS")) std::filesystem::copy_file(
-        shot, std::filesystem::path(keep) / "consent.png", std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("TT_KEEP_SCREENSHOTS"))
+      std::filesystem::copy_file(shot, std::filesystem::path(keep) / "consent.png",
+                                 std::filesystem::copy_options::overwrite_existing);
   }
   EXPECT_TRUE(consent->asking()) << "waits for the player";
 
@@ -117,11 +118,15 @@ TEST(PlatformServices, ConsentPopupAsksAndItsButtonsAnswer) {
   review->Launch();
   world.RunFor(0.5);
   ASSERT_TRUE(screens->IsOpen(game::PlatformPromptPresenter::kReviewPopup));
-  if (auto* renderer = world.Get<engine::Renderer>(); renderer && std::getenv("TT_KEEP_SCREENSHOTS")) {
-    renderer->RequestScreenshot((std::filesystem::path(std::getenv("TT_KEEP_SCREENSHOTS")) / "review.png").string());
+  if (auto* renderer = world.Get<engine::Renderer>();
+      renderer && std::getenv("TT_KEEP_SCREENSHOTS")) {
+    renderer->RequestScreenshot(
+        (std::filesystem::path(std::getenv("TT_KEEP_SCREENSHOTS")) / "review.png").string());
     world.StepHeadless();
   }
-  engine::Transform* notNow = screens->Find(game::PlatformPromptPresenter::kReviewPopup)->transform().Find("Panel/NoButton");
+  engine::Transform* notNow = screens->Find(game::PlatformPromptPresenter::kReviewPopup)
+                                  ->transform()
+                                  .Find("Panel/NoButton");
   ASSERT_NE(notNow, nullptr);
   notNow->gameObject().GetComponent<engine::Button>()->Press();
   EXPECT_FALSE(review->visible());

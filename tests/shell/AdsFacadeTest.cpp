@@ -1,9 +1,9 @@
 // The ads facade: banners, interstitials (settings, reachability, spacing), rewarded videos
 // (single pending callback, unavailable toast), the remote ad settings, review once,
 // installed-app checks and the version number.
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "FacadeFixture.h"
 #include "engine/core/Debug.h"
@@ -18,9 +18,16 @@ TEST(AdsFacadeTest, VersionNumbersWeighPartsFromTheLast) {
     const char* text;
     int number;
   };
-  const Case cases[] = {{"1.2.3", 123}, {"2.10", 30},      {"1.0.0", 100}, {"7", 7},
-                        {"0.1.0", 10},  {"1.x.3", 103},    {"", 0},        {"3.", 30},
-                        {"99999999999", 0}, {"9.9.9.9.9.9.9.9.9.9.9", 2147483647}};
+  const Case cases[] = {{"1.2.3", 123},
+                        {"2.10", 30},
+                        {"1.0.0", 100},
+                        {"7", 7},
+                        {"0.1.0", 10},
+                        {"1.x.3", 103},
+                        {"", 0},
+                        {"3.", 30},
+                        {"99999999999", 0},
+                        {"9.9.9.9.9.9.9.9.9.9.9", 2147483647}};
   for (const auto& c : cases) EXPECT_EQ(API::VersionNumberOf(c.text), c.number) << c.text;
   EXPECT_EQ(API::GetVersionNumber(), API::VersionNumberOf(TT_VERSION));
 }
@@ -77,7 +84,8 @@ TEST(AdsFacadeTest, RewardedVideoPaysOnlyWhenWatchedAndIsTracked) {
                             [](auto& e) { return e.name == "RewardVideoAd"; });
   ASSERT_TRUE(first->Find("AdRequest"));
   EXPECT_EQ(std::get<std::string>(*first->Find("AdRequest")), "SkipLevel");
-  EXPECT_EQ(std::get<std::string>(*f.analytics->Last("RewardVideoAd")->Find("AdRequest")), "GetXCoin");
+  EXPECT_EQ(std::get<std::string>(*f.analytics->Last("RewardVideoAd")->Find("AdRequest")),
+            "GetXCoin");
 }
 
 TEST(AdsFacadeTest, ASecondRewardRequestDropsTheFirstCallback) {
@@ -165,7 +173,8 @@ TEST(AdsFacadeTest, RemoteAdSettingsApplyAndMalformedOnesKeepThePrevious) {
     EXPECT_TRUE(api.infor.IsUseReward) << value.dump();
     EXPECT_EQ(log.CountErrors(), 1) << value.dump();
   }
-  rc.Apply({{"api_infor", engine::Json{{"IsEnableDebug", true}, {"UseInterIntervalForReward", true}}}});
+  rc.Apply(
+      {{"api_infor", engine::Json{{"IsEnableDebug", true}, {"UseInterIntervalForReward", true}}}});
   EXPECT_TRUE(api.infor.IsEnableDebug) << "an object works as well as its text";
 }
 

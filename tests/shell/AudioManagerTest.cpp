@@ -295,9 +295,12 @@ TEST_F(AudioManagerTest, ButtonsClickAndSettingsTogglesShowTheSavedSwitches) {
     bool shown;
   };
   const Case cases[] = {
-      {true, false, true, false, false, true},   {false, true, true, false, false, false},
-      {true, false, false, false, false, false}, {false, true, false, false, false, true},
-      {true, false, false, true, false, false},  {false, true, false, true, false, false},
+      {true, false, true, false, false, true},
+      {false, true, true, false, false, false},
+      {true, false, false, false, false, false},
+      {false, true, false, false, false, true},
+      {true, false, false, true, false, false},
+      {false, true, false, true, false, false},
       {true, true, false, true, false, true},
       {false, false, false, false, true, true},  // a vibration toggle keeps its own value
   };

@@ -17,7 +17,8 @@ struct FacadeWorld {
   ShellWorld shell;
   engine::AdNetwork* ads = nullptr;
   std::shared_ptr<engine::MemoryAnalytics> analytics = std::make_shared<engine::MemoryAnalytics>();
-  std::shared_ptr<engine::MemoryAnalytics> attribution = std::make_shared<engine::MemoryAnalytics>();
+  std::shared_ptr<engine::MemoryAnalytics> attribution =
+      std::make_shared<engine::MemoryAnalytics>();
   bool online = true;
 
   explicit FacadeWorld(engine::AdNetworkOptions adOptions = Instant(), std::string pushToken = {}) {

@@ -29,9 +29,10 @@ struct LoaderWorld {
   std::vector<std::any> loadLevelEvents;
 
   LoaderWorld() {
-    for (const char* path : {"PinPullLevels/Level_12", "PinPullLevels/Level_6", "PinPullLevels/Level_29",
-                             "RacingLevels/Level_2", "Tunnelix/Level_New/Level_2", "Tunnelix/Level_New/Level_5",
-                             "Tunnelix/Level/Level_106", "Brevik/Level/Level_6", "Brevik/Level/Level_3"}) {
+    for (const char* path :
+         {"PinPullLevels/Level_12", "PinPullLevels/Level_6", "PinPullLevels/Level_29",
+          "RacingLevels/Level_2", "Tunnelix/Level_New/Level_2", "Tunnelix/Level_New/Level_5",
+          "Tunnelix/Level/Level_106", "Brevik/Level/Level_6", "Brevik/Level/Level_3"}) {
       std::string name = path;
       std::replace(name.begin(), name.end(), '/', '.');
       data.Write(std::string(path) + ".json", R"({"name": ")" + name + R"("})");
@@ -44,9 +45,11 @@ struct LoaderWorld {
     links.saves = shell.saves.get();
     world->AddSystem<engine::AnalyticsService>().analytics.push_back(analytics);
     auto& bus = world->AddSystem<engine::EventBus>();
-    bus.Subscribe(EventVariables::LoadLevel, [this](const std::any& p) { loadLevelEvents.push_back(p); });
+    bus.Subscribe(EventVariables::LoadLevel,
+                  [this](const std::any& p) { loadLevelEvents.push_back(p); });
     auto& hand = LevelHandOvers::Of(*world);
-    for (eModeGame m : {eModeGame::Brevik, eModeGame::Tunnelix, eModeGame::PullThePin, eModeGame::Racing})
+    for (eModeGame m :
+         {eModeGame::Brevik, eModeGame::Tunnelix, eModeGame::PullThePin, eModeGame::Racing})
       hand.Set(m, [this, m](engine::GameObject& level) -> std::any {
         handedOver.push_back(std::to_string(static_cast<int>(m)) + ":" + level.name());
         if (m == eModeGame::Brevik) return 4;  // the balloon manager passes its room count
@@ -65,7 +68,9 @@ struct LoaderWorld {
     user.SetLevelRacing(1);
   }
 
-  void Campaign(std::vector<std::string> lv) { RemoteConfigStore::Instance()->levelConfig.Lv = std::move(lv); }
+  void Campaign(std::vector<std::string> lv) {
+    RemoteConfigStore::Instance()->levelConfig.Lv = std::move(lv);
+  }
   GameManager& gm() { return *GameManager::Instance(); }
 
   // One mode scene: its loader (with `backgrounds` hidden background objects) starts.
@@ -112,7 +117,8 @@ TEST(LoadLevelTest, EntryThreeTwelveTwoAtLevelSeven) {
 
   w.LoadScene();  // a retry reloads the scene
   w.LoadScene();
-  EXPECT_EQ(w.analytics->Names(), (std::vector<std::string>{"lv_start_7", "lv_retry_7", "lv_retry_7"}));
+  EXPECT_EQ(w.analytics->Names(),
+            (std::vector<std::string>{"lv_start_7", "lv_retry_7", "lv_retry_7"}));
   EXPECT_EQ(w.Placed(), "PinPullLevels.Level_12");
 }
 
@@ -152,7 +158,8 @@ TEST(LoadLevelTest, RaceIsInsertedAfterAnEscapeEntryOncePerBackground) {
   w.LoadScene();
   UserConfig::Instance().SetLevelRacing(3);
   w.LoadScene();
-  EXPECT_EQ(w.analytics->Names(), (std::vector<std::string>{"race_start_2", "race_retry_2", "lv_retry_10"}));
+  EXPECT_EQ(w.analytics->Names(),
+            (std::vector<std::string>{"race_start_2", "race_retry_2", "lv_retry_10"}));
   EXPECT_EQ(w.handedOver.back(), "3:PinPullLevels.Level_6");
 }
 
@@ -180,7 +187,8 @@ TEST(LoadLevelTest, BackgroundPastTheListShowsTheLastOne) {
     w.Campaign({c.entry});
     auto& loader = w.LoadScene(4);
     for (int i = 0; i < 4; ++i)
-      EXPECT_EQ(loader.bgs[static_cast<size_t>(i)]->activeSelf(), i == c.shown) << c.entry << " bg " << i;
+      EXPECT_EQ(loader.bgs[static_cast<size_t>(i)]->activeSelf(), i == c.shown)
+          << c.entry << " bg " << i;
   }
 }
 

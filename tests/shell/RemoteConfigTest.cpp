@@ -1,16 +1,16 @@
 // Remote configuration groups: shipped defaults, remote values replacing groups field by field,
 // malformed values keeping what was there, and the two static events.
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "ShellFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/RemoteConfigService.h"
-#include "support/LocalServer.h"
 #include "shell/LevelEntry.h"
+#include "support/LocalServer.h"
 
 using namespace game;
 
@@ -18,10 +18,10 @@ namespace {
 
 struct Case {
   const char* what;
-  const char* remote;       // JSON of the remote key/values
-  int mergeLevel;           // expected afterwards (shipped default: 2)
-  bool modeRacingOn;        // expected afterwards (shipped default: true)
-  int errors;               // error lines logged
+  const char* remote;  // JSON of the remote key/values
+  int mergeLevel;      // expected afterwards (shipped default: 2)
+  bool modeRacingOn;   // expected afterwards (shipped default: true)
+  int errors;          // error lines logged
 };
 
 }  // namespace
@@ -31,10 +31,12 @@ TEST(RemoteConfigTest, RemoteValuesReplaceGroupsAndMalformedOnesKeepThePrevious)
       {"a whole group", R"({"gameConfig": {"mergeLevel": 7, "modeRacingOn": false}})", 7, false, 0},
       {"missing fields keep theirs", R"({"gameConfig": {"mergeLevel": 4}})", 4, true, 0},
       {"a group sent as JSON text", R"({"gameConfig": "{\"mergeLevel\": 9}"})", 9, true, 0},
-      {"unknown fields are tolerated", R"({"gameConfig": {"mergeLevel": 5, "newThing": 1}})", 5, true, 0},
+      {"unknown fields are tolerated", R"({"gameConfig": {"mergeLevel": 5, "newThing": 1}})", 5,
+       true, 0},
       {"text that is not JSON", R"({"gameConfig": "{mergeLevel: 9"})", 2, true, 1},
       {"a group that is not an object", R"({"gameConfig": [1, 2]})", 2, true, 1},
-      {"a wrong field type costs the whole group", R"({"gameConfig": {"mergeLevel": 6, "modeRacingOn": "yes"}})", 2, true, 1},
+      {"a wrong field type costs the whole group",
+       R"({"gameConfig": {"mergeLevel": 6, "modeRacingOn": "yes"}})", 2, true, 1},
       {"unknown keys are left to other readers", R"({"moregameInfor": {"x": 1}})", 2, true, 0},
   };
   for (const Case& c : cases) {
@@ -100,7 +102,8 @@ TEST(RemoteConfigTest, FetchedAnswersReachTheStoreWithoutStallingFrames) {
     for (int i = 0; i < 2000 && service.fetching(); ++i) {
       auto t0 = std::chrono::steady_clock::now();
       w.world->StepHeadless();
-      longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+      longest = std::max(
+          longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_FALSE(service.fetching()) << path;

@@ -1,11 +1,11 @@
 // The screen services: the screen stack (open, reopen from the cache, parameters, close,
 // clear, scene changes, bad templates), single-instance screens, the parameter list's typed
 // getters, toasts, the page switcher, and every shipped screen identifier.
-#include <gtest/gtest.h>
-
 #include <any>
 #include <cstdlib>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasComponents.h"
@@ -76,8 +76,10 @@ struct StackWorld {
     dir.Write("ui/MainUI/Home.json", kMenu);
     dir.Write("ui/Popups/Win.json", kMenu);
     dir.Write("ui/Popups/Lose.json", kMenu);
-    dir.Write("ui/Popups/Solo.json", R"({ "name": "Solo", "components": [ { "type": "SoloMenu" } ] })");
-    dir.Write("ui/Popups/Plain.json", R"({ "name": "Plain", "components": [ { "type": "Image" } ] })");
+    dir.Write("ui/Popups/Solo.json",
+              R"({ "name": "Solo", "components": [ { "type": "SoloMenu" } ] })");
+    dir.Write("ui/Popups/Plain.json",
+              R"({ "name": "Plain", "components": [ { "type": "Image" } ] })");
     dir.Write("scenes/0_A.json", R"({ "name": "A" })");
     dir.Write("scenes/1_B.json", R"({ "name": "B" })");
     engine::WorldOptions o;
@@ -117,7 +119,8 @@ TEST(ScreenStack, OpensWithParamsAndReopensTheCachedInstance) {
   EXPECT_EQ(home->level, -1);  // no parameters this time
   EXPECT_EQ(home->title, "none");
   EXPECT_EQ(w.stack->folder(), "ui/");  // an empty folder keeps the remembered one
-  EXPECT_GT(win->transform().parent()->GetSiblingIndex(), home->transform().parent()->GetSiblingIndex());
+  EXPECT_GT(win->transform().parent()->GetSiblingIndex(),
+            home->transform().parent()->GetSiblingIndex());
 
   win->Pop();
   EXPECT_FALSE(win->isOpen());
@@ -222,21 +225,21 @@ TEST(ScreenParams, TypedGettersGiveTheDefaultOnAMismatch) {
   Params p{5, 2.5f, std::string("text"), "literal", true, eModeGame::Racing, std::any{}};
   EXPECT_EQ(p.size(), 7u);
   EXPECT_EQ(p.GetInt(0), 5);
-  EXPECT_FLOAT_EQ(p.GetFloat(0), 5.0f);       // integer to float
-  EXPECT_EQ(p.GetInt(1), 2);                  // float to integer truncates
+  EXPECT_FLOAT_EQ(p.GetFloat(0), 5.0f);  // integer to float
+  EXPECT_EQ(p.GetInt(1), 2);             // float to integer truncates
   EXPECT_EQ(p.GetString(2), "text");
-  EXPECT_EQ(p.GetString(3), "literal");       // a C string reads as text
+  EXPECT_EQ(p.GetString(3), "literal");  // a C string reads as text
   EXPECT_TRUE(p.GetBool(4));
   EXPECT_EQ(p.Get<eModeGame>(5), eModeGame::Racing);
-  EXPECT_EQ(p.GetInt(5, -1), -1);             // a stored enum is its own type
+  EXPECT_EQ(p.GetInt(5, -1), -1);  // a stored enum is its own type
   EXPECT_EQ(p.Get<eModeGame>(0, eModeGame::None), eModeGame::Racing);  // 5 is Racing
   // Mismatches and missing positions.
-  EXPECT_EQ(p.GetInt(2, -1), -1);             // text is not a number
-  EXPECT_FALSE(p.GetBool(0, false));          // a number is not a bool
-  EXPECT_EQ(p.GetInt(4, -1), -1);             // nor a bool a number
+  EXPECT_EQ(p.GetInt(2, -1), -1);     // text is not a number
+  EXPECT_FALSE(p.GetBool(0, false));  // a number is not a bool
+  EXPECT_EQ(p.GetInt(4, -1), -1);     // nor a bool a number
   EXPECT_EQ(p.GetString(0, "dflt"), "dflt");
-  EXPECT_EQ(p.GetInt(6, 9), 9);               // an empty value
-  EXPECT_EQ(p.GetInt(99, 9), 9);              // past the end
+  EXPECT_EQ(p.GetInt(6, 9), 9);   // an empty value
+  EXPECT_EQ(p.GetInt(99, 9), 9);  // past the end
   EXPECT_FALSE(p.Has(6));
   EXPECT_EQ(Params{}.GetFloat(0, 1.5f), 1.5f);
 }
@@ -247,7 +250,8 @@ TEST(Toasts, ShowStackAndDismissThemselves) {
   ToastMgr::Show("Not Enough Coin", [&] { ++done; });
   ASSERT_NE(ToastMgr::Instance(), nullptr);
   ToastMgr::Show("Coming Soon");
-  EXPECT_EQ(ToastMgr::Instance()->Showing(), (std::vector<std::string>{"Not Enough Coin", "Coming Soon"}));
+  EXPECT_EQ(ToastMgr::Instance()->Showing(),
+            (std::vector<std::string>{"Not Enough Coin", "Coming Soon"}));
   // Toasts never block the pointer.
   w.world->RunFor(0.5);
   EXPECT_FALSE(w.canvas->IsPointerOverUI({540, 420 * 0.5f * 2}));
@@ -288,11 +292,12 @@ TEST(ShippedScreens, EveryIdentifierOpensAScreenWithATitle) {
   RegisterShellComponents(world.registry());
   world.AddSystem<engine::CanvasSystem>(nullptr);
   auto& stack = world.AddSystem<CanvasManager>(world);
-  const char* screens[] = {"PinPullMenu", "TunnelixMenu", "BrevikMenu", "RacingMenu", "DecorCityMenu",
-                           "HomeMenu 2", "TransitionMenu", "UserInfo", "GiftBoxMenu"};
-  const char* popups[] = {"WinPopup", "LosePopup", "LotteryPopup", "DailyRewardPopup",
+  const char* screens[] = {"PinPullMenu",    "TunnelixMenu",  "BrevikMenu",
+                           "RacingMenu",     "DecorCityMenu", "HomeMenu 2",
+                           "TransitionMenu", "UserInfo",      "GiftBoxMenu"};
+  const char* popups[] = {"WinPopup",  "LosePopup",       "LotteryPopup", "DailyRewardPopup",
                           "SkinPopup", "SkinRewardPopup", "SettingPopup", "SelectLevelPopup",
-                          "SpinPopup", "NoticePopup", "RevivePopup"};
+                          "SpinPopup", "NoticePopup",     "RevivePopup"};
   engine::LogCapture log;
   auto check = [&](BaseUIMenu* m, const std::string& id) {
     ASSERT_NE(m, nullptr) << id;
@@ -301,7 +306,8 @@ TEST(ShippedScreens, EveryIdentifierOpensAScreenWithATitle) {
       titled = titled || !t->text.empty();
     EXPECT_TRUE(titled) << id;
   };
-  for (const char* s : screens) check(stack.Init(CanvasManager::kDefaultFolder, std::string("MainUI/") + s), s);
+  for (const char* s : screens)
+    check(stack.Init(CanvasManager::kDefaultFolder, std::string("MainUI/") + s), s);
   for (const char* p : popups) {
     BaseUIMenu* m = stack.Push(std::string("Popups/") + p);
     check(m, p);

@@ -9,10 +9,10 @@
 #include "engine/input/Input.h"
 #include "shell/AndroidBackButton.h"
 #include "shell/ComingSoonPanel.h"
-#include "shell/TransitionMenu.h"
-#include "shell/UserConfig.h"
 #include "shell/NetworkManager.h"
 #include "shell/TransitionFX.h"
+#include "shell/TransitionMenu.h"
+#include "shell/UserConfig.h"
 
 using namespace game;
 
@@ -29,11 +29,11 @@ TEST(StartupScreensTest, TheBackKeyPressesTheButtonOnlyWhileItIsActiveAndInterac
     int clicksAfter;
   };
   const Step steps[] = {
-      {true, true, false, 0},   // no key, no click
-      {true, true, true, 1},    // key down: one click
-      {true, true, false, 1},   // held (released below): no repeat
-      {false, true, true, 1},   // hidden button: nothing
-      {true, false, true, 1},   // not interactable: nothing
+      {true, true, false, 0},  // no key, no click
+      {true, true, true, 1},   // key down: one click
+      {true, true, false, 1},  // held (released below): no repeat
+      {false, true, true, 1},  // hidden button: nothing
+      {true, false, true, 1},  // not interactable: nothing
       {true, true, true, 2},
   };
   for (const Step& s : steps) {

@@ -4,14 +4,14 @@
 
 #include "ShellFixture.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/AnalyticsService.h"
+#include "engine/platform/MemoryAnalytics.h"
 #include "shell/EventID.h"
 #include "shell/NetworkManager.h"
 #include "shell/SceneLoadManager.h"
-#include "engine/platform/AnalyticsService.h"
-#include "engine/platform/MemoryAnalytics.h"
 #include "shell/SplashSceneManager.h"
-#include "shell/TransitionFX.h"
 #include "shell/TrackingManager.h"
+#include "shell/TransitionFX.h"
 #include "shell/TransitionMenu.h"
 
 using namespace game;
@@ -28,8 +28,9 @@ struct StartupWorld {
   StartupWorld() {
     for (const char* s : {"0_Start", "1_Brevik", "2_Tunnelix", "3_PullThePin", "4_Map", "5_Racing"})
       data.Write(std::string("scenes/") + s + ".json", R"({"children": [{"name": "Marker"}]})");
-    data.Write("config/remote_defaults.json",
-               R"({"levelConfig": {"Lv": ["3-1-0", "2-1-0", "1-1-1"]}, "homeConfig": {"canGoHome": false}})");
+    data.Write(
+        "config/remote_defaults.json",
+        R"({"levelConfig": {"Lv": ["3-1-0", "2-1-0", "1-1-1"]}, "homeConfig": {"canGoHome": false}})");
     world = std::make_unique<engine::World>(engine::WorldOptions{data.path()});
     RegisterShellComponents(world->registry());
     auto& links = world->AddSystem<PlatformLinks>();
@@ -90,7 +91,7 @@ TEST(StartupTest, SplashSendsItsStepsAndLoadsTheModeScene) {
   EXPECT_EQ(s.Events(), std::vector<std::string>{"load_step_1"});
   s.RunUntil(9.0);
   EXPECT_EQ(s.Events(), (std::vector<std::string>{"load_step_1", "load_step_2", "load_step_3",
-                                                "load_step_4", "load_scene_start"}));
+                                                  "load_step_4", "load_scene_start"}));
   EXPECT_EQ(s.world->scenes().activeSceneIndex(), 3) << "the first entry is pull-the-pin";
   EXPECT_EQ(s.world->scenes().loadCount(), 1);
 }
@@ -103,7 +104,8 @@ TEST(StartupTest, AnAppOpenAdSkipsStepsThreeAndFourAndTheOffer) {
   s.Shell();
   s.world->CreateGameObject("Splash").AddComponent<SplashSceneManager>();
   s.RunUntil(4.5);
-  EXPECT_EQ(s.Events(), (std::vector<std::string>{"load_step_1", "load_step_2", "load_scene_start"}))
+  EXPECT_EQ(s.Events(),
+            (std::vector<std::string>{"load_step_1", "load_step_2", "load_scene_start"}))
       << "no 1-second wait either";
   EXPECT_FALSE(offerAsked);
   SplashSceneManager::showMoreGamesOffer = nullptr;

@@ -1,14 +1,14 @@
 // Analytics through the tracking manager: back ends and their failures, app pause and focus,
 // first-open attribution, day cohorts, screen analytics, and secrets kept out of every log.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "FacadeFixture.h"
+#include "engine/canvas/Button.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/JsonLinesAnalytics.h"
-#include "engine/canvas/Button.h"
 #include "shell/ScreenAnalytics.h"
 
 using namespace game;
@@ -117,10 +117,11 @@ TEST(TrackingTest, ScreenAnalyticsReportsViewsAndPresses) {
   ASSERT_TRUE(appear);
   EXPECT_EQ(std::get<std::string>(*appear->Find("screenID")), "WinPopup");
   EXPECT_EQ(f.analytics->Count("screen_follow"), 0) << "a button reports presses only";
-  press.Press();  // the button on the same object
+  press.Press();             // the button on the same object
   screen.OnButtonPressed();  // a screen tracker ignores presses
   ASSERT_EQ(f.analytics->Count("screen_follow"), 1);
-  EXPECT_EQ(std::get<std::string>(*f.analytics->Last("screen_follow")->Find("WinPopup")), "SkipLevel");
+  EXPECT_EQ(std::get<std::string>(*f.analytics->Last("screen_follow")->Find("WinPopup")),
+            "SkipLevel");
 }
 
 // The ad network key and the push token identify this install to outside services: they must

@@ -58,7 +58,8 @@ TEST_F(UserConfigTest, LevelPlayRaisesBestLevelPlayOnlyUpwards) {
 TEST_F(UserConfigTest, DecorationItemsAreKeptAsTypeDashId) {
   w.user.Init();
   w.user.UnlockItemArea(1, 2, 15);
-  EXPECT_EQ(SettingsArrays::GetStringArray(*w.settings, "Area2ItemUnlock"), std::vector<std::string>{"2-15"});
+  EXPECT_EQ(SettingsArrays::GetStringArray(*w.settings, "Area2ItemUnlock"),
+            std::vector<std::string>{"2-15"});
   EXPECT_TRUE(w.user.CheckItemUnlock(1, 2, 15));
   EXPECT_FALSE(w.user.CheckItemUnlock(1, 15, 2));
   EXPECT_FALSE(w.user.CheckItemUnlock(0, 2, 15));
@@ -216,7 +217,8 @@ TEST(GameDataSaveTest, ARecordThatIsNotJsonGivesDefaultsAndOneError) {
 
 TEST(GameDataSaveTest, AWrongFieldCostsOnlyItself) {
   std::string error;
-  auto d = game::GameDataSave::FromJson(R"({"Music": false, "MusicVolume": "loud", "numberSpin": 4})", &error);
+  auto d = game::GameDataSave::FromJson(
+      R"({"Music": false, "MusicVolume": "loud", "numberSpin": 4})", &error);
   EXPECT_FALSE(d.Music);
   EXPECT_FLOAT_EQ(d.MusicVolume, 1.0f);
   EXPECT_EQ(d.numberSpin, 4);

@@ -3,12 +3,12 @@
 // need: good, malformed, hung, trickling, oversized and image answers. Slow handlers end as soon
 // as the server is stopped.
 
-#include <httplib.h>
-
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
+
+#include <httplib.h>
 
 struct LocalServer {
   httplib::Server server;
@@ -18,7 +18,8 @@ struct LocalServer {
 
   LocalServer() {
     server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-      for (int i = 0; i < 1000 && !stopping; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      for (int i = 0; i < 1000 && !stopping; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
       res.set_content("{}", "application/json");
     });
     // One byte every 100 ms, with no end: no read times out, only the deadline can stop it.
@@ -42,16 +43,19 @@ struct LocalServer {
   }
   // Serves `body` at `path` with a 200 status.
   void Serve(const std::string& path, std::string body, std::string type = "application/json") {
-    server.Get(path, [body = std::move(body), type](const httplib::Request&, httplib::Response& res) {
-      res.set_content(body, type.c_str());
-    });
+    server.Get(path,
+               [body = std::move(body), type](const httplib::Request&, httplib::Response& res) {
+                 res.set_content(body, type.c_str());
+               });
   }
   void Start() {
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port) + path;
+  }
   ~LocalServer() {
     stopping = true;
     server.stop();

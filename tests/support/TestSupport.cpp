@@ -24,7 +24,8 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-std::filesystem::path TempDir::Write(const std::string& relative, const std::string& contents) const {
+std::filesystem::path TempDir::Write(const std::string& relative,
+                                     const std::string& contents) const {
   auto full = path_ / relative;
   std::filesystem::create_directories(full.parent_path());
   std::ofstream(full, std::ios::binary) << contents;
@@ -32,6 +33,8 @@ std::filesystem::path TempDir::Write(const std::string& relative, const std::str
 }
 
 std::filesystem::path ShippedData() { return std::filesystem::path(TT_DATA_DIR); }
-std::filesystem::path TestData() { return std::filesystem::path(TT_DATA_DIR).parent_path() / "tests" / "data"; }
+std::filesystem::path TestData() {
+  return std::filesystem::path(TT_DATA_DIR).parent_path() / "tests" / "data";
+}
 
 }  // namespace testing_support

@@ -1,11 +1,12 @@
 // In-level coins, keys and diamonds: their ids, what each pays, touching them (directly, as a
 // trigger on the collecting layer, or as a collision), and the magnet that draws them in.
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "engine/kit/ObjectPoolExtensions.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,7 +22,6 @@
 #include "ui/ItemCollected.h"
 #include "ui/Magnet.h"
 #include "ui/UiComponents.h"
-#include "engine/kit/ObjectPoolExtensions.h"
 
 using namespace game;
 using engine::Vec2;
@@ -90,7 +90,9 @@ struct ItemWorld {
     return m;
   }
   void Run(double seconds) { world->RunFor(seconds); }
-  std::vector<int> Collected() const { return engine::SettingsArrays::GetIntArray(*settings, "ItemCollected"); }
+  std::vector<int> Collected() const {
+    return engine::SettingsArrays::GetIntArray(*settings, "ItemCollected");
+  }
   bool Exists(const std::string& name) const { return world->Find(name) != nullptr; }
 };
 
@@ -206,7 +208,9 @@ TEST(CollectiblesTest, ItemDrawnByTheMagnetIgnoresLaterContacts) {
 
 TEST(CollectiblesTest, PooledItemsGoBackToThePoolAndLeaveTheirEffect) {
   testing_support::TempDir data;
-  data.Write("project/layers.json", R"({"layers": ["Default", "", "", "", "", "", "", "", "", "", "", "", "", "", "Pickup"]})");
+  data.Write(
+      "project/layers.json",
+      R"({"layers": ["Default", "", "", "", "", "", "", "", "", "", "", "", "", "", "Pickup"]})");
   data.Write("Effects/CoinGet.json", R"({"name": "CoinGet"})");
   data.Write("Items/Coin.json", R"({"name": "Coin", "layer": "Pickup", "components": [
       {"type": "Rigidbody2D", "bodyType": "Kinematic"},

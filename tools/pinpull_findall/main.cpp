@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/anim/AnimComponents.h"
-#include "engine/kit/KitComponents.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/kit/KitComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
       auto clip = library.Clip(name, i);
       std::string file = name + (count > 1 ? "_" + std::to_string(i) : "") + ".wav";
       if (!clip->WriteWav(out / file)) ++failures;
-      std::printf("%-22s %6.2f s  peak %.2f  rms %.3f\n", file.c_str(), clip->seconds(), clip->Peak(),
-                  clip->Rms());
+      std::printf("%-22s %6.2f s  peak %.2f  rms %.3f\n", file.c_str(), clip->seconds(),
+                  clip->Peak(), clip->Rms());
     }
   }
   return failures == 0 ? 0 : 1;

@@ -1,10 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <cstring>
 #include <fstream>
+
+#include <SDL_mixer.h>
 
 namespace engine {
 
@@ -26,10 +26,17 @@ float AudioClip::Rms() const {
 std::vector<uint8_t> AudioClip::ToWav() const {
   std::vector<uint8_t> out;
   out.reserve(44 + samples_.size() * 2);
-  auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-  auto put16 = [&](uint16_t v) { out.push_back(v & 0xff); out.push_back(v >> 8); };
+  auto put32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto put16 = [&](uint16_t v) {
+    out.push_back(v & 0xff);
+    out.push_back(v >> 8);
+  };
   // Byte by byte: GCC 12 mistakes a four-byte range insert for an overflow at -O2.
-  auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i])); };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+  };
   uint32_t dataBytes = static_cast<uint32_t>(samples_.size() * 2);
   tag("RIFF");
   put32(36 + dataBytes);

@@ -15,7 +15,8 @@ std::vector<LoadError> AudioLibrary::LoadFolder(const std::filesystem::path& fol
   for (auto& e : std::filesystem::directory_iterator(folder, ec))
     if (e.path().extension() == ".json") files.push_back(e.path());
   if (ec) {
-    errors.push_back({LoadErrorKind::MissingFile, folder.string(), "", "cannot read the audio folder"});
+    errors.push_back(
+        {LoadErrorKind::MissingFile, folder.string(), "", "cannot read the audio folder"});
     return errors;
   }
   std::sort(files.begin(), files.end());
@@ -83,15 +84,18 @@ void AudioLibrary::WarmUp(const std::vector<std::string>& names) {
     auto it = entries_.find(name);
     if (it == entries_.end()) continue;
     for (size_t i = 0; i < it->second.clips.size(); ++i)
-      if (!it->second.clips[i] && !warming_.count({name, i})) work.emplace_back(it->second.recipe, i);
+      if (!it->second.clips[i] && !warming_.count({name, i}))
+        work.emplace_back(it->second.recipe, i);
   }
   if (work.empty()) return;
   // One thread renders them in order; each clip's future is ready as soon as that clip is.
-  auto promises = std::make_shared<std::vector<std::promise<std::shared_ptr<AudioClip>>>>(work.size());
+  auto promises =
+      std::make_shared<std::vector<std::promise<std::shared_ptr<AudioClip>>>>(work.size());
   for (size_t i = 0; i < work.size(); ++i)
     warming_[{work[i].first.name, work[i].second}] = (*promises)[i].get_future().share();
   warmer_ = std::async(std::launch::async, [work = std::move(work), promises] {
-    for (size_t i = 0; i < work.size(); ++i) (*promises)[i].set_value(SoundSynth::Render(work[i].first, work[i].second));
+    for (size_t i = 0; i < work.size(); ++i)
+      (*promises)[i].set_value(SoundSynth::Render(work[i].first, work[i].second));
   });
 }
 

@@ -18,7 +18,9 @@ void AudioSource::LoadNamedClip() {
   if (!channel_ || channel_->clip() || clip.empty() || clip == loadedName_) return;
   loadedName_ = clip;  // a missing name is reported once
   auto c = audio_->library().Clip(clip);
-  if (!c) Debug::LogWarning("AudioSource on \"" + gameObject().name() + "\": no sound named \"" + clip + "\"");
+  if (!c)
+    Debug::LogWarning("AudioSource on \"" + gameObject().name() + "\": no sound named \"" + clip +
+                      "\"");
   channel_->SetClip(std::move(c));
 }
 
@@ -84,6 +86,8 @@ void AudioSource::SetMute(bool m) {
   if (channel_) channel_->SetMute(m);
 }
 
-void RegisterAudioComponents(ComponentRegistry& registry) { registry.Register<AudioSource>("AudioSource"); }
+void RegisterAudioComponents(ComponentRegistry& registry) {
+  registry.Register<AudioSource>("AudioSource");
+}
 
 }  // namespace engine

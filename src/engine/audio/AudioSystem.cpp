@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSystem.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
@@ -12,8 +12,8 @@
 namespace engine {
 
 namespace {
-constexpr int kVoices = 16;          // reserved mixer channels, one per source's main clip
-constexpr int kMixerChannels = 64;   // the rest play one-shots
+constexpr int kVoices = 16;         // reserved mixer channels, one per source's main clip
+constexpr int kMixerChannels = 64;  // the rest play one-shots
 }  // namespace
 
 void AudioChannel::SetClip(std::shared_ptr<AudioClip> clip) {
@@ -94,9 +94,11 @@ AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
   if (options_.openDevice) {
     if (options_.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Debug::LogError(std::string("Audio: no audio device (") + SDL_GetError() + "); sounds are only recorded");
+      Debug::LogError(std::string("Audio: no audio device (") + SDL_GetError() +
+                      "); sounds are only recorded");
     } else if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-      Debug::LogError(std::string("Audio: cannot open the mixer (") + Mix_GetError() + "); sounds are only recorded");
+      Debug::LogError(std::string("Audio: cannot open the mixer (") + Mix_GetError() +
+                      "); sounds are only recorded");
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
       deviceOpen_ = true;
@@ -107,7 +109,8 @@ AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
   if (!options_.headless) {
     // Windowed runs render the music while the splash shows; the menu track comes first.
     auto tracks = library_.TrackNames();
-    std::stable_partition(tracks.begin(), tracks.end(), [](const std::string& t) { return t == "BGMenu"; });
+    std::stable_partition(tracks.begin(), tracks.end(),
+                          [](const std::string& t) { return t == "BGMenu"; });
     library_.WarmUp(tracks);
   }
   voiceUsed_.assign(kVoices, false);
@@ -175,7 +178,8 @@ void AudioSystem::ApplyVolumes() {
   for (auto& ch : channels_)
     if (ch->voice_ >= 0) Mix_Volume(ch->voice_, MixerVolume(*ch, 1));
   for (size_t i = kVoices; i < oneShots_.size(); ++i)
-    if (oneShots_[i].owner) Mix_Volume(static_cast<int>(i), MixerVolume(*oneShots_[i].owner, oneShots_[i].scale));
+    if (oneShots_[i].owner)
+      Mix_Volume(static_cast<int>(i), MixerVolume(*oneShots_[i].owner, oneShots_[i].scale));
 }
 
 int AudioSystem::PlayChunk(int mixerChannel, AudioClip& clip, bool loop, int volume) {
@@ -191,18 +195,20 @@ int AudioSystem::PlayChunk(int mixerChannel, AudioClip& clip, bool loop, int vol
 
 void AudioSystem::Record(const AudioChannel& ch, const AudioClip& clip, std::string_view sound,
                          float volume, bool oneShot) {
-  played_.push_back({now_, std::string(sound), clip.name(), ch.group_, volume, ch.loop_ && !oneShot, oneShot});
+  played_.push_back(
+      {now_, std::string(sound), clip.name(), ch.group_, volume, ch.loop_ && !oneShot, oneShot});
 }
 
 int AudioSystem::CountPlayed(std::string_view sound) const {
-  return static_cast<int>(std::count_if(played_.begin(), played_.end(), [&](auto& p) { return p.sound == sound; }));
+  return static_cast<int>(
+      std::count_if(played_.begin(), played_.end(), [&](auto& p) { return p.sound == sound; }));
 }
 
 void AudioSystem::PollInput(World& world) { now_ = world.time().unscaledTime; }
 
 AudioSystem& InstallAudio(World& world, bool headless) {
   std::filesystem::path data = world.options().dataRoot.empty() ? std::filesystem::path(TT_DATA_DIR)
-                                                               : world.options().dataRoot;
+                                                                : world.options().dataRoot;
   AudioOptions o;
   o.recipes = data / "audio";
   o.headless = headless;

@@ -85,7 +85,9 @@ class AudioSystem : public Subsystem {
   void SetMasterVolume(float volume);
   float masterVolume() const { return master_; }
   void SetGroupVolume(AudioGroup group, float volume);
-  float groupVolume(AudioGroup group) const { return group == AudioGroup::Music ? music_ : effects_; }
+  float groupVolume(AudioGroup group) const {
+    return group == AudioGroup::Music ? music_ : effects_;
+  }
 
   AudioChannel& music() { return *channels_[0]; }
   AudioChannel& effects() { return *channels_[1]; }
@@ -102,7 +104,7 @@ class AudioSystem : public Subsystem {
     std::string sound;  // sound or track name as asked for (or the clip's name)
     std::string clip;
     AudioGroup group;
-    float volume;       // the channel's volume times the one-shot's scale, before group/master
+    float volume;  // the channel's volume times the one-shot's scale, before group/master
     bool loop;
     bool oneShot;
   };
@@ -114,7 +116,8 @@ class AudioSystem : public Subsystem {
 
  private:
   friend class AudioChannel;
-  void Record(const AudioChannel& ch, const AudioClip& clip, std::string_view sound, float volume, bool oneShot);
+  void Record(const AudioChannel& ch, const AudioClip& clip, std::string_view sound, float volume,
+              bool oneShot);
   int MixerVolume(const AudioChannel& ch, float scale) const;
   void ApplyVolumes();
   int PlayChunk(int mixerChannel, AudioClip& clip, bool loop, int volume);

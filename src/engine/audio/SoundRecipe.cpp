@@ -1,9 +1,10 @@
 #include "engine/audio/SoundRecipe.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -84,7 +85,7 @@ struct Parser {
       if (key == "wave") {
         static const std::pair<const char*, Wave> kWaves[] = {
             {"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square},
-            {"saw", Wave::Saw}, {"noise", Wave::Noise}, {"pluck", Wave::Pluck}};
+            {"saw", Wave::Saw},   {"noise", Wave::Noise},       {"pluck", Wave::Pluck}};
         bool found = false;
         for (auto& [n, w] : kWaves)
           if (v.is_string() && v.get<std::string>() == n) {
@@ -98,7 +99,8 @@ struct Parser {
       } else if (key == "to") {
         if (!Frequency(v, p, l.freqEnd)) return false;
       } else if (key == "sweep") {
-        if (!v.is_string() || (v != "exp" && v != "lin")) return Fail(p, "expected \"exp\" or \"lin\"");
+        if (!v.is_string() || (v != "exp" && v != "lin"))
+          return Fail(p, "expected \"exp\" or \"lin\"");
         l.linearSweep = v == "lin";
       } else if (key == "at") {
         if (!Number(v, p, l.start, 0, 60)) return false;
@@ -141,7 +143,8 @@ struct Parser {
       return true;
     }
     const json& notes = j["notes"];
-    if (!notes.is_array() || notes.empty()) return Fail(path + "/notes", "expected a list of notes");
+    if (!notes.is_array() || notes.empty())
+      return Fail(path + "/notes", "expected a list of notes");
     float step = l.duration;
     if (j.contains("step") && !Number(j["step"], path + "/step", step, 0, 10)) return false;
     for (size_t i = 0; i < notes.size(); ++i) {
@@ -163,7 +166,8 @@ struct Parser {
     if (j.contains("echo")) {
       const json& e = j["echo"];
       float count = 0;
-      if (!e.is_array() || e.size() != 3) return Fail(path + "/echo", "expected [delay, feedback, count]");
+      if (!e.is_array() || e.size() != 3)
+        return Fail(path + "/echo", "expected [delay, feedback, count]");
       if (!Number(e[0], path + "/echo/0", v.echoDelay, 0.001f, 2) ||
           !Number(e[1], path + "/echo/1", v.echoFeedback, 0, 0.95f) ||
           !Number(e[2], path + "/echo/2", count, 0, 16))
@@ -178,14 +182,15 @@ struct Parser {
     r.name = name;
     if (!j.is_object()) return Fail(path, "expected an object");
     for (auto& [key, v] : j.items())
-      if (key != "layers" && key != "pitches" && key != "echo" && key != "gain" && key != "variants" &&
-          key != "loop")
+      if (key != "layers" && key != "pitches" && key != "echo" && key != "gain" &&
+          key != "variants" && key != "loop")
         return Fail(path + "/" + key, "unknown field");
     float loop = 0;
     if (j.contains("loop") && !Number(j["loop"], path + "/loop", loop, 0.05f, 30)) return false;
     if (j.contains("variants")) {
       const json& vs = j["variants"];
-      if (!vs.is_array() || vs.empty()) return Fail(path + "/variants", "expected a list of variants");
+      if (!vs.is_array() || vs.empty())
+        return Fail(path + "/variants", "expected a list of variants");
       for (size_t i = 0; i < vs.size(); ++i) {
         SynthVoice v;
         if (!Voice(vs[i], path + "/variants/" + std::to_string(i), v)) return false;
@@ -200,7 +205,8 @@ struct Parser {
     std::vector<float> pitches{1.0f};
     if (j.contains("pitches")) {
       const json& ps = j["pitches"];
-      if (!ps.is_array() || ps.empty()) return Fail(path + "/pitches", "expected a list of numbers");
+      if (!ps.is_array() || ps.empty())
+        return Fail(path + "/pitches", "expected a list of numbers");
       pitches.clear();
       for (size_t i = 0; i < ps.size(); ++i) {
         float p = 1;
@@ -271,8 +277,10 @@ struct Parser {
   bool Part(const json& j, const std::string& path, float beatSeconds, float totalBeats,
             std::vector<SynthLayer>& out) {
     float stepBeats = 0.5f;
-    if (j.contains("step") && !Number(j["step"], path + "/step", stepBeats, 0.0625f, 16)) return false;
-    if (!j.contains("seq") || !j["seq"].is_string()) return Fail(path + "/seq", "expected a text of tokens");
+    if (j.contains("step") && !Number(j["step"], path + "/step", stepBeats, 0.0625f, 16))
+      return false;
+    if (!j.contains("seq") || !j["seq"].is_string())
+      return Fail(path + "/seq", "expected a text of tokens");
     std::vector<std::string> tokens;
     std::istringstream in(j["seq"].get<std::string>());
     for (std::string t; in >> t;) tokens.push_back(t);
@@ -291,8 +299,10 @@ struct Parser {
       if (j.contains("vol") && !Number(j["vol"], path + "/vol", vol, 0, 1)) return false;
       for (int s = 0; s < steps; ++s) {
         const std::string& t = tokens[s % tokens.size()];
-        if (t == "x" || t == "X") Drum(d.get<std::string>(), s * stepSeconds, t == "X" ? vol : vol * 0.8f, out);
-        else if (t != "-" && t != ".") return Fail(path + "/seq", "drum tokens are x, X, - or .: " + t);
+        if (t == "x" || t == "X")
+          Drum(d.get<std::string>(), s * stepSeconds, t == "X" ? vol : vol * 0.8f, out);
+        else if (t != "-" && t != ".")
+          return Fail(path + "/seq", "drum tokens are x, X, - or .: " + t);
       }
       return true;
     }
@@ -325,8 +335,10 @@ struct Parser {
     for (auto& [key, v] : j.items())
       if (key != "bpm" && key != "beats" && key != "parts" && key != "gain")
         return Fail(path + "/" + key, "unknown field");
-    if (!j.contains("bpm") || !Number(j["bpm"], path + "/bpm", bpm, 30, 300)) return Fail(path + "/bpm", "expected a tempo");
-    if (!j.contains("beats") || !Number(j["beats"], path + "/beats", beats, 1, 512)) return Fail(path + "/beats", "expected a length in beats");
+    if (!j.contains("bpm") || !Number(j["bpm"], path + "/bpm", bpm, 30, 300))
+      return Fail(path + "/bpm", "expected a tempo");
+    if (!j.contains("beats") || !Number(j["beats"], path + "/beats", beats, 1, 512))
+      return Fail(path + "/beats", "expected a length in beats");
     if (!j.contains("parts") || !j["parts"].is_array() || j["parts"].empty())
       return Fail(path + "/parts", "expected a list of parts");
     SynthVoice v;
@@ -334,7 +346,8 @@ struct Parser {
     v.loopSeconds = beats * beatSeconds;
     if (j.contains("gain") && !Number(j["gain"], path + "/gain", v.gain, 0, 4)) return false;
     for (size_t i = 0; i < j["parts"].size(); ++i)
-      if (!Part(j["parts"][i], path + "/parts/" + std::to_string(i), beatSeconds, beats, v.layers)) return false;
+      if (!Part(j["parts"][i], path + "/parts/" + std::to_string(i), beatSeconds, beats, v.layers))
+        return false;
     r.variants.push_back(v);
     return true;
   }
@@ -350,8 +363,10 @@ Result<std::vector<SoundRecipe>> ParseRecipes(const std::string& file, const std
   std::vector<SoundRecipe> out;
   for (auto& [key, v] : root.items()) {
     if (key != "sounds" && key != "tracks")
-      return LoadError{LoadErrorKind::UnknownField, file, "/" + key, "expected \"sounds\" or \"tracks\""};
-    if (!v.is_object()) return LoadError{LoadErrorKind::WrongType, file, "/" + key, "expected an object"};
+      return LoadError{LoadErrorKind::UnknownField, file, "/" + key,
+                       "expected \"sounds\" or \"tracks\""};
+    if (!v.is_object())
+      return LoadError{LoadErrorKind::WrongType, file, "/" + key, "expected an object"};
     for (auto& [name, recipe] : v.items()) {
       SoundRecipe r;
       bool ok = key == "sounds" ? p.Sound(name, recipe, "/sounds/" + name, r)

@@ -32,7 +32,7 @@ struct SynthLayer {
   Wave wave = Wave::Sine;
   float freq = 440, freqEnd = -1;  // freqEnd < 0: no sweep
   bool linearSweep = false;
-  bool noiseHold = false;          // noise with a pitch: sample-and-hold at `freq`
+  bool noiseHold = false;  // noise with a pitch: sample-and-hold at `freq`
   float start = 0, duration = 0.2f;
   float attack = 0.005f, decay = 0.05f, sustain = 0.7f, release = 0.05f;
   float volume = 0.5f, duty = 0.5f;

@@ -22,9 +22,12 @@ struct Noise {
 
 float Envelope(const SynthLayer& l, float t) {
   float level;
-  if (t < l.attack) level = l.attack > 0 ? t / l.attack : 1;
-  else if (t < l.attack + l.decay) level = 1 - (1 - l.sustain) * ((t - l.attack) / l.decay);
-  else level = l.sustain;
+  if (t < l.attack)
+    level = l.attack > 0 ? t / l.attack : 1;
+  else if (t < l.attack + l.decay)
+    level = 1 - (1 - l.sustain) * ((t - l.attack) / l.decay);
+  else
+    level = l.sustain;
   float releaseStart = l.duration - l.release;
   if (t > releaseStart) level *= l.release > 0 ? std::max(0.0f, (l.duration - t) / l.release) : 0;
   return level;
@@ -47,8 +50,10 @@ void RenderLayer(const SynthLayer& l, std::vector<float>& out, Noise& noise) {
     float u = l.duration > 0 ? t / l.duration : 0;
     float f = l.freq;
     if (l.freqEnd > 0)
-      f = l.linearSweep ? l.freq + (l.freqEnd - l.freq) * u : l.freq * std::pow(l.freqEnd / l.freq, u);
-    if (l.vibratoDepth > 0) f *= std::pow(2.0f, l.vibratoDepth * std::sin(kTwoPi * l.vibratoRate * t) / 12.0f);
+      f = l.linearSweep ? l.freq + (l.freqEnd - l.freq) * u
+                        : l.freq * std::pow(l.freqEnd / l.freq, u);
+    if (l.vibratoDepth > 0)
+      f *= std::pow(2.0f, l.vibratoDepth * std::sin(kTwoPi * l.vibratoRate * t) / 12.0f);
     float fmOffset = 0;
     if (l.fmRatio > 0) {
       fmPhase += f * l.fmRatio / kRate;
@@ -58,10 +63,18 @@ void RenderLayer(const SynthLayer& l, std::vector<float>& out, Noise& noise) {
     float p = static_cast<float>(phase - std::floor(phase));
     float s = 0;
     switch (l.wave) {
-      case Wave::Sine: s = std::sin(kTwoPi * p + fmOffset); break;
-      case Wave::Triangle: s = 1 - 4 * std::abs(p - 0.5f); break;
-      case Wave::Square: s = p < l.duty ? 0.8f : -0.8f; break;
-      case Wave::Saw: s = 2 * p - 1; break;
+      case Wave::Sine:
+        s = std::sin(kTwoPi * p + fmOffset);
+        break;
+      case Wave::Triangle:
+        s = 1 - 4 * std::abs(p - 0.5f);
+        break;
+      case Wave::Square:
+        s = p < l.duty ? 0.8f : -0.8f;
+        break;
+      case Wave::Saw:
+        s = 2 * p - 1;
+        break;
       case Wave::Noise:
         if (!l.noiseHold || phase >= 1) {
           held = noise.Next();
@@ -78,13 +91,15 @@ void RenderLayer(const SynthLayer& l, std::vector<float>& out, Noise& noise) {
       }
     }
     if (l.lowpass > 0) {
-      float cutoff = l.lowpassEnd > 0 ? l.lowpass * std::pow(l.lowpassEnd / l.lowpass, u) : l.lowpass;
+      float cutoff =
+          l.lowpassEnd > 0 ? l.lowpass * std::pow(l.lowpassEnd / l.lowpass, u) : l.lowpass;
       float alpha = 1 - std::exp(-kTwoPi * cutoff / kRate);
       lpState += alpha * (s - lpState);
       s = lpState;
     }
     float amp = l.volume * Envelope(l, t);
-    if (l.tremoloDepth > 0) amp *= 1 - l.tremoloDepth * 0.5f * (1 + std::sin(kTwoPi * l.tremoloRate * t));
+    if (l.tremoloDepth > 0)
+      amp *= 1 - l.tremoloDepth * 0.5f * (1 + std::sin(kTwoPi * l.tremoloRate * t));
     size_t at = static_cast<size_t>(first + i);
     if (at < out.size()) out[at] += s * amp;
   }

@@ -19,9 +19,7 @@ CanvasSystem::CanvasSystem(Renderer* renderer) : renderer_(renderer) {
 
 CanvasSystem::~CanvasSystem() = default;
 
-Vec2 CanvasSystem::screenSize() const {
-  return renderer_ ? renderer_->screenSize() : screenSize_;
-}
+Vec2 CanvasSystem::screenSize() const { return renderer_ ? renderer_->screenSize() : screenSize_; }
 
 void CanvasSystem::SetSafeAreaInsets(float left, float bottom, float right, float top) {
   safeInsets_[0] = std::max(0.0f, left);
@@ -249,8 +247,10 @@ void CanvasSystem::Up(Vec2 position) {
 }
 
 void CanvasSystem::ProcessPointer(const PointerFrame& f) {
-  if (f.pressed) Down(f.position);
-  else if (f.held) Move(f.position);
+  if (f.pressed)
+    Down(f.position);
+  else if (f.held)
+    Move(f.position);
   if (f.released) Up(f.position);
 }
 

@@ -119,8 +119,9 @@ void Image::Draw(UIDrawContext& ctx) {
       mesh.AddQuad(rc, 0, 0, 1, 1, layer.colors);
       return;
     }
-    float radius = shape == ImageShape::Capsule ? std::min(rc.width, rc.height) / 2
-                                                : std::min(layer.radius, std::min(rc.width, rc.height) / 2);
+    float radius = shape == ImageShape::Capsule
+                       ? std::min(rc.width, rc.height) / 2
+                       : std::min(layer.radius, std::min(rc.width, rc.height) / 2);
     if (shape == ImageShape::Ellipse) radius = std::max(rc.width, rc.height) / 2;
     const AtlasRegion* disc = Disc(r, radius * scale);
     if (!disc) return;

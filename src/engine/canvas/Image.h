@@ -36,7 +36,7 @@ class Image : public Graphic {
   float cornerRadius = 24;  // RoundRect, canvas units
   bool sliced = true;       // sprites with a border keep their corners
   bool preserveAspect = false;
-  bool gradient = false;    // vertical gradient from gradientColor (bottom) to color (top)
+  bool gradient = false;  // vertical gradient from gradientColor (bottom) to color (top)
   Color gradientColor = Color::White();
   Color outlineColor = Color::Black();
   float outlineWidth = 0;

@@ -81,7 +81,8 @@ void GridLayoutGroup::GridSize(int count, Vec2 inner, int& columns, int& rows) c
     rows = n;
     columns = (count + n - 1) / n;
   } else if (startAxis == GridAxis::Horizontal) {
-    columns = std::max(1, int(std::floor((inner.x + spacing.x + 1e-3f) / (cellSize.x + spacing.x))));
+    columns =
+        std::max(1, int(std::floor((inner.x + spacing.x + 1e-3f) / (cellSize.x + spacing.x))));
     rows = (count + columns - 1) / columns;
   } else {
     rows = std::max(1, int(std::floor((inner.y + spacing.y + 1e-3f) / (cellSize.y + spacing.y))));

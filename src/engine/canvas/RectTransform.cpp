@@ -44,13 +44,13 @@ UINode RectTransform::ResolveChild(const UINode& parent, const Transform& child)
     Rect r = ChildRect(parent.rect, rt->anchorMin, rt->anchorMax, rt->pivot, rt->sizeDelta,
                        child.localPosition(), &pivotPos);
     n.rect = {-rt->pivot.x * r.width, -rt->pivot.y * r.height, r.width, r.height};
-    n.toScreen = parent.toScreen *
-                 Affine2D::TRS(pivotPos, child.localRotation(), child.localScale());
+    n.toScreen =
+        parent.toScreen * Affine2D::TRS(pivotPos, child.localRotation(), child.localScale());
   } else {
     // A plain object inside a canvas fills its parent and offsets by its transform.
     n.rect = parent.rect;
-    n.toScreen = parent.toScreen * Affine2D::TRS(child.localPosition(), child.localRotation(),
-                                                 child.localScale());
+    n.toScreen = parent.toScreen *
+                 Affine2D::TRS(child.localPosition(), child.localRotation(), child.localScale());
   }
   return n;
 }
@@ -103,9 +103,7 @@ Rect ScreenBounds(const UINode& n) {
 
 Rect RectTransform::ScreenRect() const { return ScreenBounds(Resolve(transform())); }
 Vec2 RectTransform::ScreenCenter() const { return ScreenRect().Center(); }
-Vec2 RectTransform::ScreenPosition() const {
-  return Resolve(transform()).toScreen.Apply({0, 0});
-}
+Vec2 RectTransform::ScreenPosition() const { return Resolve(transform()).toScreen.Apply({0, 0}); }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
   return Resolve(transform()).toScreen.Inverse().Apply(screen);

@@ -37,8 +37,8 @@ class RectTransform : public Component {
   void SetAnchoredPosition(Vec2 p);
 
   // Places a child box inside its parent's rectangle (pure; used by every layout path).
-  static Rect ChildRect(Rect parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
-                        Vec2 sizeDelta, Vec2 anchoredPosition, Vec2* pivotInParent = nullptr);
+  static Rect ChildRect(Rect parentRect, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta,
+                        Vec2 anchoredPosition, Vec2* pivotInParent = nullptr);
 
   // Resolves any object under a canvas (with or without a RectTransform). Invalid outside one.
   static UINode Resolve(const Transform& t);

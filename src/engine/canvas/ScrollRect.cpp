@@ -22,12 +22,13 @@ ScrollRect::Range ScrollRect::OffsetRange() const {
   RectTransform* v = View();
   if (!c || !v) return {};
   // The content's box in its parent's space (normally the viewport).
-  Rect parent = c->transform().parent() ? RectTransform::Resolve(*c->transform().parent()).rect
-                                         : Rect{};
+  Rect parent =
+      c->transform().parent() ? RectTransform::Resolve(*c->transform().parent()).rect : Rect{};
   Rect view = v->rect();
   if (c->transform().parent() != &v->transform()) view = parent;
   Vec2 ap = c->anchoredPosition();
-  Rect cr = RectTransform::ChildRect(parent, c->anchorMin, c->anchorMax, c->pivot, c->sizeDelta, ap);
+  Rect cr =
+      RectTransform::ChildRect(parent, c->anchorMin, c->anchorMax, c->pivot, c->sizeDelta, ap);
   Range r;
   // Horizontal: content no narrower than the view spans it; a narrower one sits at the left.
   float dxMin = (view.x + view.width) - (cr.x + cr.width), dxMax = view.x - cr.x;
@@ -98,8 +99,10 @@ Vec2 ScrollRect::PageOffset(int page) const {
   Vec2 p = c ? c->anchoredPosition() : Vec2{};
   float len = PageLength();
   // Page 0 is the left (horizontal) or top (vertical) end.
-  if (horizontal) p.x = std::max(r.min.x, r.max.x - page * len);
-  else p.y = std::min(r.max.y, r.min.y + page * len);
+  if (horizontal)
+    p.x = std::max(r.min.x, r.max.x - page * len);
+  else
+    p.y = std::min(r.max.y, r.min.y + page * len);
   return p;
 }
 

@@ -23,8 +23,10 @@ void Slider::Start() { SetValue(value, false); }
 
 void Slider::UpdateVisuals() {
   float t = normalizedValue();
-  bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-  bool reversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+  bool vertical =
+      direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+  bool reversed =
+      direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
   int axis = vertical ? 1 : 0;
   auto set = [](Vec2& v, int a, float x) { (a == 0 ? v.x : v.y) = x; };
   if (RectTransform* fill = fillRect.Get()) {
@@ -49,8 +51,10 @@ void Slider::SetFromScreen(Vec2 screen) {
   if (!rt) return;
   Rect r = rt->rect();
   Vec2 local = rt->ScreenToLocal(screen);
-  bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-  bool reversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+  bool vertical =
+      direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+  bool reversed =
+      direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
   float t = vertical ? Mathf::InverseLerp(r.y, r.y + r.height, local.y)
                      : Mathf::InverseLerp(r.x, r.x + r.width, local.x);
   if (reversed) t = 1 - t;

@@ -40,7 +40,6 @@ class Text : public Graphic {
   mutable FitCache fit_;
 
  public:
-
   template <class B>
   static void Reflect(B& b) {
     Graphic::Reflect(b);

@@ -18,7 +18,9 @@ class UIEvent {
 
   // Returns an id for RemoveListener.
   int AddListener(Fn fn) { return Add(std::move(fn), {}, false); }
-  int AddListener(Fn fn, const Object& owner) { return Add(std::move(fn), owner.LifetimeToken(), true); }
+  int AddListener(Fn fn, const Object& owner) {
+    return Add(std::move(fn), owner.LifetimeToken(), true);
+  }
   void RemoveListener(int id) {
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
   }

@@ -31,17 +31,15 @@ class UIMesh {
   struct Colors {
     Color top = Color::White(), bottom = Color::White();
     float y0 = 0, y1 = 1;  // the span the gradient runs over
-    Color At(float y) const {
-      return Color::Lerp(bottom, top, Mathf::InverseLerp(y0, y1, y));
-    }
+    Color At(float y) const { return Color::Lerp(bottom, top, Mathf::InverseLerp(y0, y1, y)); }
   };
 
   // A plain quad over `r` with uv (u0,v0) at the top-left and (u1,v1) at the bottom-right.
   void AddQuad(Rect r, float u0, float v0, float u1, float v1, const Colors& colors);
   // Nine cells: corners of insets l, b, rt, t (units of `r`) mapped to the texture's insets
   // (fractions of the uv span). Insets larger than the box shrink evenly.
-  void AddSliced(Rect r, const float (&inset)[4], const float (&uvInset)[4], float u0,
-                 float v0, float u1, float v1, const Colors& colors);
+  void AddSliced(Rect r, const float (&inset)[4], const float (&uvInset)[4], float u0, float v0,
+                 float u1, float v1, const Colors& colors);
 
   // Cuts every cell by the fill and appends the triangles in screen pixels.
   void Emit(const UIFill& fill, const Affine2D& toScreen, std::vector<Vertex>& vertices,

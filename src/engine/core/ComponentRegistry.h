@@ -29,7 +29,8 @@ class ComponentRegistry {
   template <class T>
   void Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
-    Entry e{name, &TypeInfoOf<T>(), [] { return std::unique_ptr<Component>(Component::Make<T>()); }};
+    Entry e{name, &TypeInfoOf<T>(),
+            [] { return std::unique_ptr<Component>(Component::Make<T>()); }};
     entries_[std::move(name)] = std::move(e);
   }
 

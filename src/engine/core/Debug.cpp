@@ -52,7 +52,9 @@ void Debug::Write(LogLevel level, std::string_view line) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   if (s.echo) {
-    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    const char* prefix = level == LogLevel::Error     ? "error: "
+                         : level == LogLevel::Warning ? "warning: "
+                                                      : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
   }
   for (auto& [id, sink] : s.sinks) sink(level, line);

@@ -90,7 +90,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;  // becomes true when the world first activates it
   bool destroying_ = false;
   bool persistent_ = false;
-  bool registered_ = false;          // false while a template is still being built
+  bool registered_ = false;  // false while a template is still being built
   uint8_t contactMask_ = 0;
   int layer_ = 0;
   std::vector<Component*> contactListeners_;

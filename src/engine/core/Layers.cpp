@@ -1,6 +1,7 @@
 #include "engine/core/Layers.h"
 
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {

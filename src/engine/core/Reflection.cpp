@@ -18,7 +18,8 @@ bool FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx, LoadEr
   if (j.is_string()) {
     const std::string& s = j.get_ref<const std::string&>();
     bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#';
-    for (size_t i = 1; ok && i < s.size(); ++i) ok = std::isxdigit(static_cast<unsigned char>(s[i]));
+    for (size_t i = 1; ok && i < s.size(); ++i)
+      ok = std::isxdigit(static_cast<unsigned char>(s[i]));
     if (!ok)
       return detail::Fail(ctx, err, LoadErrorKind::WrongType,
                           "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + s + "\"");

@@ -20,13 +20,14 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/LoadError.h"
 #include "engine/core/Math.h"
@@ -58,7 +59,7 @@ using EnumNames = std::vector<std::pair<const char*, E>>;
 struct PendingRef {
   std::string path;
   std::string jsonPath;
-  const char* wanted = "";  // type name for messages
+  const char* wanted = "";                  // type name for messages
   std::function<bool(GameObject&)> assign;  // false when the object lacks the wanted type
   std::function<void()> clear;
 };
@@ -67,7 +68,7 @@ struct PendingRef {
 class ReadContext {
  public:
   std::string file;
-  std::string path;                 // JSON pointer of the value being read
+  std::string path;                         // JSON pointer of the value being read
   std::vector<PendingRef>* refs = nullptr;  // where references are queued
   bool validating = false;  // reading into scratch values: references are only listed
   std::function<bool(const std::string&)> templateExists;  // for TemplateRef checks
@@ -122,7 +123,7 @@ struct FieldCodec<int> {
   static constexpr const char* kName = "int";
   static bool Read(const Json& j, int& out, ReadContext& ctx, LoadError* err) {
     if (!j.is_number_integer() && !(j.is_number_float() && std::isfinite(j.get<double>()) &&
-                                     j.get<double>() == std::floor(j.get<double>())))
+                                    j.get<double>() == std::floor(j.get<double>())))
       return detail::Fail(ctx, err, LoadErrorKind::WrongType,
                           std::string("expected an integer, found ") + j.dump());
     double d = j.get<double>();
@@ -188,8 +189,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 namespace detail {
 template <size_t N>
-bool ReadFloats(const Json& j, float (&out)[N], size_t minCount, ReadContext& ctx,
-                LoadError* err, const char* what) {
+bool ReadFloats(const Json& j, float (&out)[N], size_t minCount, ReadContext& ctx, LoadError* err,
+                const char* what) {
   if (!j.is_array() || j.size() < minCount || j.size() > N)
     return Fail(ctx, err, LoadErrorKind::WrongType,
                 std::string("expected ") + what + ", found " + j.dump().substr(0, 40));
@@ -329,22 +330,21 @@ class TypeBuilder {
   template <class C, class M>
   TypeBuilder& Field(const char* name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>, "field of an unrelated type");
-    info_.Add(FieldInfo{
-        name, FieldCodec<M>::kName,
-        [member](void* obj, const Json& j, ReadContext& ctx, LoadError* err) {
-          if (!obj) {  // validation only: read into a scratch value
-            M scratch{};
-            bool saved = ctx.validating;
-            ctx.validating = true;
-            bool ok = FieldCodec<M>::Read(j, scratch, ctx, err);
-            ctx.validating = saved;
-            return ok;
-          }
-          return FieldCodec<M>::Read(j, static_cast<T*>(obj)->*member, ctx, err);
-        },
-        [member](const void* obj) {
-          return FieldCodec<M>::Write(static_cast<const T*>(obj)->*member);
-        }});
+    info_.Add(FieldInfo{name, FieldCodec<M>::kName,
+                        [member](void* obj, const Json& j, ReadContext& ctx, LoadError* err) {
+                          if (!obj) {  // validation only: read into a scratch value
+                            M scratch{};
+                            bool saved = ctx.validating;
+                            ctx.validating = true;
+                            bool ok = FieldCodec<M>::Read(j, scratch, ctx, err);
+                            ctx.validating = saved;
+                            return ok;
+                          }
+                          return FieldCodec<M>::Read(j, static_cast<T*>(obj)->*member, ctx, err);
+                        },
+                        [member](const void* obj) {
+                          return FieldCodec<M>::Write(static_cast<const T*>(obj)->*member);
+                        }});
     return *this;
   }
 
@@ -375,7 +375,9 @@ class TypeBuilder {
 };
 
 template <class T>
-concept Reflectable = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept Reflectable = requires(TypeBuilder<T>& b) {
+  T::Reflect(b);
+};
 
 template <class T>
 const TypeInfo& TypeInfoOf() {
@@ -391,8 +393,8 @@ const TypeInfo& TypeInfoOf() {
 
 // Plain data structs with a Reflect function read as JSON objects.
 template <class S>
-struct FieldCodec<S, std::enable_if_t<std::is_class_v<S> && Reflectable<S> &&
-                                      !std::is_base_of_v<Component, S>>> {
+struct FieldCodec<
+    S, std::enable_if_t<std::is_class_v<S> && Reflectable<S> && !std::is_base_of_v<Component, S>>> {
   static constexpr const char* kName = "object";
   static bool Read(const Json& j, S& out, ReadContext& ctx, LoadError* err) {
     if (!j.is_object())

@@ -29,7 +29,11 @@ bool ValidUtf8(const std::string& s, size_t& badAt) {
   size_t n = s.size(), i = 0;
   while (i < n) {
     unsigned char c = p[i];
-    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    size_t len = c < 0x80           ? 1
+                 : (c >> 5) == 0x6  ? 2
+                 : (c >> 4) == 0xE  ? 3
+                 : (c >> 3) == 0x1E ? 4
+                                    : 0;
     if (len == 0 || i + len > n) {
       badAt = i;
       return false;
@@ -57,16 +61,21 @@ int NestingDepth(const std::string& s, int cap) {
   bool inString = false, escaped = false;
   for (char c : s) {
     if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
       continue;
     }
-    if (c == '"') inString = true;
+    if (c == '"')
+      inString = true;
     else if (c == '{' || c == '[') {
       best = std::max(best, ++depth);
       if (best > cap) return best;
-    } else if (c == '}' || c == ']') --depth;
+    } else if (c == '}' || c == ']')
+      --depth;
   }
   return best;
 }
@@ -74,9 +83,12 @@ int NestingDepth(const std::string& s, int cap) {
 std::string EscapePointer(const std::string& key) {
   std::string out;
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -88,14 +100,19 @@ class DuplicateKeyGuard {
   bool operator()(int, Json::parse_event_t event, Json& parsed) {
     using E = Json::parse_event_t;
     switch (event) {
-      case E::object_start: frames_.push_back({true, {}, "", 0}); break;
-      case E::array_start: frames_.push_back({false, {}, "", 0}); break;
+      case E::object_start:
+        frames_.push_back({true, {}, "", 0});
+        break;
+      case E::array_start:
+        frames_.push_back({false, {}, "", 0});
+        break;
       case E::key: {
         auto& f = frames_.back();
         std::string k = parsed.get<std::string>();
         for (auto& seen : f.keys)
-          if (seen == k) Fail(LoadErrorKind::DuplicateKey, file_, Path() + "/" + EscapePointer(k),
-                              "key \"" + k + "\" appears twice in the same object");
+          if (seen == k)
+            Fail(LoadErrorKind::DuplicateKey, file_, Path() + "/" + EscapePointer(k),
+                 "key \"" + k + "\" appears twice in the same object");
         f.keys.push_back(k);
         f.key = k;
         break;
@@ -131,9 +148,9 @@ class DuplicateKeyGuard {
   std::vector<Frame> frames_;
 };
 
-const char* const kNodeKeys[] = {"name",  "tag",   "layer",      "active",   "persistent",
-                                 "position", "rotation", "scale", "components", "children",
-                                 "template", "__root"};
+const char* const kNodeKeys[] = {"name",       "tag",      "layer",    "active",
+                                 "persistent", "position", "rotation", "scale",
+                                 "components", "children", "template", "__root"};
 
 bool IsNodeKey(const std::string& k) {
   for (const char* n : kNodeKeys)
@@ -153,7 +170,8 @@ const Json* FindNode(const Json& root, const std::string& path) {
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string seg = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string seg =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     auto ch = cur->find("children");
     if (ch == cur->end()) return nullptr;
     const Json* next = nullptr;
@@ -188,15 +206,16 @@ Result<std::string> Resources::CheckPath(std::string_view p) {
     return LoadError{LoadErrorKind::BadPath, std::string(p), "/", std::move(why)};
   };
   if (p.empty()) return bad("the resource path is empty");
-  if (p.front() == '/' || p.find('\\') != std::string_view::npos ||
-      (p.size() > 1 && p[1] == ':'))
+  if (p.front() == '/' || p.find('\\') != std::string_view::npos || (p.size() > 1 && p[1] == ':'))
     return bad("resource paths are relative to the data folder, with \"/\" between names");
   size_t start = 0;
   while (true) {
     size_t slash = p.find('/', start);
-    std::string_view seg = p.substr(start, slash == std::string_view::npos ? p.npos : slash - start);
+    std::string_view seg =
+        p.substr(start, slash == std::string_view::npos ? p.npos : slash - start);
     if (seg.empty()) return bad("a resource path has an empty name in it");
-    if (seg == "." || seg == "..") return bad("\"" + std::string(seg) + "\" may not appear in a resource path");
+    if (seg == "." || seg == "..")
+      return bad("\"" + std::string(seg) + "\" may not appear in a resource path");
     if (seg.front() == '.' || seg.front() == ' ' || seg.back() == ' ')
       return bad("\"" + std::string(seg) + "\" is not a plain name");
     for (char c : seg) {
@@ -246,8 +265,9 @@ Result<Json> Resources::ReadChecked(const std::string& file, const std::string& 
   } catch (const LoadFailure& f) {
     return f.error;
   } catch (const Json::parse_error& e) {
-    return LoadError{LoadErrorKind::Syntax, file, "/",
-                     std::string("not valid JSON (byte ") + std::to_string(e.byte) + "): " + e.what()};
+    return LoadError{
+        LoadErrorKind::Syntax, file, "/",
+        std::string("not valid JSON (byte ") + std::to_string(e.byte) + "): " + e.what()};
   }
 }
 
@@ -266,7 +286,8 @@ Result<const Template*> Resources::LoadInternal(std::string_view resourcePath,
                                                 std::vector<std::string>& stack, int depth) {
   auto p = CheckPath(resourcePath);
   if (!p) return p.error();
-  if (auto it = cache_.find(p.value()); it != cache_.end()) return static_cast<const Template*>(it->second.get());
+  if (auto it = cache_.find(p.value()); it != cache_.end())
+    return static_cast<const Template*>(it->second.get());
   std::string file = p.value() + ".json";
   auto raw = ReadChecked(file, p.value());
   if (!raw) return raw.error();
@@ -295,7 +316,8 @@ Result<const Template*> Resources::LoadInternal(std::string_view resourcePath,
 Result<Json> Resources::Expand(const Json& node, const std::string& file, std::string path,
                                int includeDepth, std::vector<std::string>& stack) {
   if (!node.is_object())
-    Fail(LoadErrorKind::WrongType, file, path, std::string("an object node must be a JSON object, found ") + node.type_name());
+    Fail(LoadErrorKind::WrongType, file, path,
+         std::string("an object node must be a JSON object, found ") + node.type_name());
   for (auto it = node.begin(); it != node.end(); ++it)
     if (!IsNodeKey(it.key()) || it.key() == "__root")
       Fail(LoadErrorKind::UnknownField, file, path + "/" + EscapePointer(it.key()),
@@ -304,7 +326,8 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
                "components, children, template)");
 
   auto expandChildren = [&](const Json& children, const std::string& at) {
-    if (!children.is_array()) Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
+    if (!children.is_array())
+      Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
     Json out = Json::array();
     for (size_t i = 0; i < children.size(); ++i) {
       auto r = Expand(children[i], file, at + "/" + std::to_string(i), includeDepth, stack);
@@ -321,7 +344,8 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
     if (auto ch = node.find("children"); ch != node.end())
       result["children"] = expandChildren(*ch, path + "/children");
   } else {
-    if (!inc->is_string()) Fail(LoadErrorKind::WrongType, file, path + "/template", "expected a template path");
+    if (!inc->is_string())
+      Fail(LoadErrorKind::WrongType, file, path + "/template", "expected a template path");
     std::string target = inc->get<std::string>();
     auto checked = CheckPath(target);
     if (!checked) {
@@ -334,11 +358,15 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
       Fail(LoadErrorKind::TooDeep, file, path + "/template",
            "templates include each other more than " + std::to_string(kMaxIncludeDepth) + " deep");
     for (auto& s : stack)
-      if (s == target) Fail(LoadErrorKind::IncludeCycle, file, path + "/template", "\"" + target + "\" includes itself");
+      if (s == target)
+        Fail(LoadErrorKind::IncludeCycle, file, path + "/template",
+             "\"" + target + "\" includes itself");
     auto included = LoadInternal(target, stack, includeDepth + 1);
     if (!included) {
-      if (included.error().kind == LoadErrorKind::MissingFile && included.error().file == target + ".json")
-        Fail(LoadErrorKind::MissingFile, file, path + "/template", "no template \"" + target + "\"");
+      if (included.error().kind == LoadErrorKind::MissingFile &&
+          included.error().file == target + ".json")
+        Fail(LoadErrorKind::MissingFile, file, path + "/template",
+             "no template \"" + target + "\"");
       return included.error();
     }
     Json base = included.value()->root;
@@ -347,7 +375,8 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
     // (plain keys replace, components merge by type, children recurse); others are added.
     std::function<Result<bool>(Json&, const Json&, const std::string&)> mergeChildren =
         [&](Json& kids, const Json& overrides, const std::string& at) -> Result<bool> {
-      if (!overrides.is_array()) Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
+      if (!overrides.is_array())
+        Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
       if (!kids.is_array()) kids = Json::array();
       for (size_t i = 0; i < overrides.size(); ++i) {
         const Json& c = overrides[i];
@@ -367,12 +396,14 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
         }
         for (auto f = c.begin(); f != c.end(); ++f) {
           if (!IsNodeKey(f.key()))
-            Fail(LoadErrorKind::UnknownField, file, cat + "/" + f.key(), "an object node has no key \"" + f.key() + "\"");
+            Fail(LoadErrorKind::UnknownField, file, cat + "/" + f.key(),
+                 "an object node has no key \"" + f.key() + "\"");
           if (f.key() == "components") {
             for (auto& oc : f.value()) {
               bool merged = false;
               if (!oc.is_object() || !oc.contains("type"))
-                Fail(LoadErrorKind::WrongType, file, cat + "/components", "a component needs a \"type\" text");
+                Fail(LoadErrorKind::WrongType, file, cat + "/components",
+                     "a component needs a \"type\" text");
               for (auto& bc : (*match)["components"])
                 if (bc.value("type", "") == oc["type"]) {
                   for (auto ff = oc.begin(); ff != oc.end(); ++ff) bc[ff.key()] = ff.value();
@@ -397,7 +428,8 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
       std::string at = path + "/" + k;
       if (k == "template") continue;
       if (k == "components") {
-        if (!it->is_array()) Fail(LoadErrorKind::WrongType, file, at, "\"components\" must be a list");
+        if (!it->is_array())
+          Fail(LoadErrorKind::WrongType, file, at, "\"components\" must be a list");
         Json& comps = base["components"];
         if (!comps.is_array()) comps = Json::array();
         for (size_t i = 0; i < it->size(); ++i) {
@@ -457,14 +489,20 @@ Result<bool> Resources::Validate(const Json& node, const std::string& file, std:
     if (it != node.end() && !check(*it))
       Fail(LoadErrorKind::WrongType, file, path + "/" + key, std::string("expected ") + what);
   };
-  expect("name", [](const Json& v) { return v.is_string(); }, "a text");
-  expect("tag", [](const Json& v) { return v.is_string(); }, "a text");
-  expect("active", [](const Json& v) { return v.is_boolean(); }, "a bool");
-  expect("persistent", [](const Json& v) { return v.is_boolean(); }, "a bool");
+  expect(
+      "name", [](const Json& v) { return v.is_string(); }, "a text");
+  expect(
+      "tag", [](const Json& v) { return v.is_string(); }, "a text");
+  expect(
+      "active", [](const Json& v) { return v.is_boolean(); }, "a bool");
+  expect(
+      "persistent", [](const Json& v) { return v.is_boolean(); }, "a bool");
   if (auto it = node.find("layer"); it != node.end()) {
     bool ok = (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() < 32) ||
               (it->is_string() && world_.layers().NameToLayer(it->get<std::string>()) >= 0);
-    if (!ok) Fail(LoadErrorKind::WrongType, file, path + "/layer", "expected a layer name of data/project/layers.json or 0..31");
+    if (!ok)
+      Fail(LoadErrorKind::WrongType, file, path + "/layer",
+           "expected a layer name of data/project/layers.json or 0..31");
   }
   for (const char* key : {"position", "scale"})
     if (auto it = node.find(key); it != node.end()) {
@@ -478,19 +516,25 @@ Result<bool> Resources::Validate(const Json& node, const std::string& file, std:
     if (!FieldCodec<float>::Read(*it, v, ctx, &err)) return err;
   }
   if (auto it = node.find("components"); it != node.end()) {
-    if (!it->is_array()) Fail(LoadErrorKind::WrongType, file, path + "/components", "expected a list of components");
+    if (!it->is_array())
+      Fail(LoadErrorKind::WrongType, file, path + "/components", "expected a list of components");
     for (size_t i = 0; i < it->size(); ++i) {
       const Json& c = (*it)[i];
       std::string at = path + "/components/" + std::to_string(i);
-      if (!c.is_object()) Fail(LoadErrorKind::WrongType, file, at, "a component must be a JSON object");
+      if (!c.is_object())
+        Fail(LoadErrorKind::WrongType, file, at, "a component must be a JSON object");
       auto type = c.find("type");
-      if (type == c.end() || !type->is_string()) Fail(LoadErrorKind::WrongType, file, at + "/type", "a component needs a \"type\" text");
+      if (type == c.end() || !type->is_string())
+        Fail(LoadErrorKind::WrongType, file, at + "/type", "a component needs a \"type\" text");
       auto* entry = world_.registry().Find(type->get<std::string>());
-      if (!entry) Fail(LoadErrorKind::UnknownComponent, file, at + "/type", "no component type \"" + type->get<std::string>() + "\"");
+      if (!entry)
+        Fail(LoadErrorKind::UnknownComponent, file, at + "/type",
+             "no component type \"" + type->get<std::string>() + "\"");
       if (auto en = c.find("enabled"); en != c.end() && !en->is_boolean())
         Fail(LoadErrorKind::WrongType, file, at + "/enabled", "expected a bool");
       ctx.path = at;
-      if (!entry->type->ReadObject(nullptr, c, ctx, &err, entry->name, {"type", "enabled"})) return err;
+      if (!entry->type->ReadObject(nullptr, c, ctx, &err, entry->name, {"type", "enabled"}))
+        return err;
       ctx.path = path;
     }
   }
@@ -498,7 +542,8 @@ Result<bool> Resources::Validate(const Json& node, const std::string& file, std:
     bool outer = r.path.front() == '/';
     std::string rel = outer ? r.path.substr(1) : r.path;
     if (rel.empty() || !FindNode(outer ? outerRoot : myRoot, rel))
-      Fail(LoadErrorKind::UnresolvedReference, file, r.jsonPath, "no object at \"" + r.path + "\" in this template");
+      Fail(LoadErrorKind::UnresolvedReference, file, r.jsonPath,
+           "no object at \"" + r.path + "\" in this template");
   }
   if (auto it = node.find("children"); it != node.end())
     for (size_t i = 0; i < it->size(); ++i) {
@@ -526,7 +571,8 @@ struct Resources::Builder {
   bool scene = false;
   std::vector<GameObject*> sceneRoots;
 
-  GameObject& Build(const Json& node, GameObject* parent, GameObject* refRoot, const std::string& path) {
+  GameObject& Build(const Json& node, GameObject* parent, GameObject* refRoot,
+                    const std::string& path) {
     auto owned = world.NewDetachedObject(NodeName(node, "GameObject"));
     GameObject& go = *owned;
     built.push_back(std::move(owned));
@@ -534,13 +580,17 @@ struct Resources::Builder {
     if (!outer && !scene) outer = &go;
     if (auto it = node.find("tag"); it != node.end()) go.SetTag(it->get<std::string>());
     if (auto it = node.find("layer"); it != node.end())
-      go.SetLayer(it->is_string() ? world.layers().NameToLayer(it->get<std::string>()) : it->get<int>());
+      go.SetLayer(it->is_string() ? world.layers().NameToLayer(it->get<std::string>())
+                                  : it->get<int>());
     if (auto it = node.find("active"); it != node.end()) go.SetActive(it->get<bool>());
-    if (auto it = node.find("persistent"); it != node.end() && it->get<bool>()) world.DontDestroyOnLoad(go);
+    if (auto it = node.find("persistent"); it != node.end() && it->get<bool>())
+      world.DontDestroyOnLoad(go);
     auto& t = go.transform();
-    if (auto it = node.find("position"); it != node.end()) t.SetLocalPosition({(*it)[0].get<float>(), (*it)[1].get<float>()});
+    if (auto it = node.find("position"); it != node.end())
+      t.SetLocalPosition({(*it)[0].get<float>(), (*it)[1].get<float>()});
     if (auto it = node.find("rotation"); it != node.end()) t.SetLocalRotation(it->get<float>());
-    if (auto it = node.find("scale"); it != node.end()) t.SetLocalScale({(*it)[0].get<float>(), (*it)[1].get<float>()});
+    if (auto it = node.find("scale"); it != node.end())
+      t.SetLocalScale({(*it)[0].get<float>(), (*it)[1].get<float>()});
     if (parent) t.SetParent(&parent->transform(), false);
 
     if (auto it = node.find("components"); it != node.end()) {
@@ -586,11 +636,11 @@ struct Resources::Builder {
         throw LoadFailure{LoadError{LoadErrorKind::UnresolvedReference, file, q.ref.jsonPath,
                                     "no object at \"" + q.ref.path + "\""}};
       if (q.ref.assign && !q.ref.assign(*target))
-        throw LoadFailure{LoadError{LoadErrorKind::UnresolvedReference, file, q.ref.jsonPath,
-                                    "\"" + q.ref.path + "\" has no component of the referenced type"}};
+        throw LoadFailure{
+            LoadError{LoadErrorKind::UnresolvedReference, file, q.ref.jsonPath,
+                      "\"" + q.ref.path + "\" has no component of the referenced type"}};
     }
   }
-
 };
 
 Result<GameObject*> Resources::Instantiate(std::string_view resourcePath, Transform* parent) {
@@ -624,7 +674,8 @@ Result<std::vector<GameObject*>> Resources::InstantiateChildren(const Template& 
   try {
     for (size_t i = 0; i < ch->size(); ++i) {
       firstOf.push_back(b.built.size());
-      b.sceneRoots.push_back(&b.Build((*ch)[i], nullptr, nullptr, "/children/" + std::to_string(i)));
+      b.sceneRoots.push_back(
+          &b.Build((*ch)[i], nullptr, nullptr, "/children/" + std::to_string(i)));
     }
     b.ResolveRefs();
   } catch (const LoadFailure& f) {

@@ -23,11 +23,11 @@ enum class WaitKind : uint8_t { None, Seconds, RealSeconds, Until, NextFrame, Fi
 
 struct WaitState {
   WaitKind kind = WaitKind::None;
-  double seconds = 0;              // Seconds / RealSeconds: the duration asked for
-  double until = -1;               // the clock value to reach; set by the scheduler
-  std::function<bool()> predicate; // Until
-  int64_t sinceFrame = -1;         // the frame the wait began (set by the scheduler)
-  int64_t sinceFixedStep = -1;     // the fixed step the wait began
+  double seconds = 0;               // Seconds / RealSeconds: the duration asked for
+  double until = -1;                // the clock value to reach; set by the scheduler
+  std::function<bool()> predicate;  // Until
+  int64_t sinceFrame = -1;          // the frame the wait began (set by the scheduler)
+  int64_t sinceFixedStep = -1;      // the fixed step the wait began
 
   static WaitState Of(WaitKind kind, double seconds = 0) {
     WaitState w;
@@ -136,7 +136,9 @@ namespace Wait {
 // Game time (scaled by Time::timeScale).
 inline detail::WaitAwaiter Seconds(double s) { return {WaitState::Of(WaitKind::Seconds, s)}; }
 // Real (unscaled) time; virtual in headless runs.
-inline detail::WaitAwaiter RealSeconds(double s) { return {WaitState::Of(WaitKind::RealSeconds, s)}; }
+inline detail::WaitAwaiter RealSeconds(double s) {
+  return {WaitState::Of(WaitKind::RealSeconds, s)};
+}
 inline detail::WaitAwaiter Until(std::function<bool()> pred) {
   WaitState w = WaitState::Of(WaitKind::Until);
   w.predicate = std::move(pred);

@@ -121,7 +121,8 @@ void RoutineScheduler::RunFrame() {
     return fa->due != fb->due ? fa->due < fb->due : a < b;
   });
   for (uint64_t seq : due) {
-    auto it = std::find_if(invokes_.begin(), invokes_.end(), [seq](auto& x) { return x.seq == seq; });
+    auto it =
+        std::find_if(invokes_.begin(), invokes_.end(), [seq](auto& x) { return x.seq == seq; });
     if (it == invokes_.end() || it->cancelled) continue;
     auto fn = it->fn;  // the call may schedule or cancel invokes
     if (it->rate >= 0) {
@@ -168,9 +169,8 @@ void RoutineScheduler::StopAll(Component& owner) {
 }
 
 bool RoutineScheduler::IsRunning(const Component& owner, std::string_view name) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](auto& e) {
-    return e.owner == &owner && e.name == name && !e.stopped;
-  });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](auto& e) { return e.owner == &owner && e.name == name && !e.stopped; });
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -185,8 +185,8 @@ void RoutineScheduler::StopEverything() {
 }
 
 size_t RoutineScheduler::RoutineCount() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                           [](auto& e) { return !e.stopped; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e.stopped; }));
 }
 
 void RoutineScheduler::Invoke(Component& owner, std::string name, double delay, double rate,
@@ -206,9 +206,8 @@ void RoutineScheduler::CancelAllInvokes(Component& owner) {
 }
 
 bool RoutineScheduler::IsInvoking(const Component& owner, std::string_view name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(), [&](auto& i) {
-    return i.owner == &owner && i.name == name && !i.cancelled;
-  });
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](auto& i) { return i.owner == &owner && i.name == name && !i.cancelled; });
 }
 
 }  // namespace engine

@@ -14,10 +14,10 @@ struct Time {
   float maximumDeltaTime = 0.1f;  // a frame never advances the clocks by more than this
   int maxFixedStepsPerFrame = 5;
 
-  double time = 0;           // scaled seconds since the world began (start of this frame)
-  double unscaledTime = 0;   // real seconds since the world began (start of this frame)
-  double fixedTime = 0;      // scaled time of the last fixed step
-  int64_t frameCount = 0;    // frames completed before this one
+  double time = 0;          // scaled seconds since the world began (start of this frame)
+  double unscaledTime = 0;  // real seconds since the world began (start of this frame)
+  double fixedTime = 0;     // scaled time of the last fixed step
+  int64_t frameCount = 0;   // frames completed before this one
   int64_t fixedStepCount = 0;
   bool inFixedStep = false;
 

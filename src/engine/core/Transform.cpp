@@ -32,12 +32,15 @@ Vec2 Transform::TransformPoint(Vec2 local) const {
 Vec2 Transform::InverseTransformPoint(Vec2 world) const {
   Vec2 p = parent_ ? parent_->InverseTransformPoint(world) : world;
   p = (p - localPosition_).Rotated(-localRotation_);
-  return {localScale_.x != 0 ? p.x / localScale_.x : 0, localScale_.y != 0 ? p.y / localScale_.y : 0};
+  return {localScale_.x != 0 ? p.x / localScale_.x : 0,
+          localScale_.y != 0 ? p.y / localScale_.y : 0};
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const { return local.Rotated(rotation()); }
 
-Vec2 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec2 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 float Transform::rotation() const {
   float r = 0;
@@ -51,7 +54,8 @@ float Transform::rotation() const {
 
 Vec2 Transform::lossyScale() const {
   Vec2 s{1, 1};
-  for (const Transform* t = this; t; t = t->parent_) s = {s.x * t->localScale_.x, s.y * t->localScale_.y};
+  for (const Transform* t = this; t; t = t->parent_)
+    s = {s.x * t->localScale_.x, s.y * t->localScale_.y};
   return s;
 }
 

@@ -81,12 +81,15 @@ void World::Step(double realSeconds) {
     time_.deltaTime = frameDelta;
   }
   // A slow frame drops the steps it could not run instead of spiralling.
-  if (steps == time_.maxFixedStepsPerFrame) fixedAccumulator_ = std::min<double>(fixedAccumulator_, fixedDt);
+  if (steps == time_.maxFixedStepsPerFrame)
+    fixedAccumulator_ = std::min<double>(fixedAccumulator_, fixedDt);
 
   ForEachActiveComponent([](Component& c) { c.Update(); });
   scheduler_.RunFrame();
-  eachSystem([this](Subsystem& s) { s.UpdateTweens(*this, time_.deltaTime, time_.unscaledDeltaTime); });
-  eachSystem([this](Subsystem& s) { s.UpdateAnimators(*this, time_.deltaTime, time_.unscaledDeltaTime); });
+  eachSystem(
+      [this](Subsystem& s) { s.UpdateTweens(*this, time_.deltaTime, time_.unscaledDeltaTime); });
+  eachSystem(
+      [this](Subsystem& s) { s.UpdateAnimators(*this, time_.deltaTime, time_.unscaledDeltaTime); });
   ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
   FlushDestroys();
   scenes_->ProcessPending();
@@ -202,7 +205,8 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     if (slash == std::string_view::npos) {
       if (go->name() == first) return go.get();
     } else if (!go->transform().parent() && go->name() == first) {
-      if (Transform* t = go->transform().Find(nameOrPath.substr(slash + 1))) return &t->gameObject();
+      if (Transform* t = go->transform().Find(nameOrPath.substr(slash + 1)))
+        return &t->gameObject();
     }
   }
   return nullptr;

@@ -27,7 +27,7 @@ class SceneManager;
 struct WorldOptions {
   std::filesystem::path dataRoot;  // the data/ folder; empty: the build's data folder
   uint64_t seed = 1;
-  bool headless = true;            // real time is virtual and advances with the frames
+  bool headless = true;  // real time is virtual and advances with the frames
   float headlessFrameSeconds = 1.0f / 60.0f;
 };
 

@@ -43,9 +43,9 @@ class EventChannel : public Subsystem {
   }
   void ClearAll() { listeners_.clear(); }
   size_t ListenerCount(Id id) const {
-    return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(), [id](const L& l) {
-      return l.id == id && !(l.owned && l.owner.expired());
-    }));
+    return static_cast<size_t>(
+        std::count_if(listeners_.begin(), listeners_.end(),
+                      [id](const L& l) { return l.id == id && !(l.owned && l.owner.expired()); }));
   }
 
  private:

@@ -9,7 +9,7 @@ namespace engine {
 enum class CapsuleDirection2D { Vertical, Horizontal };
 inline const EnumNames<CapsuleDirection2D>& NamesOf(CapsuleDirection2D) {
   static const EnumNames<CapsuleDirection2D> n{{"Vertical", CapsuleDirection2D::Vertical},
-                                                {"Horizontal", CapsuleDirection2D::Horizontal}};
+                                               {"Horizontal", CapsuleDirection2D::Horizontal}};
   return n;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/physics/Collider2D.h"
 
-#include <box2d/b2_distance.h>
-#include <box2d/box2d.h>
-
 #include <cmath>
 #include <limits>
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -117,8 +117,10 @@ Rect Collider2D::bounds() const {
   for (b2Fixture* f : fixtures_) {
     b2AABB a;
     f->GetShape()->ComputeAABB(&a, f->GetBody()->GetTransform(), 0);
-    if (first) tight = a;
-    else tight.Combine(a);
+    if (first)
+      tight = a;
+    else
+      tight.Combine(a);
     first = false;
   }
   return {tight.lowerBound.x, tight.lowerBound.y, tight.upperBound.x - tight.lowerBound.x,

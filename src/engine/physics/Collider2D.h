@@ -104,13 +104,13 @@ class Collider2D : public Component {
 
  private:
   friend class PhysicsWorld;
-  PhysicsWorld* physics_ = nullptr;  // set while registered
-  Rigidbody2D* body_ = nullptr;      // attached body, or nullptr with ownBody_ set
+  PhysicsWorld* physics_ = nullptr;   // set while registered
+  Rigidbody2D* body_ = nullptr;       // attached body, or nullptr with ownBody_ set
   GameObject* bodyObject_ = nullptr;  // body_'s object, read with every contact delivered
-  b2Body* ownBody_ = nullptr;        // own static body when no Rigidbody2D is above
+  b2Body* ownBody_ = nullptr;         // own static body when no Rigidbody2D is above
   std::vector<b2Fixture*> fixtures_;
-  uint32_t slot_ = 0;         // index in the physics world's collider table
-  uint32_t generation_ = 0;   // the slot's generation while registered
+  uint32_t slot_ = 0;        // index in the physics world's collider table
+  uint32_t generation_ = 0;  // the slot's generation while registered
   int layer_ = 0;
   uint64_t syncedVersion_ = 0;  // transform version the shape was last checked against
   // Pose relative to the body and scale the fixtures were built with.

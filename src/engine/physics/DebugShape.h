@@ -9,8 +9,8 @@ namespace engine {
 struct DebugShape {
   enum class Kind { Segment, Circle };
   Kind kind = Kind::Segment;
-  Vec2 a;        // segment start, or circle centre
-  Vec2 b;        // segment end, or a point on the circle showing the body's rotation
+  Vec2 a;  // segment start, or circle centre
+  Vec2 b;  // segment end, or a point on the circle showing the body's rotation
   float radius = 0;
   Color color;
 };

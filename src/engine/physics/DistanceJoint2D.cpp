@@ -1,8 +1,8 @@
 #include "engine/physics/DistanceJoint2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+
+#include <box2d/box2d.h>
 
 #include "engine/physics/PhysicsWorld.h"
 

@@ -1,8 +1,8 @@
 #include "engine/physics/HingeJoint2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
+
+#include <box2d/box2d.h>
 
 #include "engine/physics/JointDef.h"
 #include "engine/physics/PhysicsWorld.h"

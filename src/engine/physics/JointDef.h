@@ -3,9 +3,9 @@
 // anchors in each body's frame, the bodies' angle between them as it is now, whether they
 // may collide, and the joint component the Box2D joint belongs to.
 
-#include <box2d/box2d.h>
-
 #include <cstdint>
+
+#include <box2d/box2d.h>
 
 #include "engine/physics/Joint2D.h"
 

@@ -1,9 +1,9 @@
 #include "engine/physics/LiquidGrid.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <box2d/box2d.h>
 
 #include "engine/physics/Collider2D.h"
 
@@ -29,7 +29,8 @@ float SqrDistanceToSegment(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
 // Whether a circle overlaps one child of a shape, with the shape's own skin radius as Box2D
 // counts it. Exact distances for the shapes levels use (much cheaper than the general GJK
 // test, which walls met by a whole pool every step would otherwise pay).
-bool CircleOverlaps(const b2Shape& shape, int32 child, const b2Transform& xf, b2Vec2 center, float radius) {
+bool CircleOverlaps(const b2Shape& shape, int32 child, const b2Transform& xf, b2Vec2 center,
+                    float radius) {
   switch (shape.GetType()) {
     case b2Shape::e_circle: {
       const auto& circle = static_cast<const b2CircleShape&>(shape);
@@ -76,7 +77,8 @@ void LiquidGrid::Add(Collider2D& c, b2Body* body, b2Vec2 local, float radius, ui
                      uint32_t generation) {
   SnapshotTouching();  // candidates name particles by index, which is about to change
   auto it = std::lower_bound(particles_.begin(), particles_.end(), slot, BySlot);
-  particles_.insert(it, Particle{&c, body, local, radius, slot, generation, c.layer(), c.isTrigger});
+  particles_.insert(it,
+                    Particle{&c, body, local, radius, slot, generation, c.layer(), c.isTrigger});
   candidatesDirty_ = true;
   if (c.isTrigger) triggerMask_ |= LayerMask{1} << (c.layer() & 31);
 }
@@ -115,9 +117,10 @@ bool LiquidGrid::Touching(uint32_t slotA, uint32_t slotB) const {
   };
   if (in(mixedPrevious_)) return true;
   if (snapshotValid_) return in(previous_);
-  auto it = std::lower_bound(candidates_.begin(), candidates_.end(), k, [&](const Candidate& c, uint64_t key) {
-    return Key(particles_[c.i].slot, particles_[c.j].slot) < key;
-  });
+  auto it = std::lower_bound(candidates_.begin(), candidates_.end(), k,
+                             [&](const Candidate& c, uint64_t key) {
+                               return Key(particles_[c.i].slot, particles_[c.j].slot) < key;
+                             });
   return it != candidates_.end() && it->touching &&
          Key(particles_[it->i].slot, particles_[it->j].slot) == k;
 }
@@ -205,8 +208,10 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   moved_.clear();
   if (!rebuild)
     for (size_t i = 0; i < n; ++i)
-      if ((pos_[i] - builtPos_[i]).SqrLength() > 0.25f * skin * skin) moved_.push_back(static_cast<uint32_t>(i));
-  if (!rebuild && !moved_.empty() && moved_.size() + rebinnedList_.size() > std::max<size_t>(16, n / 8))
+      if ((pos_[i] - builtPos_[i]).SqrLength() > 0.25f * skin * skin)
+        moved_.push_back(static_cast<uint32_t>(i));
+  if (!rebuild && !moved_.empty() &&
+      moved_.size() + rebinnedList_.size() > std::max<size_t>(16, n / 8))
     rebuild = true;
   // With the same particles as before, a rebuild hands each pair's touching flag on by
   // index; when particles came or went, the snapshot taken then is matched by key below.
@@ -230,7 +235,8 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   // come or go; a fixture that moved, or a particle re-placed, looks again alone. Walls
   // stand still while a pool rests against them.
   mixedNow_.clear();
-  bool sameFixtures = !rebuild && fixtureEpoch == builtFixtureEpoch_ && obstacles.size() == builtObstacles_.size();
+  bool sameFixtures =
+      !rebuild && fixtureEpoch == builtFixtureEpoch_ && obstacles.size() == builtObstacles_.size();
   for (size_t k = 0; k < obstacles.size() && sameFixtures; ++k)
     sameFixtures = builtObstacles_[k].fixture == obstacles[k].fixture;
   if (sameFixtures) {
@@ -275,7 +281,8 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
     builtObstacles_.clear();
     nearObstacles_.clear();
     for (uint32_t k = 0; k < obstacles.size(); ++k) {
-      builtObstacles_.push_back({obstacles[k].fixture, obstacles[k].fixture->GetBody()->GetTransform()});
+      builtObstacles_.push_back(
+          {obstacles[k].fixture, obstacles[k].fixture->GetBody()->GetTransform()});
       FindNear(k, obstacles[k], anyTrigger, lo, hi, skin);
     }
   }
@@ -289,9 +296,11 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
       continue;
     const Particle& p = particles_[i];
     if (p.slot < o.slot)
-      mixedNow_.push_back(Pair{Key(p.slot, o.slot), p.collider, o.collider, p.generation, o.generation});
+      mixedNow_.push_back(
+          Pair{Key(p.slot, o.slot), p.collider, o.collider, p.generation, o.generation});
     else
-      mixedNow_.push_back(Pair{Key(o.slot, p.slot), o.collider, p.collider, o.generation, p.generation});
+      mixedNow_.push_back(
+          Pair{Key(o.slot, p.slot), o.collider, p.collider, o.generation, p.generation});
   }
   if (!mixedNow_.empty()) {
     std::sort(mixedNow_.begin(), mixedNow_.end(), ByKey);
@@ -299,7 +308,6 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
                                 [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                     mixedNow_.end());
   }
-
 
   // Particle pairs: each candidate remembers whether it touched at the last step, so a
   // resting pool is one pass over its candidates. After a rebuild the old touching pairs
@@ -348,7 +356,8 @@ void LiquidGrid::Step(const CollisionMatrix& matrix, const std::vector<Obstacle>
   departed_.clear();
 }
 
-void LiquidGrid::FindNear(uint32_t k, const Obstacle& o, bool anyTrigger, Vec2 lo, Vec2 hi, float skin) {
+void LiquidGrid::FindNear(uint32_t k, const Obstacle& o, bool anyTrigger, Vec2 lo, Vec2 hi,
+                          float skin) {
   if (!anyTrigger) return;
   const b2Shape* shape = o.fixture->GetShape();
   const b2Transform& xf = o.fixture->GetBody()->GetTransform();
@@ -468,7 +477,6 @@ LiquidPair LiquidGrid::PairOf(const Candidate& c) const {
   return Pair{Key(a.slot, b.slot), a.collider, b.collider, a.generation, b.generation};
 }
 
-
 void LiquidGrid::Rebin(float skin, Changes& out) {
   // New references, and the cells they are in now (no longer in the buckets).
   for (uint32_t i : moved_) {
@@ -510,8 +518,10 @@ void LiquidGrid::Rebin(float skin, Changes& out) {
   while (a < candidates_.size() || b < fresh_.size()) {
     if (b == fresh_.size() || (a < candidates_.size() && ByIndices(candidates_[a], fresh_[b]))) {
       const Candidate& c = candidates_[a++];
-      if (!movedFlag_[c.i] && !movedFlag_[c.j]) merged_.push_back(c);
-      else if (c.touching) out.exited.push_back(PairOf(c));  // moved apart for good
+      if (!movedFlag_[c.i] && !movedFlag_[c.j])
+        merged_.push_back(c);
+      else if (c.touching)
+        out.exited.push_back(PairOf(c));  // moved apart for good
     } else if (a == candidates_.size() || ByIndices(fresh_[b], candidates_[a])) {
       merged_.push_back(fresh_[b++]);
     } else {
@@ -527,8 +537,10 @@ void LiquidGrid::HandOnTouching(const std::vector<Candidate>& old, Changes& out)
   size_t b = 0;
   for (const Candidate& was : old) {
     while (b < candidates_.size() && ByIndices(candidates_[b], was)) ++b;
-    if (b < candidates_.size() && !ByIndices(was, candidates_[b])) candidates_[b].touching = was.touching;
-    else if (was.touching) out.exited.push_back(PairOf(was));  // now further apart than the margin
+    if (b < candidates_.size() && !ByIndices(was, candidates_[b]))
+      candidates_[b].touching = was.touching;
+    else if (was.touching)
+      out.exited.push_back(PairOf(was));  // now further apart than the margin
   }
 }
 
@@ -539,7 +551,8 @@ void LiquidGrid::SnapshotTouching() {
     if (c.touching) {
       const Particle& a = particles_[c.i];
       const Particle& b = particles_[c.j];
-      previous_.push_back(Pair{Key(a.slot, b.slot), a.collider, b.collider, a.generation, b.generation});
+      previous_.push_back(
+          Pair{Key(a.slot, b.slot), a.collider, b.collider, a.generation, b.generation});
     }
   snapshotValid_ = true;
 }

@@ -10,12 +10,12 @@
 // enters, stays and exits: a candidate pair remembers whether it touched, so a resting pool
 // costs one pass over its candidates.
 
-#include <box2d/b2_math.h>
-
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
+
+#include <box2d/b2_math.h>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -86,8 +86,9 @@ class LiquidGrid {
   // Finds this step's pairs and what changed since the last step. `fixtureEpoch` changes
   // whenever a fixture of the world is built or destroyed; `isLive` tells whether a slot
   // still holds the collider of that generation.
-  void Step(const CollisionMatrix& matrix, const std::vector<Obstacle>& obstacles, uint64_t fixtureEpoch,
-            const std::function<bool(uint32_t slot, uint32_t gen)>& isLive, Changes& out);
+  void Step(const CollisionMatrix& matrix, const std::vector<Obstacle>& obstacles,
+            uint64_t fixtureEpoch, const std::function<bool(uint32_t slot, uint32_t gen)>& isLive,
+            Changes& out);
 
   // True while the two colliders overlap through the grid (as of the last step).
   bool Touching(uint32_t slotA, uint32_t slotB) const;
@@ -155,7 +156,7 @@ class LiquidGrid {
   void ForCellsIn(Vec2 lo, Vec2 hi, Fn&& fn) const;
 
   std::vector<Particle> particles_;  // sorted by slot
-  std::vector<Pair> previous_;  // touching particle pairs saved by SnapshotTouching
+  std::vector<Pair> previous_;       // touching particle pairs saved by SnapshotTouching
   bool snapshotValid_ = false;
   std::vector<Pair> mixedPrevious_, mixedNow_;  // pairs with other colliders, sorted by key
   size_t touching_ = 0;
@@ -177,7 +178,7 @@ class LiquidGrid {
   std::vector<uint8_t> rebinned_, movedFlag_;
   std::vector<uint32_t> rebinnedList_, moved_;
   std::vector<Vec2> builtPos_;  // reference positions the candidates were found from
-  std::vector<Vec2> binPos_;  // positions in bucket order, beside entries_
+  std::vector<Vec2> binPos_;    // positions in bucket order, beside entries_
   float builtMaxR_ = 0;
   bool candidatesDirty_ = true;
   float cell_ = 1, invCell_ = 1;

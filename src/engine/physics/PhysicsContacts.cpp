@@ -1,9 +1,9 @@
 // Contact bookkeeping and delivery of the physics world: Box2D begin/end callbacks are
 // recorded during the step, the liquid grid adds its particle pairs, and everything is
 // handed to the components afterwards in a fixed order.
-#include <box2d/box2d.h>
-
 #include <algorithm>
+
+#include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -17,7 +17,9 @@ namespace {
 
 Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 uint32_t SlotA(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
 uint32_t SlotB(uint64_t key) { return static_cast<uint32_t>(key & 0xffffffffu); }
@@ -45,7 +47,8 @@ void CallSide(Collider2D& self, Component::ContactCallback callback, Fn&& fn) {
   Rigidbody2D* rb = self.attachedRigidbody();
   GameObject* bodyObject = self.attachedBodyObject();
   CallOn(go, callback, fn);
-  if (bodyObject && bodyObject != &go && self.attachedRigidbody() == rb) CallOn(*bodyObject, callback, fn);
+  if (bodyObject && bodyObject != &go && self.attachedRigidbody() == rb)
+    CallOn(*bodyObject, callback, fn);
 }
 
 // A pool's stays touch objects scattered in memory, each reached through the one before:
@@ -169,8 +172,8 @@ void PhysicsWorld::OnEndContact(b2Contact* contact) {
   } else {
     // A collider is leaving the simulation (disabled, destroyed, rebuilt): whichever side
     // is still around hears of it at the next step.
-    departed_.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), p.trigger,
-                         BodyVelocity(*b) - BodyVelocity(*a)});
+    departed_.push_back(
+        {Ref<Collider2D>(a), Ref<Collider2D>(b), p.trigger, BodyVelocity(*b) - BodyVelocity(*a)});
   }
 }
 
@@ -194,7 +197,8 @@ bool PhysicsWorld::AreTouching(const Collider2D& x, const Collider2D& y) const {
   uint64_t key = PairKey(a->slot_, b->slot_);
   auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
                              [](const Pair& p, uint64_t k) { return p.key < k; });
-  if (it != pairs_.end() && it->key == key && it->genA == a->generation_ && it->genB == b->generation_)
+  if (it != pairs_.end() && it->key == key && it->genA == a->generation_ &&
+      it->genB == b->generation_)
     return true;
   return (a->liquid_ || b->liquid_) && grid_->Touching(a->slot_, b->slot_);
 }
@@ -228,9 +232,16 @@ void PhysicsWorld::Deliver(const Event& e) {
   if (e.trigger) {
     auto send = [&](Collider2D& self, Collider2D& other) {
       switch (e.kind) {
-        case Event::Kind::Enter: CallSide(self, Component::kTriggerEnter, [&](Component& c) { c.OnTriggerEnter2D(other); }); break;
-        case Event::Kind::Stay: CallSide(self, Component::kTriggerStay, [&](Component& c) { c.OnTriggerStay2D(other); }); break;
-        case Event::Kind::Exit: CallSide(self, Component::kTriggerExit, [&](Component& c) { c.OnTriggerExit2D(other); }); break;
+        case Event::Kind::Enter:
+          CallSide(self, Component::kTriggerEnter,
+                   [&](Component& c) { c.OnTriggerEnter2D(other); });
+          break;
+        case Event::Kind::Stay:
+          CallSide(self, Component::kTriggerStay, [&](Component& c) { c.OnTriggerStay2D(other); });
+          break;
+        case Event::Kind::Exit:
+          CallSide(self, Component::kTriggerExit, [&](Component& c) { c.OnTriggerExit2D(other); });
+          break;
       }
     };
     send(a, b);
@@ -240,9 +251,16 @@ void PhysicsWorld::Deliver(const Event& e) {
   auto send = [&](Collider2D& self, bool fromA) {
     Collision2D col = MakeCollision(e, fromA);
     switch (e.kind) {
-      case Event::Kind::Enter: CallSide(self, Component::kCollisionEnter, [&](Component& c) { c.OnCollisionEnter2D(col); }); break;
-      case Event::Kind::Stay: CallSide(self, Component::kCollisionStay, [&](Component& c) { c.OnCollisionStay2D(col); }); break;
-      case Event::Kind::Exit: CallSide(self, Component::kCollisionExit, [&](Component& c) { c.OnCollisionExit2D(col); }); break;
+      case Event::Kind::Enter:
+        CallSide(self, Component::kCollisionEnter,
+                 [&](Component& c) { c.OnCollisionEnter2D(col); });
+        break;
+      case Event::Kind::Stay:
+        CallSide(self, Component::kCollisionStay, [&](Component& c) { c.OnCollisionStay2D(col); });
+        break;
+      case Event::Kind::Exit:
+        CallSide(self, Component::kCollisionExit, [&](Component& c) { c.OnCollisionExit2D(col); });
+        break;
     }
   };
   send(a, true);
@@ -273,7 +291,8 @@ void PhysicsWorld::DeliverDeparted(const DepartedExit& d) {
   if (!a || !b) return;  // one of them is gone for good: nobody to tell, or nothing to name
   if (d.trigger) {
     CallSide(*a, Component::kTriggerExit, [&](Component& c) { c.OnTriggerExit2D(*b); });
-    if (d.a && d.b) CallSide(*b, Component::kTriggerExit, [&](Component& c) { c.OnTriggerExit2D(*a); });
+    if (d.a && d.b)
+      CallSide(*b, Component::kTriggerExit, [&](Component& c) { c.OnTriggerExit2D(*a); });
     return;
   }
   Collision2D ca;
@@ -304,9 +323,12 @@ void PhysicsWorld::DeliverContacts() {
         for (b2Fixture* f : c->fixtures_)
           obstacles_.push_back({c, f, slot, slots_[slot].generation, c->layer_});
       }
-    grid_->Step(settings_.matrix, obstacles_, fixtureEpoch_, [this](uint32_t slot, uint32_t gen) {
-      return slot < slots_.size() && slots_[slot].collider && slots_[slot].generation == gen;
-    }, grid);
+    grid_->Step(
+        settings_.matrix, obstacles_, fixtureEpoch_,
+        [this](uint32_t slot, uint32_t gen) {
+          return slot < slots_.size() && slots_[slot].collider && slots_[slot].generation == gen;
+        },
+        grid);
   }
 
   // Take everything that is due now; callbacks may add to the live lists for next time.
@@ -320,8 +342,10 @@ void PhysicsWorld::DeliverContacts() {
   ++stepIndex_;
 
   std::vector<Event> enters[2], exits[2];  // [0] triggers, [1] collisions
-  for (const Event& e : events) (e.kind == Event::Kind::Enter ? enters : exits)[e.trigger ? 0 : 1].push_back(e);
-  for (const LiquidPair& p : grid.entered) enters[0].push_back(EventOf(p, Event::Kind::Enter, true));
+  for (const Event& e : events)
+    (e.kind == Event::Kind::Enter ? enters : exits)[e.trigger ? 0 : 1].push_back(e);
+  for (const LiquidPair& p : grid.entered)
+    enters[0].push_back(EventOf(p, Event::Kind::Enter, true));
   for (const LiquidPair& p : grid.exited) exits[0].push_back(EventOf(p, Event::Kind::Exit, true));
   auto byKey = [](const Event& x, const Event& y) { return x.key < y.key; };
   for (auto& list : enters) std::stable_sort(list.begin(), list.end(), byKey);

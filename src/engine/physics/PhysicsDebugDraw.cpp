@@ -14,9 +14,12 @@ Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
 Color ColorOf(const Collider2D& c, const b2Body& body) {
   if (c.isTrigger) return Color(0.35f, 0.8f, 1.0f);
   switch (body.GetType()) {
-    case b2_staticBody: return Color(0.45f, 0.9f, 0.45f);
-    case b2_kinematicBody: return Color(0.6f, 0.6f, 1.0f);
-    case b2_dynamicBody: break;
+    case b2_staticBody:
+      return Color(0.45f, 0.9f, 0.45f);
+    case b2_kinematicBody:
+      return Color(0.6f, 0.6f, 1.0f);
+    case b2_dynamicBody:
+      break;
   }
   return body.IsAwake() ? Color(1.0f, 0.75f, 0.3f) : Color(0.6f, 0.6f, 0.6f);
 }

@@ -1,9 +1,9 @@
 // Ray, shape-cast and overlap queries of the physics world.
-#include <box2d/b2_distance.h>
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -17,7 +17,9 @@ namespace {
 
 b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
 Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
 
 // Far enough for "unlimited" rays in a level, short enough to keep Box2D's maths finite.
 constexpr float kMaxCastLength = 1e5f;
@@ -48,7 +50,9 @@ void SortHits(std::vector<RaycastHit2D>& hits) {
 
 }  // namespace
 
-GameObject* RaycastHit2D::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+GameObject* RaycastHit2D::gameObject() const {
+  return collider ? &collider->gameObject() : nullptr;
+}
 
 bool PhysicsWorld::PassesQuery(const Collider2D* c, LayerMask mask) const {
   return c && c->physics_ == this && ((mask >> (c->layer_ & 31)) & 1u) &&
@@ -130,7 +134,8 @@ std::vector<RaycastHit2D> PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, fl
   return hits;
 }
 
-RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                   LayerMask mask) const {
   auto hits = RayQuery(origin, direction, distance, mask, true);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
@@ -260,7 +265,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2Shape& shape, Vec2 c
       if (b2TestOverlap(&shape, 0, &s, 0, xf, b2Transform(B2(circle.center), b2Rot(0))))
         out.push_back(circle.collider);
     });
-  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
+  std::sort(out.begin(), out.end(),
+            [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
   if (firstOnly && out.size() > 1) out.resize(1);
   return out;
 }
@@ -288,7 +294,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, LayerMask mas
           (point - circle.center).SqrLength() <= circle.radius * circle.radius)
         out.push_back(circle.collider);
     });
-  std::sort(out.begin(), out.end(), [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
+  std::sort(out.begin(), out.end(),
+            [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
   return out;
 }
 
@@ -297,7 +304,8 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mas
   return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, LayerMask mask) const {
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
+                                                        LayerMask mask) const {
   if (!(radius > 0)) return OverlapPointAll(center, mask);
   b2CircleShape circle;
   circle.m_radius = radius;

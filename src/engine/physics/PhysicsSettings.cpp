@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -37,7 +38,8 @@ Result<PhysicsSettings> PhysicsSettings::Load(const std::filesystem::path& file,
   using nlohmann::json;
   std::string shown = file.filename().string();
   std::ifstream in(file, std::ios::binary);
-  if (!in) return LoadError{LoadErrorKind::MissingFile, shown, "/", "cannot open the physics settings"};
+  if (!in)
+    return LoadError{LoadErrorKind::MissingFile, shown, "/", "cannot open the physics settings"};
   json j = json::parse(in, nullptr, false);
   if (j.is_discarded()) return LoadError{LoadErrorKind::Syntax, shown, "/", "not JSON"};
   if (!j.is_object()) return LoadError{LoadErrorKind::WrongType, shown, "/", "expected an object"};
@@ -61,9 +63,12 @@ Result<PhysicsSettings> PhysicsSettings::Load(const std::filesystem::path& file,
                key == "queriesStartInColliders") {
       if (!v.is_boolean()) return wrong("a bool");
       bool b = v.get<bool>();
-      if (key == "allowSleep") s.allowSleep = b;
-      else if (key == "queriesHitTriggers") s.queriesHitTriggers = b;
-      else s.queriesStartInColliders = b;
+      if (key == "allowSleep")
+        s.allowSleep = b;
+      else if (key == "queriesHitTriggers")
+        s.queriesHitTriggers = b;
+      else
+        s.queriesStartInColliders = b;
     } else if (key == "ignore" || key == "collide") {
       if (!v.is_array()) return wrong("a list of [layer, layer] pairs");
       for (size_t i = 0; i < v.size(); ++i) {

@@ -1,10 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+
+#include <box2d/box2d.h>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -292,11 +292,12 @@ void PhysicsWorld::RefilterCollider(Collider2D& c) {
   if (b2Body* b = BodyOf(c); b && b->GetType() != b2_staticBody) b->SetAwake(true);
 }
 
-
 void PhysicsWorld::DestroyFixtures(Collider2D& c) {
   ++fixtureEpoch_;
-  if (c.liquid_) grid_->Remove(c, c.slot_, c.generation_);
-  else grid_->NoteDeparted(c, c.slot_, c.generation_);
+  if (c.liquid_)
+    grid_->Remove(c, c.slot_, c.generation_);
+  else
+    grid_->NoteDeparted(c, c.slot_, c.generation_);
   c.liquid_ = false;
   if (c.slot_ < slots_.size() && slots_[c.slot_].collider == &c) slots_[c.slot_].liquid = false;
   c.gridOnly_ = false;
@@ -311,7 +312,8 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
   std::vector<ColliderShape> shapes;
   auto fail = [&](const std::string& why) {
     if (!c.shapeError_)
-      Debug::LogError("Collider on \"" + c.gameObject().name() + "\" is left out of the physics: " + why);
+      Debug::LogError("Collider on \"" + c.gameObject().name() +
+                      "\" is left out of the physics: " + why);
     c.shapeError_ = true;
   };
   if (auto problem = c.BuildShapes(shapes)) return fail(*problem);
@@ -325,14 +327,17 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
   const Vec2 scale = ct.lossyScale();
   if (c.ownBody_) c.ownBody_->SetTransform(B2(framePos), frameRot * kDeg2Rad);
   const float radiusScale = std::max(std::fabs(scale.x), std::fabs(scale.y));
-  auto toFrame = [&](Vec2 local) { return (ct.TransformPoint(local) - framePos).Rotated(-frameRot); };
+  auto toFrame = [&](Vec2 local) {
+    return (ct.TransformPoint(local) - framePos).Rotated(-frameRot);
+  };
 
   std::vector<std::unique_ptr<b2Shape>> built;
   for (const ColliderShape& s : shapes) {
     switch (s.kind) {
       case ColliderShape::Kind::Circle: {
         float r = s.radius * radiusScale;
-        if (!(r >= ShapeGeometry::kMinEdge * 0.5f)) return fail("the circle is too small at this scale");
+        if (!(r >= ShapeGeometry::kMinEdge * 0.5f))
+          return fail("the circle is too small at this scale");
         auto circle = std::make_unique<b2CircleShape>();
         circle->m_p = B2(toFrame(s.center));
         circle->m_radius = r;
@@ -433,7 +438,8 @@ void PhysicsWorld::TryCreateJoint(Joint2D& j) {
   if (j.autoConfigureConnectedAnchor && !j.anchorConfigured_)
     j.connectedAnchor = other ? other->transform().InverseTransformPoint(anchorOwn) : anchorOwn;
   j.anchorConfigured_ = true;
-  Vec2 anchorOther = other ? other->transform().TransformPoint(j.connectedAnchor) : j.connectedAnchor;
+  Vec2 anchorOther =
+      other ? other->transform().TransformPoint(j.connectedAnchor) : j.connectedAnchor;
   b2Body* bodyOther = other ? other->body_ : ground_;
   j.joint_ = j.CreateJoint(*this, bodyOther, own->body_, anchorOther, anchorOwn);
 }
@@ -454,7 +460,8 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
   rb.syncedVersion_ = v;
   Vec2 p = t.position();
   float a = t.rotation() * kDeg2Rad;
-  if (Near(p, V2(rb.body_->GetPosition()), 1e-6f) && std::fabs(a - rb.body_->GetAngle()) < 1e-6f) return;
+  if (Near(p, V2(rb.body_->GetPosition()), 1e-6f) && std::fabs(a - rb.body_->GetAngle()) < 1e-6f)
+    return;
   rb.body_->SetTransform(B2(p), a);
   rb.body_->SetAwake(true);
   if (rb.body_->GetType() != b2_dynamicBody) WakeTouching(rb.body_);
@@ -471,7 +478,8 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (!Near(ct.lossyScale(), c.builtScale_)) return RebuildCollider(c);
     Vec2 p = ct.position();
     float a = ct.rotation() * kDeg2Rad;
-    if (!Near(p, V2(c.ownBody_->GetPosition()), 1e-6f) || std::fabs(a - c.ownBody_->GetAngle()) > 1e-6f) {
+    if (!Near(p, V2(c.ownBody_->GetPosition()), 1e-6f) ||
+        std::fabs(a - c.ownBody_->GetAngle()) > 1e-6f) {
       c.ownBody_->SetTransform(B2(p), a);
       WakeTouching(c.ownBody_);
     }
@@ -523,7 +531,8 @@ void PhysicsWorld::PhysicsStep(World&, float dt) {
     moved.push_back({rb, b->GetLinearVelocity(), b->GetAngularVelocity()});
     if (rb->hasMoveTarget_) b->SetLinearVelocity(B2((rb->moveTarget_ - V2(b->GetPosition())) / dt));
     if (rb->hasMoveRotation_)
-      b->SetAngularVelocity(Mathf::DeltaAngle(b->GetAngle() * kRad2Deg, rb->moveRotation_) * kDeg2Rad / dt);
+      b->SetAngularVelocity(Mathf::DeltaAngle(b->GetAngle() * kRad2Deg, rb->moveRotation_) *
+                            kDeg2Rad / dt);
     rb->hasMoveTarget_ = rb->hasMoveRotation_ = false;
     b->SetAwake(true);
   }

@@ -8,8 +8,8 @@
 // (every step while overlapping), trigger exits, then collision enters, stays and exits;
 // within each group by the colliders' registration slots. Each goes to the components on the
 // collider's object and on its body's object. Two liquid particles in solid contact get no
-// collision stays (see CircleCollider2D::liquidParticle). Callbacks may destroy or deactivate anything:
-// a contact whose collider left the simulation during delivery is skipped.
+// collision stays (see CircleCollider2D::liquidParticle). Callbacks may destroy or deactivate
+// anything: a contact whose collider left the simulation during delivery is skipped.
 
 #include <cstdint>
 #include <limits>
@@ -142,10 +142,10 @@ class PhysicsWorld : public Subsystem {
     Collider2D* b = nullptr;
     uint32_t genA = 0, genB = 0;
     bool trigger = false;
-    bool liquids = false;             // two liquid particles resting on each other: no stays
-    int fixtureContacts = 0;          // Box2D contacts touching between their fixtures
-    b2Contact* contact = nullptr;     // one of them, for stay details
-    int64_t bornStep = 0;             // the step whose enter it was (no stay that step)
+    bool liquids = false;          // two liquid particles resting on each other: no stays
+    int fixtureContacts = 0;       // Box2D contacts touching between their fixtures
+    b2Contact* contact = nullptr;  // one of them, for stay details
+    int64_t bornStep = 0;          // the step whose enter it was (no stay that step)
   };
   struct Event {
     enum class Kind { Enter, Stay, Exit };
@@ -219,8 +219,8 @@ class PhysicsWorld : public Subsystem {
                                       bool firstOnly) const;
   std::vector<Collider2D*> OverlapShape(const b2Shape& shape, Vec2 center, float angleRad,
                                         LayerMask mask, bool firstOnly) const;
-  std::vector<RaycastHit2D> RayQuery(Vec2 origin, Vec2 direction, float distance,
-                                     LayerMask mask, bool firstOnly) const;
+  std::vector<RaycastHit2D> RayQuery(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                     bool firstOnly) const;
 
   World& world_;
   PhysicsSettings settings_;
@@ -243,7 +243,7 @@ class PhysicsWorld : public Subsystem {
   std::vector<Joint2D*> joints_;
   bool jointsPending_ = false;
 
-  std::vector<Pair> pairs_;  // Box2D pairs touching now, sorted by key
+  std::vector<Pair> pairs_;        // Box2D pairs touching now, sorted by key
   std::vector<Event> stepEvents_;  // enters and exits recorded during the step
   std::vector<DepartedExit> departed_;
   std::vector<Pair> staySnapshot_;  // reused buffers

@@ -13,9 +13,9 @@ class GameObject;
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
   Rigidbody2D* rigidbody = nullptr;
-  Vec2 point;       // where the ray or the cast shape first touches the collider
-  Vec2 normal;      // surface normal at the point, facing the caster
-  Vec2 centroid;    // the cast shape's centre at the hit (the point for rays)
+  Vec2 point;     // where the ray or the cast shape first touches the collider
+  Vec2 normal;    // surface normal at the point, facing the caster
+  Vec2 centroid;  // the cast shape's centre at the hit (the point for rays)
   float distance = 0;
   float fraction = 0;  // distance / cast length
 

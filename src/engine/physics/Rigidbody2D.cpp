@@ -35,7 +35,9 @@ void Rigidbody2D::OnDestroy() {
   if (physics_) physics_->RemoveBody(*this);
 }
 
-Vec2 Rigidbody2D::position() const { return body_ ? V2(body_->GetPosition()) : transform().position(); }
+Vec2 Rigidbody2D::position() const {
+  return body_ ? V2(body_->GetPosition()) : transform().position();
+}
 float Rigidbody2D::rotation() const {
   return body_ ? body_->GetAngle() * kRad2Deg : transform().rotation();
 }
@@ -62,20 +64,26 @@ void Rigidbody2D::SetAngularVelocity(float w) {
 
 void Rigidbody2D::AddForce(Vec2 f, ForceMode2D mode) {
   if (!body_) return;
-  if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(B2(f), true);
-  else body_->ApplyLinearImpulseToCenter(B2(f), true);
+  if (mode == ForceMode2D::Force)
+    body_->ApplyForceToCenter(B2(f), true);
+  else
+    body_->ApplyLinearImpulseToCenter(B2(f), true);
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode2D mode) {
   if (!body_) return;
-  if (mode == ForceMode2D::Force) body_->ApplyForce(B2(f), B2(p), true);
-  else body_->ApplyLinearImpulse(B2(f), B2(p), true);
+  if (mode == ForceMode2D::Force)
+    body_->ApplyForce(B2(f), B2(p), true);
+  else
+    body_->ApplyLinearImpulse(B2(f), B2(p), true);
 }
 
 void Rigidbody2D::AddTorque(float t, ForceMode2D mode) {
   if (!body_) return;
-  if (mode == ForceMode2D::Force) body_->ApplyTorque(t, true);
-  else body_->ApplyAngularImpulse(t, true);
+  if (mode == ForceMode2D::Force)
+    body_->ApplyTorque(t, true);
+  else
+    body_->ApplyAngularImpulse(t, true);
 }
 
 void Rigidbody2D::MovePosition(Vec2 target) {
@@ -155,7 +163,8 @@ void Rigidbody2D::ApplyConstraints() {
   } else {
     // Free along one axis only, turning as it likes.
     b2WheelJointDef d;
-    d.Initialize(ground, body_, body_->GetWorldCenter(), freezePositionX ? b2Vec2(0, 1) : b2Vec2(1, 0));
+    d.Initialize(ground, body_, body_->GetWorldCenter(),
+                 freezePositionX ? b2Vec2(0, 1) : b2Vec2(1, 0));
     constraint_ = w->CreateJoint(&d);
   }
   if (freezePositionX) body_->SetLinearVelocity({0, body_->GetLinearVelocity().y});

@@ -23,8 +23,8 @@ class Collider2D;
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 inline const EnumNames<RigidbodyType2D>& NamesOf(RigidbodyType2D) {
   static const EnumNames<RigidbodyType2D> n{{"Dynamic", RigidbodyType2D::Dynamic},
-                                             {"Kinematic", RigidbodyType2D::Kinematic},
-                                             {"Static", RigidbodyType2D::Static}};
+                                            {"Kinematic", RigidbodyType2D::Kinematic},
+                                            {"Static", RigidbodyType2D::Static}};
   return n;
 }
 

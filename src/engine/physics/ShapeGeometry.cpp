@@ -57,7 +57,8 @@ bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 }
 
 bool PointInTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  float c1 = Vec2::Cross(b - a, p - a), c2 = Vec2::Cross(c - b, p - b), c3 = Vec2::Cross(a - c, p - c);
+  float c1 = Vec2::Cross(b - a, p - a), c2 = Vec2::Cross(c - b, p - b),
+        c3 = Vec2::Cross(a - c, p - c);
   return c1 >= 0 && c2 >= 0 && c3 >= 0;
 }
 
@@ -110,7 +111,8 @@ std::optional<std::string> ShapeGeometry::CheckOutline(const std::vector<Vec2>& 
   if (points.size() < 3) return "a polygon needs at least 3 points";
   auto pts = Weld(points, true);
   if (pts.size() < 3) return "a polygon needs at least 3 distinct points";
-  if (std::fabs(SignedArea(pts)) < kMinArea) return "the polygon's points lie on one line (no area)";
+  if (std::fabs(SignedArea(pts)) < kMinArea)
+    return "the polygon's points lie on one line (no area)";
   for (size_t i = 0; i < pts.size(); ++i)
     for (size_t j = i + 2; j < pts.size(); ++j) {
       if (i == 0 && j == pts.size() - 1) continue;  // neighbours through the closing edge
@@ -157,12 +159,15 @@ std::optional<std::string> ShapeGeometry::ConvexPieces(const std::vector<Vec2>& 
     while (idx.size() > 3 && guard++ < v.size() * v.size()) {
       bool clipped = false;
       for (size_t i = 0; i < idx.size(); ++i) {
-        int ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
-        Vec2 a = v[static_cast<size_t>(ia)], b = v[static_cast<size_t>(ib)], c = v[static_cast<size_t>(ic)];
+        int ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i],
+            ic = idx[(i + 1) % idx.size()];
+        Vec2 a = v[static_cast<size_t>(ia)], b = v[static_cast<size_t>(ib)],
+             c = v[static_cast<size_t>(ic)];
         if (Vec2::Cross(b - a, c - b) <= 0) continue;  // reflex corner
         bool inside = false;
         for (int k : idx)
-          if (k != ia && k != ib && k != ic && PointInTriangle(v[static_cast<size_t>(k)], a, b, c)) {
+          if (k != ia && k != ib && k != ic &&
+              PointInTriangle(v[static_cast<size_t>(k)], a, b, c)) {
             inside = true;
             break;
           }
@@ -194,7 +199,8 @@ std::optional<std::string> ShapeGeometry::ConvexPieces(const std::vector<Vec2>& 
     // Slivers left by clipping add nothing to the shape.
     if (pts.size() < 3 || SignedArea(pts) < kMinArea) continue;
     bool shortEdge = false;
-    for (size_t i = 0; i < pts.size(); ++i) shortEdge |= TooClose(pts[i], pts[(i + 1) % pts.size()]);
+    for (size_t i = 0; i < pts.size(); ++i)
+      shortEdge |= TooClose(pts[i], pts[(i + 1) % pts.size()]);
     if (shortEdge) continue;
     pieces.push_back(std::move(pts));
   }

@@ -6,18 +6,24 @@ namespace engine {
 
 const char* ToString(AdNetworkMode mode) {
   switch (mode) {
-    case AdNetworkMode::Instant: return "instant";
-    case AdNetworkMode::Simulate: return "simulate";
-    case AdNetworkMode::None: return "none";
+    case AdNetworkMode::Instant:
+      return "instant";
+    case AdNetworkMode::Simulate:
+      return "simulate";
+    case AdNetworkMode::None:
+      return "none";
   }
   return "?";
 }
 
 const char* ToString(AdFormat format) {
   switch (format) {
-    case AdFormat::Banner: return "banner";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Rewarded: return "rewarded";
+    case AdFormat::Banner:
+      return "banner";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Rewarded:
+      return "rewarded";
   }
   return "?";
 }
@@ -33,11 +39,16 @@ std::optional<std::deque<AdOutcome>> ParseAdOutcomes(std::string_view list) {
   size_t begin = 0;
   while (begin <= list.size()) {
     size_t comma = list.find(',', begin);
-    std::string_view item = list.substr(begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
-    if (item == "watched") out.push_back(AdOutcome::Watched);
-    else if (item == "closed") out.push_back(AdOutcome::ClosedEarly);
-    else if (item == "failed") out.push_back(AdOutcome::FailedToShow);
-    else return std::nullopt;
+    std::string_view item = list.substr(
+        begin, comma == std::string_view::npos ? std::string_view::npos : comma - begin);
+    if (item == "watched")
+      out.push_back(AdOutcome::Watched);
+    else if (item == "closed")
+      out.push_back(AdOutcome::ClosedEarly);
+    else if (item == "failed")
+      out.push_back(AdOutcome::FailedToShow);
+    else
+      return std::nullopt;
     if (comma == std::string_view::npos) break;
     begin = comma + 1;
   }
@@ -75,8 +86,10 @@ void AdNetwork::StartLoad(Slot& slot) {
 void AdNetwork::AdvanceSlot(Slot& slot) {
   if (slot.loading && now_ >= slot.readyAt) {
     slot.loading = false;
-    if (slot.willFill && Online()) slot.ready = true;
-    else slot.retryAt = now_ + options_.retrySeconds;
+    if (slot.willFill && Online())
+      slot.ready = true;
+    else
+      slot.retryAt = now_ + options_.retrySeconds;
   }
   if (!slot.ready && !slot.loading && slot.retryAt >= 0 && now_ >= slot.retryAt) StartLoad(slot);
 }
@@ -103,7 +116,9 @@ void AdNetwork::LoadRewarded() { StartLoad(rewarded_); }
 
 void AdNetwork::ShowInterstitial(std::string placement, Done onClosed) {
   if (showing_ || !interstitial_.ready || !Online()) {
-    Later([cb = std::move(onClosed)] { if (cb) cb(false); });
+    Later([cb = std::move(onClosed)] {
+      if (cb) cb(false);
+    });
     LoadInterstitial();
     return;
   }
@@ -115,7 +130,9 @@ void AdNetwork::ShowInterstitial(std::string placement, Done onClosed) {
 
 void AdNetwork::ShowRewarded(std::string placement, Done onResult) {
   if (showing_ || !rewarded_.ready || !Online()) {
-    Later([cb = std::move(onResult)] { if (cb) cb(false); });
+    Later([cb = std::move(onResult)] {
+      if (cb) cb(false);
+    });
     LoadRewarded();
     return;
   }
@@ -131,8 +148,11 @@ void AdNetwork::Begin(AdFormat format, std::string placement, Done done) {
     outcome = script_.front();
     script_.pop_front();
   }
-  if (outcome == AdOutcome::FailedToShow && (options_.autoPlay || options_.mode == AdNetworkMode::Instant)) {
-    Later([cb = std::move(done)] { if (cb) cb(false); });
+  if (outcome == AdOutcome::FailedToShow &&
+      (options_.autoPlay || options_.mode == AdNetworkMode::Instant)) {
+    Later([cb = std::move(done)] {
+      if (cb) cb(false);
+    });
     return;
   }
   FullScreenAd ad;
@@ -140,7 +160,8 @@ void AdNetwork::Begin(AdFormat format, std::string placement, Done done) {
   ad.placement = std::move(placement);
   ad.muted = settings_.muted;
   if (options_.mode != AdNetworkMode::Instant)
-    ad.duration = format == AdFormat::Rewarded ? options_.rewardedSeconds : options_.interstitialCloseAfter;
+    ad.duration =
+        format == AdFormat::Rewarded ? options_.rewardedSeconds : options_.interstitialCloseAfter;
   showing_ = std::move(ad);
   showingDone_ = std::move(done);
   showingOutcome_.reset();
@@ -193,9 +214,12 @@ void AdNetwork::PollInput(World& world) { Advance(world.time().unscaledTime); }
 
 int AdNetwork::shownCount(AdFormat format) const {
   switch (format) {
-    case AdFormat::Banner: return shownBanners_;
-    case AdFormat::Interstitial: return shownInterstitials_;
-    case AdFormat::Rewarded: return shownRewarded_;
+    case AdFormat::Banner:
+      return shownBanners_;
+    case AdFormat::Interstitial:
+      return shownInterstitials_;
+    case AdFormat::Rewarded:
+      return shownRewarded_;
   }
   return 0;
 }

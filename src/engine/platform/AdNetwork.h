@@ -127,9 +127,9 @@ class AdNetwork : public Subsystem {
   struct Slot {
     bool ready = false;
     bool loading = false;
-    double readyAt = 0;    // when the load in flight ends
+    double readyAt = 0;  // when the load in flight ends
     bool willFill = false;
-    double retryAt = -1;   // a new load after no fill
+    double retryAt = -1;  // a new load after no fill
   };
   bool Online() const { return !online || online(); }
   void StartLoad(Slot& slot);

@@ -17,7 +17,8 @@ void SetActive(const Ref<GameObject>& go, bool active) {
   if (auto* g = go.Get(); g && g->activeSelf() != active) g->SetActive(active);
 }
 bool IsTop(AdBannerPosition p) {
-  return p == AdBannerPosition::Top || p == AdBannerPosition::TopLeft || p == AdBannerPosition::TopRight;
+  return p == AdBannerPosition::Top || p == AdBannerPosition::TopLeft ||
+         p == AdBannerPosition::TopRight;
 }
 }  // namespace
 
@@ -60,14 +61,17 @@ void AdOverlay::Refresh(AdNetwork* network) {
   bool rewarded = ad->format == AdFormat::Rewarded;
   int left = static_cast<int>(std::ceil(ad->secondsLeft()));
   if (auto* t = countdown.Get()) {
-    if (rewarded) t->SetText(ad->finished() ? "Reward earned" : "Reward in " + std::to_string(left));
-    else t->SetText(ad->closeVisible() ? "" : "Close in " + std::to_string(left));
+    if (rewarded)
+      t->SetText(ad->finished() ? "Reward earned" : "Reward in " + std::to_string(left));
+    else
+      t->SetText(ad->closeVisible() ? "" : "Close in " + std::to_string(left));
   }
   if (auto* t = note.Get()) {
     if (rewarded)
       t->SetText(ad->finished() ? "Close the video to collect your reward"
                                 : "Watch to the end to earn your reward");
-    else t->SetText("Advertisement");
+    else
+      t->SetText("Advertisement");
   }
   if (auto* c = close.Get()) SetActive(Ref<GameObject>(&c->gameObject()), ad->closeVisible());
   if (auto* p = progress.Get())

@@ -14,7 +14,8 @@ void AnalyticsService::FlushAll() {
 AnalyticsService& AnalyticsService::Install(World& world, const AnalyticsOptions& options) {
   auto& service = world.AddSystem<AnalyticsService>();
   if (!options.dataDir.empty()) {
-    auto file = std::make_shared<JsonLinesAnalytics>(options.dataDir / JsonLinesAnalytics::kFileName);
+    auto file =
+        std::make_shared<JsonLinesAnalytics>(options.dataDir / JsonLinesAnalytics::kFileName);
     service.analytics.push_back(file);
     service.attribution.push_back(file);
   }

@@ -38,7 +38,8 @@ bool HttpAnalyticsCollector::ParseUrl(const std::string& url, Target& out, std::
   }
   if (authority.empty()) return fail("the collector URL has no host");
   for (char c : out.path)
-    if (static_cast<unsigned char>(c) < 0x21) return fail("the collector URL path has spaces or control characters");
+    if (static_cast<unsigned char>(c) < 0x21)
+      return fail("the collector URL path has spaces or control characters");
   out.host = authority;
   return true;
 }
@@ -111,7 +112,8 @@ bool HttpAnalyticsCollector::Post(const std::string& body) {
   client.set_follow_location(false);
   auto res = client.Post(target_.path, body, "application/json");
   if (res && res->status >= 200 && res->status < 300) return true;
-  std::string why = res ? "HTTP status " + std::to_string(res->status) : httplib::to_string(res.error());
+  std::string why =
+      res ? "HTTP status " + std::to_string(res->status) : httplib::to_string(res.error());
   std::lock_guard lock(mutex_);
   if (!failing_) Debug::LogError("Analytics collector post to " + target_.host + " failed: " + why);
   failing_ = true;

@@ -16,10 +16,10 @@
 namespace engine {
 
 struct HttpCollectorOptions {
-  std::string url;                 // http://host[:port]/path or https://…
-  size_t batchSize = 50;           // post once this many events wait
-  double intervalSeconds = 10;     // or once the oldest waiting event is this old
-  size_t maxQueued = 5000;         // beyond this the oldest events are dropped
+  std::string url;              // http://host[:port]/path or https://…
+  size_t batchSize = 50;        // post once this many events wait
+  double intervalSeconds = 10;  // or once the oldest waiting event is this old
+  size_t maxQueued = 5000;      // beyond this the oldest events are dropped
   int connectTimeoutSeconds = 3;
   int readTimeoutSeconds = 5;
 };

@@ -1,14 +1,14 @@
 #include "engine/platform/HttpClient.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <httplib.h>
-
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <httplib.h>
 
 #include "engine/platform/ImageHeader.h"
 
@@ -85,17 +85,20 @@ bool ParseHttpUrl(std::string_view url, HttpUrl* out, std::string* error) {
   size_t colon = url.find("://");
   if (colon == std::string_view::npos) return fail("not an http or https URL");
   std::string scheme = Lower(url.substr(0, colon));
-  if (scheme != "http" && scheme != "https") return fail("only http and https URLs are fetched, not " + scheme);
+  if (scheme != "http" && scheme != "https")
+    return fail("only http and https URLs are fetched, not " + scheme);
   std::string_view rest = url.substr(colon + 3);
   size_t slash = rest.find_first_of("/?#");
   std::string_view authority = rest.substr(0, slash);
   std::string path = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
   if (!path.empty() && path[0] != '/') path.insert(path.begin(), '/');
   if (size_t hash = path.find('#'); hash != std::string::npos) path.resize(hash);
-  if (authority.find('@') != std::string_view::npos) return fail("URLs with user names are not fetched");
+  if (authority.find('@') != std::string_view::npos)
+    return fail("URLs with user names are not fetched");
   int port = scheme == "https" ? 443 : 80;
   std::string_view host = authority;
-  if (size_t c = authority.rfind(':'); c != std::string_view::npos && authority.find(']') == std::string_view::npos) {
+  if (size_t c = authority.rfind(':');
+      c != std::string_view::npos && authority.find(']') == std::string_view::npos) {
     host = authority.substr(0, c);
     std::string_view digits = authority.substr(c + 1);
     if (digits.empty() || digits.size() > 5) return fail("bad port in URL");
@@ -108,11 +111,12 @@ bool ParseHttpUrl(std::string_view url, HttpUrl* out, std::string* error) {
   }
   if (host.empty()) return fail("no host in URL");
   for (char c : host)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' || c == '[' ||
-          c == ']' || c == ':'))
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' ||
+          c == '[' || c == ']' || c == ':'))
       return fail("bad host in URL");
   for (char c : path)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return fail("bad character in URL path");
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+      return fail("bad character in URL path");
   if (out) *out = {scheme, std::string(host), port, path};
   return true;
 }
@@ -153,7 +157,9 @@ HttpClient::~HttpClient() {
     }
 }
 
-uint64_t HttpClient::Get(std::string url, TextCallback done) { return Get(std::move(url), defaults_, std::move(done)); }
+uint64_t HttpClient::Get(std::string url, TextCallback done) {
+  return Get(std::move(url), defaults_, std::move(done));
+}
 
 uint64_t HttpClient::Get(std::string url, HttpOptions options, TextCallback done) {
   return Start(std::move(url), options, {}, false, std::move(done), nullptr);
@@ -163,12 +169,13 @@ uint64_t HttpClient::GetImage(std::string url, ImageLimits limits, ImageCallback
   return GetImage(std::move(url), limits, defaults_, std::move(done));
 }
 
-uint64_t HttpClient::GetImage(std::string url, ImageLimits limits, HttpOptions options, ImageCallback done) {
+uint64_t HttpClient::GetImage(std::string url, ImageLimits limits, HttpOptions options,
+                              ImageCallback done) {
   return Start(std::move(url), options, limits, true, nullptr, std::move(done));
 }
 
-uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits limits, bool image, TextCallback text,
-                           ImageCallback picture) {
+uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits limits, bool image,
+                           TextCallback text, ImageCallback picture) {
   auto job = std::make_unique<Job>();
   job->id = nextId_++;
   job->options = options;
@@ -176,8 +183,9 @@ uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits lim
   job->image = image;
   job->text = std::move(text);
   job->picture = std::move(picture);
-  job->deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                     std::chrono::duration<double>(std::max(0.0, options.deadlineSeconds)));
+  job->deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double>(std::max(0.0, options.deadlineSeconds)));
   std::string error;
   if (offline_) {
     job->response.error = "offline";
@@ -196,7 +204,8 @@ uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits lim
 
 void HttpClient::Run(Job& job) {
   HttpResponse& r = job.response;
-  httplib::Client client(job.url.scheme + "://" + job.url.host + ":" + std::to_string(job.url.port));
+  httplib::Client client(job.url.scheme + "://" + job.url.host + ":" +
+                         std::to_string(job.url.port));
   time_t sec = 0, usec = 0;
   SetTimeout(job.options.connectTimeoutSeconds, sec, usec);
   client.set_connection_timeout(sec, usec);
@@ -208,7 +217,8 @@ void HttpClient::Run(Job& job) {
   if (job.url.scheme == "https") {
     client.enable_server_certificate_verification(true);
     std::error_code ec;
-    if (std::filesystem::exists(kCertificateBundle, ec)) client.set_ca_cert_path(kCertificateBundle);
+    if (std::filesystem::exists(kCertificateBundle, ec))
+      client.set_ca_cert_path(kCertificateBundle);
   }
   {
     std::lock_guard lock(job.mutex);
@@ -229,7 +239,8 @@ void HttpClient::Run(Job& job) {
         if (head.has_header("Content-Length")) {
           const std::string& length = head.get_header_value("Content-Length");
           if (length.size() > 18 || std::strtoull(length.c_str(), nullptr, 10) > cap) {
-            limitError = "the answer of " + length + " bytes is over the limit of " + std::to_string(cap);
+            limitError =
+                "the answer of " + length + " bytes is over the limit of " + std::to_string(cap);
             return false;
           }
         }
@@ -263,8 +274,10 @@ void HttpClient::Run(Job& job) {
     r.ok = true;
   }
   if (job.image) {
-    if (r.ok) Decode(r, job.limits, job.decoded);
-    else job.decoded.error = r.error;
+    if (r.ok)
+      Decode(r, job.limits, job.decoded);
+    else
+      job.decoded.error = r.error;
   }
   job.done = true;
 }

@@ -24,18 +24,18 @@ namespace engine {
 
 struct HttpOptions {
   double connectTimeoutSeconds = 5;
-  double readTimeoutSeconds = 5;    // the longest silence while waiting for bytes
-  double deadlineSeconds = 10;      // the whole request, from the call to the answer
+  double readTimeoutSeconds = 5;      // the longest silence while waiting for bytes
+  double deadlineSeconds = 10;        // the whole request, from the call to the answer
   size_t maxBytes = 2 * 1024 * 1024;  // larger answers fail
 };
 
 struct HttpResponse {
-  bool ok = false;   // a 2xx answer received whole within every limit
-  int status = 0;    // HTTP status, 0 when no answer came
+  bool ok = false;  // a 2xx answer received whole within every limit
+  int status = 0;   // HTTP status, 0 when no answer came
   std::string body;
   std::string contentType;
-  std::string date;  // the Date header, as sent
-  std::string error; // why it failed, for the log
+  std::string date;   // the Date header, as sent
+  std::string error;  // why it failed, for the log
 };
 
 struct ImageLimits {
@@ -54,7 +54,7 @@ struct HttpUrl {
   std::string scheme;  // "http" or "https"
   std::string host;
   int port = 0;
-  std::string path;    // with the query, "/" at least
+  std::string path;  // with the query, "/" at least
 };
 // Accepts http://host[:port][/path] and https://…; anything else gives `error`.
 bool ParseHttpUrl(std::string_view url, HttpUrl* out, std::string* error);
@@ -91,8 +91,8 @@ class HttpClient : public Subsystem {
 
  private:
   struct Job;
-  uint64_t Start(std::string url, HttpOptions options, ImageLimits limits, bool image, TextCallback text,
-                 ImageCallback picture);
+  uint64_t Start(std::string url, HttpOptions options, ImageLimits limits, bool image,
+                 TextCallback text, ImageCallback picture);
   static void Run(Job& job);
 
   HttpOptions defaults_;

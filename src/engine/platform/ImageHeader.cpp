@@ -52,7 +52,8 @@ bool ImageHeader::Read(std::string_view b, ImageHeader* out) {
       }
       uint32_t length = Be16(b, at + 2);
       if (length < 2) return false;
-      bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+      bool startOfFrame =
+          marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
       if (startOfFrame) {
         if (at + 9 > b.size()) return false;
         *out = {"jpeg", static_cast<int>(Be16(b, at + 7)), static_cast<int>(Be16(b, at + 5))};

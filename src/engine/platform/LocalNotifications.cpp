@@ -21,13 +21,16 @@ std::string FormatUtc(int64_t t) {
 }
 }  // namespace
 
-LocalNotifications::LocalNotifications(SettingsStore* store, Clock clock) : store_(store), clock_(std::move(clock)) {
+LocalNotifications::LocalNotifications(SettingsStore* store, Clock clock)
+    : store_(store), clock_(std::move(clock)) {
   Load();
 }
 
 int64_t LocalNotifications::Now() const {
   if (clock_) return clock_();
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 void LocalNotifications::Load() {
@@ -40,7 +43,8 @@ void LocalNotifications::Load() {
     return;
   }
   for (auto& j : list) {
-    if (!j.is_object() || !j.value("id", Json()).is_number_integer() || !j.value("fireAt", Json()).is_number_integer())
+    if (!j.is_object() || !j.value("id", Json()).is_number_integer() ||
+        !j.value("fireAt", Json()).is_number_integer())
       continue;  // a damaged entry is dropped, the others kept
     LocalNotification n;
     n.id = j["id"].get<int>();
@@ -54,16 +58,24 @@ void LocalNotifications::Load() {
     nextId_ = std::max(nextId_, n.id + 1);
     scheduled_.push_back(std::move(n));
   }
-  std::stable_sort(scheduled_.begin(), scheduled_.end(), [](auto& a, auto& b) { return a.fireAt < b.fireAt; });
+  std::stable_sort(scheduled_.begin(), scheduled_.end(),
+                   [](auto& a, auto& b) { return a.fireAt < b.fireAt; });
 }
 
 void LocalNotifications::Store() {
-  std::stable_sort(scheduled_.begin(), scheduled_.end(), [](auto& a, auto& b) { return a.fireAt < b.fireAt; });
+  std::stable_sort(scheduled_.begin(), scheduled_.end(),
+                   [](auto& a, auto& b) { return a.fireAt < b.fireAt; });
   if (!store_) return;
   Json list = Json::array();
   for (auto& n : scheduled_)
-    list.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"channel", n.channel}, {"icon", n.icon},
-                    {"accentColor", n.accentColor}, {"fireAt", n.fireAt}, {"repeatSeconds", n.repeatSeconds}});
+    list.push_back({{"id", n.id},
+                    {"title", n.title},
+                    {"text", n.text},
+                    {"channel", n.channel},
+                    {"icon", n.icon},
+                    {"accentColor", n.accentColor},
+                    {"fireAt", n.fireAt},
+                    {"repeatSeconds", n.repeatSeconds}});
   store_->SetString(kSettingsKey, list.dump());
 }
 
@@ -76,7 +88,8 @@ int LocalNotifications::Schedule(LocalNotification n, int64_t delaySeconds) {
   n.id = nextId_++;
   n.fireAt = Now() + std::max<int64_t>(0, delaySeconds);
   n.repeatSeconds = std::max<int64_t>(0, n.repeatSeconds);
-  Debug::Log("Notification " + std::to_string(n.id) + " \"" + n.title + "\" scheduled for " + FormatUtc(n.fireAt));
+  Debug::Log("Notification " + std::to_string(n.id) + " \"" + n.title + "\" scheduled for " +
+             FormatUtc(n.fireAt));
   scheduled_.push_back(std::move(n));
   Store();
   return nextId_ - 1;
@@ -99,7 +112,8 @@ std::string LocalNotifications::Describe() const {
     out += std::to_string(n.id) + "  " + FormatUtc(n.fireAt);
     if (n.repeatSeconds > 0) {
       char every[48];
-      std::snprintf(every, sizeof every, "  every %g h", static_cast<double>(n.repeatSeconds) / 3600.0);
+      std::snprintf(every, sizeof every, "  every %g h",
+                    static_cast<double>(n.repeatSeconds) / 3600.0);
       out += every;
     }
     out += "  [" + n.channel + "]  " + n.title + " — " + n.text + "\n";
@@ -128,8 +142,8 @@ void LocalNotifications::PollInput(World&) {
   }
   Store();
   for (auto& n : fired) {
-    Debug::Log("Notification received: id " + std::to_string(n.id) + ", \"" + n.title + "\", \"" + n.text +
-               "\", channel " + n.channel);
+    Debug::Log("Notification received: id " + std::to_string(n.id) + ", \"" + n.title + "\", \"" +
+               n.text + "\", channel " + n.channel);
     if (onReceived) onReceived(n);
   }
 }

@@ -24,8 +24,8 @@ struct NotificationChannel {
 struct LocalNotification {
   int id = 0;
   std::string title, text, channel, icon;
-  std::string accentColor;  // "#rrggbb", empty for the default
-  int64_t fireAt = 0;       // Unix seconds
+  std::string accentColor;    // "#rrggbb", empty for the default
+  int64_t fireAt = 0;         // Unix seconds
   int64_t repeatSeconds = 0;  // 0: once
 };
 

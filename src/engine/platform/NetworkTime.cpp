@@ -26,24 +26,28 @@ std::optional<NetworkTime::TimePoint> NetworkTime::ParseHttpDate(std::string_vie
   int day = 0, year = 0, hour = 0, minute = 0, second = 0, used = 0;
   bool ok = false;
   // IMF-fixdate: "Sun, 06 Nov 1994 08:49:37 GMT"
-  if (std::sscanf(s.c_str(), "%3[A-Za-z], %2d %3[A-Za-z] %4d %2d:%2d:%2d %3[A-Z]%n", weekday, &day, month, &year,
-                  &hour, &minute, &second, zone, &used) == 8 && used == static_cast<int>(s.size()))
+  if (std::sscanf(s.c_str(), "%3[A-Za-z], %2d %3[A-Za-z] %4d %2d:%2d:%2d %3[A-Z]%n", weekday, &day,
+                  month, &year, &hour, &minute, &second, zone, &used) == 8 &&
+      used == static_cast<int>(s.size()))
     ok = true;
   // RFC 850: "Sunday, 06-Nov-94 08:49:37 GMT"
-  else if (std::sscanf(s.c_str(), "%15[A-Za-z], %2d-%3[A-Za-z]-%2d %2d:%2d:%2d %3[A-Z]%n", weekday, &day, month,
-                       &year, &hour, &minute, &second, zone, &used) == 8 && used == static_cast<int>(s.size())) {
+  else if (std::sscanf(s.c_str(), "%15[A-Za-z], %2d-%3[A-Za-z]-%2d %2d:%2d:%2d %3[A-Z]%n", weekday,
+                       &day, month, &year, &hour, &minute, &second, zone, &used) == 8 &&
+           used == static_cast<int>(s.size())) {
     year += year < 70 ? 2000 : 1900;
     ok = true;
   }
   // asctime: "Sun Nov  6 08:49:37 1994"
-  else if (std::sscanf(s.c_str(), "%3[A-Za-z] %3[A-Za-z] %2d %2d:%2d:%2d %4d%n", weekday, month, &day, &hour,
-                       &minute, &second, &year, &used) == 7 && used == static_cast<int>(s.size())) {
+  else if (std::sscanf(s.c_str(), "%3[A-Za-z] %3[A-Za-z] %2d %2d:%2d:%2d %4d%n", weekday, month,
+                       &day, &hour, &minute, &second, &year, &used) == 7 &&
+           used == static_cast<int>(s.size())) {
     std::strcpy(zone, "GMT");
     ok = true;
   }
   if (!ok || std::strcmp(zone, "GMT") != 0) return std::nullopt;
   int mon = MonthIndex(month);
-  if (mon < 0 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 || year < 1970 || year > 9999)
+  if (mon < 0 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60 || year < 1970 ||
+      year > 9999)
     return std::nullopt;
   std::tm tm{};
   tm.tm_year = year - 1900;
@@ -72,7 +76,8 @@ void NetworkTime::Fetch(const std::string& url) {
     auto date = ParseHttpDate(r.date);
     if (!date) {
       Debug::LogWarning("Network time from " + url + " unavailable (" +
-                        (r.error.empty() ? std::string("no Date header") : r.error) + "); using the system clock");
+                        (r.error.empty() ? std::string("no Date header") : r.error) +
+                        "); using the system clock");
       return;
     }
     offset_ = *date - System();
@@ -82,6 +87,8 @@ void NetworkTime::Fetch(const std::string& url) {
   });
 }
 
-NetworkTime::TimePoint NetworkTime::Now() const { return System() + (fromNetwork_ ? offset_ : std::chrono::system_clock::duration{}); }
+NetworkTime::TimePoint NetworkTime::Now() const {
+  return System() + (fromNetwork_ ? offset_ : std::chrono::system_clock::duration{});
+}
 
 }  // namespace engine

@@ -38,16 +38,19 @@ void RemoteConfigService::AddDefaults(const Json& defaults) {
 }
 
 void RemoteConfigService::Fetch(const std::string& source, HttpOptions options) {
-  if (source.starts_with("http://") || source.starts_with("https://") || source.find("://") != std::string::npos) {
+  if (source.starts_with("http://") || source.starts_with("https://") ||
+      source.find("://") != std::string::npos) {
     if (!http_) {
-      Debug::LogError("Remote config: no HTTP service to fetch " + source + "; keeping the defaults");
+      Debug::LogError("Remote config: no HTTP service to fetch " + source +
+                      "; keeping the defaults");
       return;
     }
     fetching_ = true;
     http_->Get(source, options, [this, source](const HttpResponse& r) {
       fetching_ = false;
       if (!r.ok) {
-        Debug::LogError("Remote config fetch from " + source + " failed (" + r.error + "); keeping the defaults");
+        Debug::LogError("Remote config fetch from " + source + " failed (" + r.error +
+                        "); keeping the defaults");
         return;
       }
       ApplyAnswer(r.body, source);
@@ -57,12 +60,13 @@ void RemoteConfigService::Fetch(const std::string& source, HttpOptions options) 
   std::error_code ec;
   auto size = std::filesystem::file_size(source, ec);
   if (ec) {
-    Debug::LogError("Remote config file " + source + " cannot be read (" + ec.message() + "); keeping the defaults");
+    Debug::LogError("Remote config file " + source + " cannot be read (" + ec.message() +
+                    "); keeping the defaults");
     return;
   }
   if (size > options.maxBytes) {
-    Debug::LogError("Remote config file " + source + " is over the limit of " + std::to_string(options.maxBytes) +
-                    " bytes; keeping the defaults");
+    Debug::LogError("Remote config file " + source + " is over the limit of " +
+                    std::to_string(options.maxBytes) + " bytes; keeping the defaults");
     return;
   }
   std::ifstream in(source, std::ios::binary);
@@ -74,7 +78,8 @@ void RemoteConfigService::Fetch(const std::string& source, HttpOptions options) 
 bool RemoteConfigService::ApplyAnswer(std::string_view text, std::string_view source) {
   Json answer = Json::parse(text, nullptr, false);
   if (answer.is_discarded() || !answer.is_object()) {
-    Debug::LogError("Remote config from " + std::string(source) + " is not a JSON object; keeping the defaults");
+    Debug::LogError("Remote config from " + std::string(source) +
+                    " is not a JSON object; keeping the defaults");
     return false;
   }
   Json accepted = Json::object();
@@ -82,15 +87,15 @@ bool RemoteConfigService::ApplyAnswer(std::string_view text, std::string_view so
   for (auto it = answer.begin(); it != answer.end(); ++it) {
     auto def = defaults_.find(it.key());
     if (def != defaults_.end() && !SameKind(*def, it.value())) {
-      refused += (refused.empty() ? "" : ", ") + it.key() + " (" + it.value().type_name() + ", expected " +
-                 def->type_name() + ")";
+      refused += (refused.empty() ? "" : ", ") + it.key() + " (" + it.value().type_name() +
+                 ", expected " + def->type_name() + ")";
       continue;
     }
     accepted[it.key()] = it.value();
   }
   if (!refused.empty())
-    Debug::LogError("Remote config from " + std::string(source) + " has values of the wrong type: " + refused +
-                    "; those keep their defaults");
+    Debug::LogError("Remote config from " + std::string(source) +
+                    " has values of the wrong type: " + refused + "; those keep their defaults");
   remote_ = std::move(accepted);
   ++version_;
   auto handlers = completed_;  // a handler may unsubscribe

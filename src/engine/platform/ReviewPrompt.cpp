@@ -24,7 +24,8 @@ void ReviewPrompt::Rate(int stars) {
   stars = std::clamp(stars, 0, 5);
   visible_ = false;
   answers_.push_back(stars);
-  Debug::Log(stars > 0 ? "Review prompt: " + std::to_string(stars) + " stars" : std::string("Review prompt: not now"));
+  Debug::Log(stars > 0 ? "Review prompt: " + std::to_string(stars) + " stars"
+                       : std::string("Review prompt: not now"));
 }
 
 void ReviewPrompt::PollInput(World&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -15,17 +16,21 @@ constexpr int kBackup = 1;
 
 const char* ToString(SaveSource source) {
   switch (source) {
-    case SaveSource::Primary: return "primary";
-    case SaveSource::Backup: return "backup";
-    case SaveSource::Defaults: return "defaults";
+    case SaveSource::Primary:
+      return "primary";
+    case SaveSource::Backup:
+      return "backup";
+    case SaveSource::Defaults:
+      return "defaults";
   }
   return "?";
 }
 
 SaveGameManager::SaveGameManager(SqliteDatabase& db) : db_(db) {
-  if (!db_.Exec("CREATE TABLE IF NOT EXISTS save_records(name TEXT NOT NULL, copy INTEGER NOT NULL, "
-                "data TEXT NOT NULL, checksum INTEGER NOT NULL, saved_at INTEGER NOT NULL, "
-                "PRIMARY KEY(name, copy)) WITHOUT ROWID;"))
+  if (!db_.Exec(
+          "CREATE TABLE IF NOT EXISTS save_records(name TEXT NOT NULL, copy INTEGER NOT NULL, "
+          "data TEXT NOT NULL, checksum INTEGER NOT NULL, saved_at INTEGER NOT NULL, "
+          "PRIMARY KEY(name, copy)) WITHOUT ROWID;"))
     Debug::LogError("Save service: cannot create its table: " + db_.lastError());
   select_ = db_.Prepare("SELECT data, checksum FROM save_records WHERE name = ?1 AND copy = ?2;");
   upsert_ = db_.Prepare(
@@ -146,7 +151,8 @@ bool SaveGameManager::WriteCopy(const std::string& name, int copy, const std::st
   return ok;
 }
 
-bool SaveGameManager::WriteRecord(const std::string& name, const std::string& json, bool withBackup) {
+bool SaveGameManager::WriteRecord(const std::string& name, const std::string& json,
+                                  bool withBackup) {
   SqliteTransaction tx(db_);
   bool ok = WriteCopy(name, kPrimary, json) && (!withBackup || WriteCopy(name, kBackup, json));
   ok = ok && tx.Commit();

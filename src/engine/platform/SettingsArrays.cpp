@@ -1,6 +1,7 @@
 #include "engine/platform/SettingsArrays.h"
 
 #include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -14,7 +15,8 @@ nlohmann::json ReadArray(SettingsStore& store, std::string_view key) {
   if (text.empty()) return nlohmann::json::array();
   auto j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_array()) {
-    Debug::LogError("Settings list \"" + std::string(key) + "\" is not a list; reading it as empty");
+    Debug::LogError("Settings list \"" + std::string(key) +
+                    "\" is not a list; reading it as empty");
     return nlohmann::json::array();
   }
   return j;
@@ -39,10 +41,12 @@ std::vector<int> SettingsArrays::GetIntArray(SettingsStore& store, std::string_v
 void SettingsArrays::SetStringArray(SettingsStore& store, std::string_view key,
                                     const std::vector<std::string>& values) {
   // Invalid UTF-8 is replaced rather than refused, so a write never throws.
-  store.SetString(key, nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  store.SetString(
+      key, nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-std::vector<std::string> SettingsArrays::GetStringArray(SettingsStore& store, std::string_view key) {
+std::vector<std::string> SettingsArrays::GetStringArray(SettingsStore& store,
+                                                        std::string_view key) {
   std::vector<std::string> out;
   for (auto& v : ReadArray(store, key))
     if (v.is_string()) out.push_back(v.get<std::string>());

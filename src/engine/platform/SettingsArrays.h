@@ -13,7 +13,8 @@ class SettingsStore;
 
 class SettingsArrays {
  public:
-  static void SetIntArray(SettingsStore& store, std::string_view key, const std::vector<int>& values);
+  static void SetIntArray(SettingsStore& store, std::string_view key,
+                          const std::vector<int>& values);
   static std::vector<int> GetIntArray(SettingsStore& store, std::string_view key);
   static void SetStringArray(SettingsStore& store, std::string_view key,
                              const std::vector<std::string>& values);

@@ -57,14 +57,19 @@ void SettingsStore::Write(std::string_view key, T value) {
   upsert_.Bind(2, value);
   if (!upsert_.Run()) {
     // The key is named, never the value: some settings are secrets.
-    Debug::LogError("Settings store: cannot write \"" + std::string(key) + "\": " + db_.lastError());
+    Debug::LogError("Settings store: cannot write \"" + std::string(key) +
+                    "\": " + db_.lastError());
     healthy_ = false;
   }
   upsert_.Reset();
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Write(key, static_cast<int64_t>(value)); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Write(key, static_cast<double>(value)); }
+void SettingsStore::SetInt(std::string_view key, int value) {
+  Write(key, static_cast<int64_t>(value));
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+  Write(key, static_cast<double>(value));
+}
 void SettingsStore::SetString(std::string_view key, std::string_view value) { Write(key, value); }
 
 bool SettingsStore::HasKey(std::string_view key) {

@@ -65,16 +65,23 @@ bool SqliteStatement::Run() {
 
 SqliteStatement::Type SqliteStatement::ColumnType(int column) const {
   switch (sqlite3_column_type(stmt_, column)) {
-    case SQLITE_INTEGER: return Type::Integer;
-    case SQLITE_FLOAT: return Type::Real;
-    case SQLITE_TEXT: return Type::Text;
-    case SQLITE_BLOB: return Type::Blob;
-    default: return Type::Null;
+    case SQLITE_INTEGER:
+      return Type::Integer;
+    case SQLITE_FLOAT:
+      return Type::Real;
+    case SQLITE_TEXT:
+      return Type::Text;
+    case SQLITE_BLOB:
+      return Type::Blob;
+    default:
+      return Type::Null;
   }
 }
 
 int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
-double SqliteStatement::ColumnReal(int column) const { return sqlite3_column_double(stmt_, column); }
+double SqliteStatement::ColumnReal(int column) const {
+  return sqlite3_column_double(stmt_, column);
+}
 
 std::string SqliteStatement::ColumnText(int column) const {
   const unsigned char* p = sqlite3_column_text(stmt_, column);

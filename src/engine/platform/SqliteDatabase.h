@@ -50,7 +50,8 @@ class SqliteDatabase {
  public:
   // Opens (creating) the database file in WAL mode; an empty path opens a private in-memory
   // database. Returns nullptr and fills `error` when the file cannot be opened.
-  static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file, std::string* error);
+  static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file,
+                                              std::string* error);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;

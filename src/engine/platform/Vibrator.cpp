@@ -1,8 +1,8 @@
 #include "engine/platform/Vibrator.h"
 
-#include <SDL.h>
-
 #include <string>
+
+#include <SDL.h>
 
 #include "engine/core/Debug.h"
 

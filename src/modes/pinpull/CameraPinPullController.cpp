@@ -2,9 +2,9 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
+#include "engine/kit/FollowCamera.h"
 #include "engine/render/Camera.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
-#include "engine/kit/FollowCamera.h"
 #include "modes/pinpull/FollowCameraRig.h"
 #include "modes/pinpull/FollowRig.h"
 #include "modes/pinpull/GamePinPullManager.h"

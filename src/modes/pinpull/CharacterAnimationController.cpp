@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "modes/pinpull/SkeletonAnimationPlayer.h"
 #include "modes/pinpull/SkeletonPlayer.h"
 #include "shell/EventID.h"
@@ -69,15 +69,13 @@ void CharacterAnimationController::Play(const std::string& name, bool loop, floa
   p->PlayAnimation(0, name, loop, timeScale, nullMix, std::move(cb));
 }
 
-void CharacterAnimationController::SetAnimation(const std::string& name, bool loop,
-                                                float timeScale, Action onComplete,
-                                                bool nullMix) {
+void CharacterAnimationController::SetAnimation(const std::string& name, bool loop, float timeScale,
+                                                Action onComplete, bool nullMix) {
   Play(name, loop, timeScale, std::move(onComplete), {}, nullMix);
 }
 
 void CharacterAnimationController::SetAnimationWithLoopCount(const std::string& name, bool loop,
-                                                             float timeScale,
-                                                             Action onComplete) {
+                                                             float timeScale, Action onComplete) {
   Play(name, loop, timeScale, std::move(onComplete), {}, false);
 }
 
@@ -87,9 +85,8 @@ void CharacterAnimationController::SetAnimationWithEvent(const std::string& name
   Play(name, loop, timeScale, std::move(onComplete), std::move(onEvent), false);
 }
 
-void CharacterAnimationController::AddAnimation(const std::string& name, bool loop,
-                                                int trackIndex, float timeScale,
-                                                Action onComplete) {
+void CharacterAnimationController::AddAnimation(const std::string& name, bool loop, int trackIndex,
+                                                float timeScale, Action onComplete) {
   SkeletonPlayer* p = player();
   if (!p || !p->HasAnimation(name)) return;
   AnimationCallbacks cb;

@@ -34,12 +34,12 @@ class CharacterAnimationController : public engine::Component {
   void Awake() override;
   void Update() override;
 
-  void SetAnimation(const std::string& name, bool loop, float timeScale = 1,
-                    Action onComplete = {}, bool nullMix = false);
+  void SetAnimation(const std::string& name, bool loop, float timeScale = 1, Action onComplete = {},
+                    bool nullMix = false);
   void SetAnimationWithLoopCount(const std::string& name, bool loop, float timeScale,
                                  Action onComplete);
-  void SetAnimationWithEvent(const std::string& name, bool loop, float timeScale,
-                             Action onEvent, Action onComplete);
+  void SetAnimationWithEvent(const std::string& name, bool loop, float timeScale, Action onEvent,
+                             Action onComplete);
   void AddAnimation(const std::string& name, bool loop, int trackIndex, float timeScale = 1,
                     Action onComplete = {});
   // Apply a skin (the weapon index picks nothing more in this mode) or a combination, as
@@ -65,8 +65,8 @@ class CharacterAnimationController : public engine::Component {
   }
 
  private:
-  void Play(const std::string& name, bool loop, float timeScale, Action onComplete,
-            Action onEvent, bool nullMix);
+  void Play(const std::string& name, bool loop, float timeScale, Action onComplete, Action onEvent,
+            bool nullMix);
   void OnAnimationEvent(const std::string& eventName);
 
   mutable std::unique_ptr<SkeletonAnimationPlayer> adapter_;

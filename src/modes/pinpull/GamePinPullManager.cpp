@@ -96,10 +96,10 @@ void GamePinPullManager::DelayShowWin() {
 void GamePinPullManager::ShowLottery() {
   auto& user = UserConfig::Instance();
   const auto* config = RemoteConfigStore::Instance();
-  bool lottery = config && std::find(config->lotteryConfig.LevelShowLottery.begin(),
-                                     config->lotteryConfig.LevelShowLottery.end(),
-                                     user.LevelPlay()) !=
-                               config->lotteryConfig.LevelShowLottery.end();
+  bool lottery =
+      config && std::find(config->lotteryConfig.LevelShowLottery.begin(),
+                          config->lotteryConfig.LevelShowLottery.end(),
+                          user.LevelPlay()) != config->lotteryConfig.LevelShowLottery.end();
   if (lottery) {
     OpenScreen(world(), "Popups/LotteryPopup", {});
   } else {

@@ -10,7 +10,7 @@ class GamePinPullManager : public engine::Component {
  public:
   static GamePinPullManager* Instance() { return instance_; }
 
-  bool IsWin = false;    // cleared at level start; nothing in this mode sets it
+  bool IsWin = false;  // cleared at level start; nothing in this mode sets it
   bool IsLose = false;
   bool IsPlaying = false;
   bool IsIntro = false;  // touches are ignored while set

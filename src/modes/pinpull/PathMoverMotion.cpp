@@ -10,9 +10,7 @@ void PathMoverMotion::Move() {
   if (mover_) mover_->Move();
 }
 
-float PathMoverMotion::TimeToNextPoint() const {
-  return mover_ ? mover_->TimeToNextPoint() : 0.0f;
-}
+float PathMoverMotion::TimeToNextPoint() const { return mover_ ? mover_->TimeToNextPoint() : 0.0f; }
 
 void PathMoverMotion::Stop() {
   if (mover_) mover_->Stop();

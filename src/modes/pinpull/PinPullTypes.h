@@ -63,20 +63,19 @@ inline const engine::EnumNames<LevelPinPullType>& NamesOf(LevelPinPullType) {
 }
 inline const engine::EnumNames<MoveType>& NamesOf(MoveType) {
   static const engine::EnumNames<MoveType> n{
-      {"StartGame", MoveType::StartGame},     {"EndGame", MoveType::EndGame},
-      {"LoseGame", MoveType::LoseGame},       {"MovePlayer", MoveType::MovePlayer},
-      {"WaitToMove", MoveType::WaitToMove},   {"CoinWin", MoveType::CoinWin},
-      {"CoinLose", MoveType::CoinLose},       {"TurnPlayer", MoveType::TurnPlayer},
-      {"TurnEnemy", MoveType::TurnEnemy},     {"CheckDoneMission", MoveType::CheckDoneMission},
+      {"StartGame", MoveType::StartGame},   {"EndGame", MoveType::EndGame},
+      {"LoseGame", MoveType::LoseGame},     {"MovePlayer", MoveType::MovePlayer},
+      {"WaitToMove", MoveType::WaitToMove}, {"CoinWin", MoveType::CoinWin},
+      {"CoinLose", MoveType::CoinLose},     {"TurnPlayer", MoveType::TurnPlayer},
+      {"TurnEnemy", MoveType::TurnEnemy},   {"CheckDoneMission", MoveType::CheckDoneMission},
       {"MoveCamera", MoveType::MoveCamera}};
   return n;
 }
 inline const engine::EnumNames<TypeCharacterPinPullDie>& NamesOf(TypeCharacterPinPullDie) {
   using T = TypeCharacterPinPullDie;
-  static const engine::EnumNames<T> n{{"Normal", T::Normal}, {"Larva", T::Larva},
-                                      {"Axit", T::Axit},     {"Elec", T::Elec},
-                                      {"Laser", T::Laser},   {"Bomb", T::Bomb},
-                                      {"Dynamite", T::Dynamite}, {"Bit", T::Bit}};
+  static const engine::EnumNames<T> n{
+      {"Normal", T::Normal}, {"Larva", T::Larva}, {"Axit", T::Axit},         {"Elec", T::Elec},
+      {"Laser", T::Laser},   {"Bomb", T::Bomb},   {"Dynamite", T::Dynamite}, {"Bit", T::Bit}};
   return n;
 }
 inline const engine::EnumNames<TypeCollisionWin>& NamesOf(TypeCollisionWin) {
@@ -92,9 +91,9 @@ inline const engine::EnumNames<ItemPinPullType>& NamesOf(ItemPinPullType) {
 }
 inline const engine::EnumNames<TypeEnemyPinPullDie>& NamesOf(TypeEnemyPinPullDie) {
   using T = TypeEnemyPinPullDie;
-  static const engine::EnumNames<T> n{{"Normal", T::Normal}, {"Larva", T::Larva},
-                                      {"Axit", T::Axit},     {"Elec", T::Elec},
-                                      {"Laser", T::Laser},   {"Bomb", T::Bomb},
+  static const engine::EnumNames<T> n{{"Normal", T::Normal},     {"Larva", T::Larva},
+                                      {"Axit", T::Axit},         {"Elec", T::Elec},
+                                      {"Laser", T::Laser},       {"Bomb", T::Bomb},
                                       {"Dynamite", T::Dynamite}, {"PlayerKill", T::PlayerKill}};
   return n;
 }

@@ -12,9 +12,12 @@ namespace game::pinpull {
 
 std::string PoliceEnemy::WeaponName() const {
   switch (weaponType) {
-    case 1: return "electric";
-    case 2: return "gun";
-    default: return "baton";
+    case 1:
+      return "electric";
+    case 2:
+      return "gun";
+    default:
+      return "baton";
   }
 }
 

@@ -12,8 +12,8 @@
 namespace game::pinpull {
 
 struct AnimationCallbacks {
-  std::function<void()> onComplete;                   // each time the animation completes
-  std::function<void(const std::string&)> onEvent;    // a named event of the animation
+  std::function<void()> onComplete;                 // each time the animation completes
+  std::function<void(const std::string&)> onEvent;  // a named event of the animation
 };
 
 class SkeletonPlayer {

@@ -2,9 +2,9 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
+#include "engine/kit/PathMover.h"
 #include "engine/render/SpriteRenderer.h"
 #include "modes/pinpull/LevelPinPullManager.h"
-#include "engine/kit/PathMover.h"
 #include "modes/pinpull/PathMotion.h"
 #include "modes/pinpull/PathMoverMotion.h"
 #include "modes/pinpull/PinPullServices.h"
@@ -28,8 +28,10 @@ PathMotion* StickBarrier::mover() const {
 }
 
 void StickBarrier::Start() {
-  auto* main = mainSpriteRender ? mainSpriteRender->GetComponent<engine::SpriteRenderer>() : nullptr;
-  auto* fake = fakeSpriterender ? fakeSpriterender->GetComponent<engine::SpriteRenderer>() : nullptr;
+  auto* main =
+      mainSpriteRender ? mainSpriteRender->GetComponent<engine::SpriteRenderer>() : nullptr;
+  auto* fake =
+      fakeSpriterender ? fakeSpriterender->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (main && fake) {
     fake->size = main->size;
     main->SetEnabled(false);

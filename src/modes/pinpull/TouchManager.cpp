@@ -44,8 +44,9 @@ void TouchManager::Press(engine::Vec2 worldPoint, bool overUI) {
   } else if (go.CompareTag("StickBarrieMoveTrackPhysic")) {
     // The physical body and its track pin are siblings, the track pin first.
     if (auto* parent = go.transform().parent(); parent && parent->childCount() > 0)
-      barrierMoveTrack = parent->GetChild(0)->gameObject().GetComponentInChildren<
-          StickBarrierMoveTrackController>();
+      barrierMoveTrack = parent->GetChild(0)
+                             ->gameObject()
+                             .GetComponentInChildren<StickBarrierMoveTrackController>();
   }
   if (barrier || barrierMoveTrack) Shot(world(), "DragBar", 1, 0);
   // The selected pin pulses under the finger until the release pulls it.

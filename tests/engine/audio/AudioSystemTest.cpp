@@ -12,7 +12,8 @@ using engine::AudioGroup;
 namespace {
 std::shared_ptr<engine::AudioClip> Tone(const char* name, double seconds) {
   std::vector<int16_t> samples(static_cast<size_t>(seconds * engine::AudioClip::kSampleRate));
-  for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>((i % 100) * 200 - 10000);
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<int16_t>((i % 100) * 200 - 10000);
   return std::make_shared<engine::AudioClip>(name, std::move(samples));
 }
 }  // namespace

@@ -1,9 +1,9 @@
 // The synthesiser and its recipes: every sound the game asks for exists, renders audible and
 // differs from every other; music loops are seamless; bad recipe files name their fault.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/SoundRecipe.h"
@@ -17,25 +17,24 @@ namespace {
 // Every sound name the game plays through the audio manager or on an object's own source.
 const char* const kGameSounds[] = {
     "BalloonBoom", "BeforeExplode", "Bomb", "BombExplode", "BombFiring", "BowDraw",
-    "BoxAppearLottery", "BoxExplode", "Car", "CarExplode", "CarHorn", "CarryBomb",
-    "CharacterYeah", "ChestAppearUI", "ChestOpenUI", "Click", "CoinAdd", "CollectCoin",
-    "CollectCoinBag", "CollectKey", "Confetti", "CorrectPass", "CountTime", "DogAttack", "DogDie",
-    "DogHappy", "DragBar", "ElectricBoom", "EnemyShoot", "FailGameShow", "FallToWater", "Fan",
-    "FemaleClimbCar", "FireArrowBoom", "FireExtinguisher", "GetItem", "GetNewSkin",
-    "HelicopterFly", "HelicopterIdle", "ItemShield", "LarvaHit", "LavaBurnPlayer",
-    "MaleClimbCar", "MapBuilding", "MapCharacterHide", "MapClickItem", "MapClickUI",
-    "MapItemDone", "MapShowUI", "OpenBoxLottery", "OpenChest", "OpenPrize", "PickNumber",
-    "PlayerDie", "PlayerDieBurn", "PlayerDiePoison", "PlayerEscapeDie", "PlayerFly",
-    "PlayerLaugh", "PlayerRescue", "PlayerRun", "PlayerScream", "PlayerShout", "PlayerSlash",
-    "PlayerStart", "PlayerYeah", "PressLever", "PrizeCollect", "PushButton", "RotateBar",
-    "ShootFireArrow", "SpikeFall", "SpikeHit", "StickMove", "StoneHit", "SuccessReward",
-    "TakeCoinBag", "Tele", "UseKey", "WaterBoiling", "WaterHit", "WinGameShow", "button",
-    "spinSFX",
+    "BoxAppearLottery", "BoxExplode", "Car", "CarExplode", "CarHorn", "CarryBomb", "CharacterYeah",
+    "ChestAppearUI", "ChestOpenUI", "Click", "CoinAdd", "CollectCoin", "CollectCoinBag",
+    "CollectKey", "Confetti", "CorrectPass", "CountTime", "DogAttack", "DogDie", "DogHappy",
+    "DragBar", "ElectricBoom", "EnemyShoot", "FailGameShow", "FallToWater", "Fan", "FemaleClimbCar",
+    "FireArrowBoom", "FireExtinguisher", "GetItem", "GetNewSkin", "HelicopterFly", "HelicopterIdle",
+    "ItemShield", "LarvaHit", "LavaBurnPlayer", "MaleClimbCar", "MapBuilding", "MapCharacterHide",
+    "MapClickItem", "MapClickUI", "MapItemDone", "MapShowUI", "OpenBoxLottery", "OpenChest",
+    "OpenPrize", "PickNumber", "PlayerDie", "PlayerDieBurn", "PlayerDiePoison", "PlayerEscapeDie",
+    "PlayerFly", "PlayerLaugh", "PlayerRescue", "PlayerRun", "PlayerScream", "PlayerShout",
+    "PlayerSlash", "PlayerStart", "PlayerYeah", "PressLever", "PrizeCollect", "PushButton",
+    "RotateBar", "ShootFireArrow", "SpikeFall", "SpikeHit", "StickMove", "StoneHit",
+    "SuccessReward", "TakeCoinBag", "Tele", "UseKey", "WaterBoiling", "WaterHit", "WinGameShow",
+    "button", "spinSFX",
     // police officers' attacks, and the prisoners' looping sounds
     "PoliceBonk", "PoliceElec", "PoliceShoot", "Swim", "Climb", "FanEscape"};
 
-const char* const kTracks[] = {"BGMenu", "BGGameplay1", "BGGameplay2", "BGGameplay3", "BGGameplay4",
-                               "BGDecor"};
+const char* const kTracks[] = {"BGMenu",      "BGGameplay1", "BGGameplay2",
+                               "BGGameplay3", "BGGameplay4", "BGDecor"};
 
 AudioLibrary& Shipped() {
   static AudioLibrary library = [] {
@@ -93,7 +92,8 @@ TEST(SoundRecipes, VariantsOfOneSoundDiffer) {
   for (const char* name : kGameSounds) {
     size_t n = Shipped().ClipCount(name);
     for (size_t i = 1; i < n; ++i)
-      EXPECT_NE(Shipped().Clip(name, 0)->samples(), Shipped().Clip(name, i)->samples()) << name << " #" << i;
+      EXPECT_NE(Shipped().Clip(name, 0)->samples(), Shipped().Clip(name, i)->samples())
+          << name << " #" << i;
   }
 }
 
@@ -136,7 +136,8 @@ TEST(SoundRecipes, NoteNames) {
   EXPECT_NEAR(engine::NoteFrequency("C4"), 261.63f, 0.01f);
   EXPECT_NEAR(engine::NoteFrequency("C#5"), 554.37f, 0.01f);
   EXPECT_NEAR(engine::NoteFrequency("Bb3"), 233.08f, 0.01f);
-  for (const char* bad : {"", "H4", "A", "A#", "Ax", "4"}) EXPECT_LT(engine::NoteFrequency(bad), 0) << bad;
+  for (const char* bad : {"", "H4", "A", "A#", "Ax", "4"})
+    EXPECT_LT(engine::NoteFrequency(bad), 0) << bad;
 }
 
 TEST(SoundRecipes, BadRecipesNameFileAndPath) {
@@ -151,7 +152,8 @@ TEST(SoundRecipes, BadRecipesNameFileAndPath) {
       {R"({"sounds": {"A": {"layers": [{"volume": 1}]}}})", "/sounds/A/layers/0/volume"},
       {R"({"sounds": {"A": {"layers": []}}})", "/sounds/A/layers"},
       {R"({"sounds": {"A": {"pitches": [], "layers": [{}]}}})", "/sounds/A/pitches"},
-      {R"({"tracks": {"T": {"bpm": 100, "beats": 8, "parts": [{"seq": "C4 Z9"}]}}})", "/tracks/T/parts/0/seq"},
+      {R"({"tracks": {"T": {"bpm": 100, "beats": 8, "parts": [{"seq": "C4 Z9"}]}}})",
+       "/tracks/T/parts/0/seq"},
       {R"({"tracks": {"T": {"bpm": 100, "beats": 8, "parts": [{"drum": "gong", "seq": "x"}]}}})",
        "/tracks/T/parts/0/drum"},
       {R"({"tracks": {"T": {"beats": 8, "parts": [{"seq": "C4"}]}}})", "/tracks/T/bpm"},

@@ -2,9 +2,9 @@
 // A world with the canvas service on a screen of a chosen size (no drawing), and helpers that
 // build small interface trees in code.
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
@@ -61,10 +61,10 @@ inline ::testing::AssertionResult RectNear(engine::Rect got, engine::Rect want, 
   if (std::fabs(got.x - want.x) <= tol && std::fabs(got.y - want.y) <= tol &&
       std::fabs(got.width - want.width) <= tol && std::fabs(got.height - want.height) <= tol)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got {" << got.x << ", " << got.y << ", " << got.width
-                                       << ", " << got.height << "} want {" << want.x << ", "
-                                       << want.y << ", " << want.width << ", " << want.height
-                                       << "}";
+  return ::testing::AssertionFailure()
+         << "got {" << got.x << ", " << got.y << ", " << got.width << ", " << got.height
+         << "} want {" << want.x << ", " << want.y << ", " << want.width << ", " << want.height
+         << "}";
 }
 
 }  // namespace canvastest

@@ -1,8 +1,8 @@
 // What the canvas draws: colours at known pixels for images, rounded corners, fills, masks,
 // canvas-group alpha, canvas order, and texts — read back from the offscreen surface.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -26,9 +26,9 @@ constexpr uint32_t kBackground = 0x102030;
   if (std::fabs(got.r - want.r) <= tol && std::fabs(got.g - want.g) <= tol &&
       std::fabs(got.b - want.b) <= tol)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b
-                                       << ") want (" << want.r << ", " << want.g << ", "
-                                       << want.b << ")";
+  return ::testing::AssertionFailure()
+         << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r << ", "
+         << want.g << ", " << want.b << ")";
 }
 
 // A 540×960 offscreen surface (canvas scale 0.5) with a camera clearing to kBackground.
@@ -43,7 +43,8 @@ struct CanvasDraw : ::testing::Test {
     o.height = 960;
     renderer = &world.AddSystem<Renderer>(o, testing_support::ShippedData().string());
     world.AddSystem<CanvasSystem>(renderer);
-    world.CreateGameObject("Camera").AddComponent<Camera>().backgroundColor = Color::Hex(kBackground);
+    world.CreateGameObject("Camera").AddComponent<Camera>().backgroundColor =
+        Color::Hex(kBackground);
     canvas = &world.CreateGameObject("Canvas").AddComponent<Canvas>();
   }
   // An image; `pos` and `size` in canvas units from the centre.
@@ -64,7 +65,8 @@ struct CanvasDraw : ::testing::Test {
   void Draw() {
     if (const char* dir = std::getenv("TT_CANVAS_SHOTS"))
       renderer->RequestScreenshot(std::string(dir) + "/" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                  ".png");
     world.StepHeadless();
   }
 };
@@ -107,7 +109,7 @@ TEST_F(CanvasDraw, FillAmountCutsHorizontallyAndRadially) {
   bar.SetFillAmount(0.25f);
   Image& dial = Box({0, -300}, {400, 400}, 0xffff00);
   dial.fillMethod = FillMethod::Radial360;
-  dial.fillOrigin = 2;  // from the top
+  dial.fillOrigin = 2;        // from the top
   dial.SetFillAmount(0.25f);  // clockwise: the top-right quarter
   // From the bottom, clockwise, 70 %: round by the left and the top to 18 degrees above the
   // right-hand axis.
@@ -115,18 +117,18 @@ TEST_F(CanvasDraw, FillAmountCutsHorizontallyAndRadially) {
   pie.fillMethod = FillMethod::Radial360;
   pie.SetFillAmount(0.7f);
   Draw();
-  EXPECT_TRUE(Near(At({280, -380}), Color::Hex(0xff00ff)));      // just left of straight down
-  EXPECT_TRUE(Near(At({300, -200}), Color::Hex(0xff00ff)));      // on the axis above the centre
-  EXPECT_TRUE(Near(At({200, -300}), Color::Hex(0xff00ff)));      // on the axis left of it
-  EXPECT_TRUE(Near(At({380, -380}), Color::Hex(kBackground)));   // bottom right
-  EXPECT_TRUE(Near(At({380, -320}), Color::Hex(kBackground)));   // right, a little down
-  EXPECT_TRUE(Near(At({380, -250}), Color::Hex(0xff00ff)));      // right, above where it ends
+  EXPECT_TRUE(Near(At({280, -380}), Color::Hex(0xff00ff)));     // just left of straight down
+  EXPECT_TRUE(Near(At({300, -200}), Color::Hex(0xff00ff)));     // on the axis above the centre
+  EXPECT_TRUE(Near(At({200, -300}), Color::Hex(0xff00ff)));     // on the axis left of it
+  EXPECT_TRUE(Near(At({380, -380}), Color::Hex(kBackground)));  // bottom right
+  EXPECT_TRUE(Near(At({380, -320}), Color::Hex(kBackground)));  // right, a little down
+  EXPECT_TRUE(Near(At({380, -250}), Color::Hex(0xff00ff)));     // right, above where it ends
   EXPECT_TRUE(Near(At({-350, 400}), Color::Hex(0x00ff00)));
   EXPECT_TRUE(Near(At({-250, 400}), Color::Hex(0x00ff00)));
   EXPECT_TRUE(Near(At({-150, 400}), Color::Hex(kBackground)));
-  EXPECT_TRUE(Near(At({100, -200}), Color::Hex(0xffff00)));        // top right
-  EXPECT_TRUE(Near(At({-100, -200}), Color::Hex(kBackground)));    // top left
-  EXPECT_TRUE(Near(At({100, -400}), Color::Hex(kBackground)));     // bottom right
+  EXPECT_TRUE(Near(At({100, -200}), Color::Hex(0xffff00)));      // top right
+  EXPECT_TRUE(Near(At({-100, -200}), Color::Hex(kBackground)));  // top left
+  EXPECT_TRUE(Near(At({100, -400}), Color::Hex(kBackground)));   // bottom right
 }
 
 TEST_F(CanvasDraw, MasksClipAndGroupsFadeAndCanvasesStack) {
@@ -165,9 +167,12 @@ TEST_F(CanvasDraw, TextIsDrawnInsideItsBoxAndAligned) {
   for (int y = 430; y < 530; y += 2)
     for (int x = 0; x < 540; x += 2) {
       bool lit = renderer->ReadPixel(x, y).r > 0.5f;
-      if (x < 20 || x > 520) outside += lit;
-      else if (x < 270) left += lit;
-      else right += lit;
+      if (x < 20 || x > 520)
+        outside += lit;
+      else if (x < 270)
+        left += lit;
+      else
+        right += lit;
     }
   EXPECT_GT(left, 200);
   EXPECT_GT(left, right);  // left aligned

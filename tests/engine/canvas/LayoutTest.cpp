@@ -26,22 +26,77 @@ struct LayoutCase {
 };
 
 const LayoutCase kCases[] = {
-    {"centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {200, 100}, {10, 20},
-     {.5f, -90}, {.5f, -30}, {0, 200}, {0, 100}},
-    {"bottom-left", {0, 0}, {0, 0}, {0, 0}, {200, 100}, {10, 20},
-     {0, 10}, {0, 20}, {0, 200}, {0, 100}},
-    {"top-right", {1, 1}, {1, 1}, {1, 1}, {200, 100}, {10, 20},
-     {1, -190}, {1, -80}, {0, 200}, {0, 100}},
-    {"stretch both", {0, 0}, {1, 1}, {.5f, .5f}, {-40, -60}, {10, 20},
-     {0, 30}, {0, 50}, {1, -40}, {1, -60}},
-    {"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 150}, {0, -30},
-     {0, 0}, {1, -180}, {1, 0}, {0, 150}},
-    {"left column", {0, 0}, {0, 1}, {0, .5f}, {300, -100}, {0, 0},
-     {0, 0}, {0, 50}, {0, 300}, {1, -100}},
-    {"pivot top-left at centre", {.5f, .5f}, {.5f, .5f}, {0, 1}, {200, 100}, {10, 20},
-     {.5f, 10}, {.5f, -80}, {0, 200}, {0, 100}},
-    {"pivot outside the box", {.5f, 0}, {.5f, 0}, {2, -1}, {100, 50}, {0, 0},
-     {.5f, -200}, {0, 50}, {0, 100}, {0, 50}},
+    {"centre",
+     {.5f, .5f},
+     {.5f, .5f},
+     {.5f, .5f},
+     {200, 100},
+     {10, 20},
+     {.5f, -90},
+     {.5f, -30},
+     {0, 200},
+     {0, 100}},
+    {"bottom-left",
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {200, 100},
+     {10, 20},
+     {0, 10},
+     {0, 20},
+     {0, 200},
+     {0, 100}},
+    {"top-right",
+     {1, 1},
+     {1, 1},
+     {1, 1},
+     {200, 100},
+     {10, 20},
+     {1, -190},
+     {1, -80},
+     {0, 200},
+     {0, 100}},
+    {"stretch both",
+     {0, 0},
+     {1, 1},
+     {.5f, .5f},
+     {-40, -60},
+     {10, 20},
+     {0, 30},
+     {0, 50},
+     {1, -40},
+     {1, -60}},
+    {"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, 150}, {0, -30}, {0, 0}, {1, -180}, {1, 0}, {0, 150}},
+    {"left column",
+     {0, 0},
+     {0, 1},
+     {0, .5f},
+     {300, -100},
+     {0, 0},
+     {0, 0},
+     {0, 50},
+     {0, 300},
+     {1, -100}},
+    {"pivot top-left at centre",
+     {.5f, .5f},
+     {.5f, .5f},
+     {0, 1},
+     {200, 100},
+     {10, 20},
+     {.5f, 10},
+     {.5f, -80},
+     {0, 200},
+     {0, 100}},
+    {"pivot outside the box",
+     {.5f, 0},
+     {.5f, 0},
+     {2, -1},
+     {100, 50},
+     {0, 0},
+     {.5f, -200},
+     {0, 50},
+     {0, 100},
+     {0, 50}},
 };
 
 struct Window {
@@ -52,7 +107,7 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {{540, 960}, 0.5f, 0.5f, {1080, 1920}},  // the default portrait window
+    {{540, 960}, 0.5f, 0.5f, {1080, 1920}},    // the default portrait window
     {{1080, 1440}, 0.0f, 1.0f, {1080, 1440}},  // a squatter screen matched on width
 };
 
@@ -90,10 +145,10 @@ TEST(CanvasLayout, ScaleBlendsWidthAndHeightInLogSpace) {
     Vec2 screen;
     float match, want;
   } cases[] = {
-      {{1080, 1920}, 0.5f, 1.0f},   {{540, 960}, 0.0f, 0.5f},      {{540, 960}, 1.0f, 0.5f},
-      {{1080, 960}, 0.0f, 1.0f},    {{1080, 960}, 1.0f, 0.5f},
-      {{1080, 960}, 0.5f, 0.70711f},  // the geometric mean of 1 and 0.5
-      {{0, 0}, 0.5f, 1.0f},         // no screen yet: unscaled, never zero
+      {{1080, 1920}, 0.5f, 1.0f}, {{540, 960}, 0.0f, 0.5f},
+      {{540, 960}, 1.0f, 0.5f},   {{1080, 960}, 0.0f, 1.0f},
+      {{1080, 960}, 1.0f, 0.5f},  {{1080, 960}, 0.5f, 0.70711f},  // the geometric mean of 1 and 0.5
+      {{0, 0}, 0.5f, 1.0f},  // no screen yet: unscaled, never zero
   };
   for (auto& c : cases)
     EXPECT_NEAR(Canvas::ScaleFor(c.screen, {1080, 1920}, c.match), c.want, 1e-4f)
@@ -120,8 +175,8 @@ TEST(CanvasLayout, ChildrenFollowTheirParentAndItsPivotRotationAndScale) {
   EXPECT_NEAR(panel.ScreenPosition().x, 540, 1e-3f);
   EXPECT_NEAR(panel.ScreenPosition().y, 960, 1e-3f);
   // A screen point maps back into the turned box.
-  EXPECT_TRUE(panel.ContainsScreenPoint({540, 1150}));   // 190 above the centre: inside (200)
-  EXPECT_FALSE(panel.ContainsScreenPoint({740, 960}));   // 200 right: outside (150)
+  EXPECT_TRUE(panel.ContainsScreenPoint({540, 1150}));  // 190 above the centre: inside (200)
+  EXPECT_FALSE(panel.ContainsScreenPoint({740, 960}));  // 200 right: outside (150)
 }
 
 TEST(CanvasLayout, SetSizeKeepsStretchedAnchors) {
@@ -156,7 +211,8 @@ TEST(CanvasLayout, HorizontalAndVerticalGroupsPlaceChildrenInOrder) {
   h.spacing = 30;
   h.childAlignment = TextAlign::MiddleCenter;
   RectTransform* items[3];
-  for (int i = 0; i < 3; ++i) items[i] = &w.Element("Item", {.5f, .5f}, {100 + 50.0f * i, 80}, {}, &row.gameObject());
+  for (int i = 0; i < 3; ++i)
+    items[i] = &w.Element("Item", {.5f, .5f}, {100 + 50.0f * i, 80}, {}, &row.gameObject());
   // An inactive child takes no place.
   w.Element("Hidden", {.5f, .5f}, {500, 80}, {}, &row.gameObject()).gameObject().SetActive(false);
   w.system->UpdateLayout();
@@ -178,7 +234,8 @@ TEST(CanvasLayout, HorizontalAndVerticalGroupsPlaceChildrenInOrder) {
   for (int i = 0; i < 4; ++i) w.Element("Line", {.5f, .5f}, {50, 60}, {}, &column.gameObject());
   w.system->UpdateLayout();
   EXPECT_NEAR(column.size().y, 4 * 60 + 3 * 10, 0.01f);
-  Rect first = column.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->ScreenRect();
+  Rect first =
+      column.transform().GetChild(0)->gameObject().GetComponent<RectTransform>()->ScreenRect();
   EXPECT_TRUE(RectNear(first, {0, 1920 - 60, 300, 60}));  // stretched to the column's width
 }
 
@@ -191,7 +248,8 @@ TEST(CanvasLayout, GridFillsRowsAndFitsItsHeight) {
   g.spacing = {50, 20};
   g.fitContent = true;
   RectTransform* cells[7];
-  for (int i = 0; i < 7; ++i) cells[i] = &w.Element("Cell", {.5f, .5f}, {10, 10}, {}, &grid.gameObject());
+  for (int i = 0; i < 7; ++i)
+    cells[i] = &w.Element("Cell", {.5f, .5f}, {10, 10}, {}, &grid.gameObject());
   w.system->UpdateLayout();
   // 700 wide holds 3 columns of 200 with 50 between; 7 cells make 3 rows.
   EXPECT_NEAR(grid.size().y, 3 * 150 + 2 * 20, 0.01f);

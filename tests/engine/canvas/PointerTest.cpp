@@ -112,13 +112,14 @@ TEST(CanvasPointer, IsPointerOverUIFollowsTargetsMasksAndGroups) {
     Vec2 at;
     bool over;
   } cases[] = {
-      {{0, 0}, true},        // the panel
-      {{190, 0}, true},      // the child inside the mask
-      {{300, 0}, false},     // the child outside the mask
-      {{0, 500}, false},     // a label is not a raycast target by default
-      {{0, -700}, false},    // empty canvas
+      {{0, 0}, true},      // the panel
+      {{190, 0}, true},    // the child inside the mask
+      {{300, 0}, false},   // the child outside the mask
+      {{0, 500}, false},   // a label is not a raycast target by default
+      {{0, -700}, false},  // empty canvas
   };
-  for (auto& c : cases) EXPECT_EQ(w.system->IsPointerOverUI(w.Screen(c.at)), c.over) << c.at.x << "," << c.at.y;
+  for (auto& c : cases)
+    EXPECT_EQ(w.system->IsPointerOverUI(w.Screen(c.at)), c.over) << c.at.x << "," << c.at.y;
 
   auto& group = panel.gameObject().AddComponent<CanvasGroup>();
   group.SetAlpha(0);  // invisible but still blocking
@@ -355,7 +356,8 @@ TEST(CanvasPointer, ToggleGroupKeepsOneOn) {
   auto& group = holder.gameObject().AddComponent<ToggleGroup>();
   Toggle* tabs[3];
   for (int i = 0; i < 3; ++i) {
-    auto& t = w.Element("Tab", {.5f, .5f}, {250, 150}, {-300.0f + 300 * i, 0}, &holder.gameObject());
+    auto& t =
+        w.Element("Tab", {.5f, .5f}, {250, 150}, {-300.0f + 300 * i, 0}, &holder.gameObject());
     t.gameObject().AddComponent<Image>();
     tabs[i] = &t.gameObject().AddComponent<Toggle>();
     tabs[i]->group = &group;

@@ -1,7 +1,7 @@
 // The same seed and inputs give the same world, frame after frame.
-#include <gtest/gtest.h>
-
 #include <cstring>
+
+#include <gtest/gtest.h>
 
 #include "CoreTestTypes.h"
 #include "engine/core/World.h"
@@ -23,7 +23,8 @@ uint64_t RunScene(uint64_t seed, int frames) {
   for (int i = 0; i < 50; ++i) {
     auto& go = world.CreateGameObject("m" + std::to_string(i));
     go.AddComponent<coretest::Mover>().speed = 0.5f + i * 0.1f;
-    if (i % 5 == 0 && i > 0) go.transform().SetParent(&world.objects()[static_cast<size_t>(i - 1)]->transform());
+    if (i % 5 == 0 && i > 0)
+      go.transform().SetParent(&world.objects()[static_cast<size_t>(i - 1)]->transform());
   }
   for (int f = 0; f < frames; ++f) world.StepHeadless();
   uint64_t h = 1469598103934665603ull;

@@ -28,7 +28,8 @@ TEST(EventBusTest, SubscriptionEndsWithItsOwnerAndSelfRemovalIsSafe) {
   EventBus bus;
   int calls = 0;
   auto& go = world.CreateGameObject("listener");
-  bus.Subscribe("Room", [&](const std::any&) { ++calls; }, go.LifetimeToken());
+  bus.Subscribe(
+      "Room", [&](const std::any&) { ++calls; }, go.LifetimeToken());
   uint64_t self = 0;
   self = bus.Subscribe("Room", [&](const std::any&) {
     ++calls;

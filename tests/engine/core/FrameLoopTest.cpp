@@ -67,10 +67,10 @@ TEST_F(LoopFixture, OneFrameRunsEveryPhaseInOrder) {
   // physics step.
   world.StepHeadless();
   std::vector<std::string> expected = {
-      "sys:PollInput", "a:FixedUpdate", "sys:PhysicsStep", "a:Update", "a:FrameRoutine",
-      "a:Invoke", "sys:Tweens", "sys:Animators", "a:LateUpdate", "sys:Render",
+      "sys:PollInput", "a:FixedUpdate", "sys:PhysicsStep", "a:Update",       "a:FrameRoutine",
+      "a:Invoke",      "sys:Tweens",    "sys:Animators",   "a:LateUpdate",   "sys:Render",
       "sys:PollInput", "a:FixedUpdate", "sys:PhysicsStep", "a:FixedRoutine", "a:Update",
-      "a:Invoke", "sys:Tweens", "sys:Animators", "a:LateUpdate", "sys:Render"};
+      "a:Invoke",      "sys:Tweens",    "sys:Animators",   "a:LateUpdate",   "sys:Render"};
   EXPECT_EQ(journal, expected);
 }
 

@@ -21,8 +21,10 @@ struct SceneFixture : ::testing::Test {
         {"name": "Shell", "components": [{"type": "PersistentRoot"}],
          "children": [{"name": "Audio"}]},
         {"name": "Splash"}]})");
-    dir.Write("scenes/3_PullThePin.json", R"({"children": [{"name": "Level"}, {"name": "Camera"}]})");
-    dir.Write("scenes/4_Map.json", R"({"children": [{"name": "Map", "components": [{"type": "Nope"}]}]})");
+    dir.Write("scenes/3_PullThePin.json",
+              R"({"children": [{"name": "Level"}, {"name": "Camera"}]})");
+    dir.Write("scenes/4_Map.json",
+              R"({"children": [{"name": "Map", "components": [{"type": "Nope"}]}]})");
     world = std::make_unique<World>(WorldOptions{dir.path()});
     coretest::RegisterTestComponents(world->registry());
   }

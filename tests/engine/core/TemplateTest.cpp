@@ -52,7 +52,8 @@ TEST_F(TemplateFixture, EveryFieldKindIsRead) {
   EXPECT_FLOAT_EQ(e->path[0].wait, 0.5f);
   EXPECT_EQ(e->path[1].at, Vec2(3, 1));
   EXPECT_EQ(e->path[1].wait, 0) << "a field left out keeps its default";
-  GameObject* child = root.transform().Find("Child") ? &root.transform().Find("Child")->gameObject() : nullptr;
+  GameObject* child =
+      root.transform().Find("Child") ? &root.transform().Find("Child")->gameObject() : nullptr;
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(e->target.Get(), child);
   ASSERT_EQ(e->others.size(), 2u);
@@ -97,7 +98,8 @@ TEST_F(TemplateFixture, NestedTemplatesTakeTheirOverrides) {
   EXPECT_EQ(p1->transform().localPosition(), Vec2(2, 0));
   EXPECT_FALSE(p2->activeSelf());
   EXPECT_FLOAT_EQ(p2->GetComponent<Everything>()->speed, 1.5f) << "the other copy is untouched";
-  EXPECT_EQ(exit->GetComponent<Everything>()->target.Get(), &p1->transform().Find("Body/Hand")->gameObject());
+  EXPECT_EQ(exit->GetComponent<Everything>()->target.Get(),
+            &p1->transform().Find("Body/Hand")->gameObject());
 }
 
 TEST_F(TemplateFixture, SecondLoadComesFromTheCache) {

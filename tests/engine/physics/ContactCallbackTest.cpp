@@ -65,11 +65,13 @@ TEST(ContactCallbacks, DisablingMidOverlapEndsTheContactForTheOtherSide) {
   s.zone->GetComponent<BoxCollider2D>()->SetEnabled(false);
   s.t.Steps(3);
   // Both sides hear of it once (the zone first: it was registered first).
-  EXPECT_EQ(s.journal, std::vector<std::string>({"zone TriggerExit:Ball", "ball TriggerExit:Zone"}));
+  EXPECT_EQ(s.journal,
+            std::vector<std::string>({"zone TriggerExit:Ball", "ball TriggerExit:Zone"}));
   s.journal.clear();
   s.zone->GetComponent<BoxCollider2D>()->SetEnabled(true);
   s.t.Steps(1);
-  EXPECT_EQ(s.journal, std::vector<std::string>({"zone TriggerEnter:Ball", "ball TriggerEnter:Zone"}));
+  EXPECT_EQ(s.journal,
+            std::vector<std::string>({"zone TriggerEnter:Ball", "ball TriggerEnter:Zone"}));
 }
 
 TEST(ContactCallbacks, CollisionEnterCarriesRelativeVelocityAndContactPoints) {
@@ -119,7 +121,8 @@ TEST(ContactCallbacks, AChildColliderReportsToItsObjectAndToTheBodyObject) {
   ASSERT_GE(journal.size(), 2u);
   EXPECT_EQ(journal[0], "feet CollisionEnter:Floor");
   EXPECT_EQ(journal[1], "hero CollisionEnter:Floor");
-  EXPECT_EQ(feet.GetComponent<CircleCollider2D>()->attachedRigidbody(), hero.GetComponent<Rigidbody2D>());
+  EXPECT_EQ(feet.GetComponent<CircleCollider2D>()->attachedRigidbody(),
+            hero.GetComponent<Rigidbody2D>());
   // The whole hero rests with his feet on the floor.
   EXPECT_NEAR(hero.transform().position().y, 1.0f, 0.03f);
 }

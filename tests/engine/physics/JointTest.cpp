@@ -90,12 +90,15 @@ TEST(Joints, ARopeOfLinksIsCutByDestroyingALink) {
   PhysicsTestWorld t;
   std::vector<GameObject*> links;
   for (int i = 0; i < 6; ++i) {
-    GameObject& link = t.DynamicBox("Link" + std::to_string(i), {0, 5 - 0.2f - 0.4f * i}, {0.1f, 0.4f});
+    GameObject& link =
+        t.DynamicBox("Link" + std::to_string(i), {0, 5 - 0.2f - 0.4f * i}, {0.1f, 0.4f});
     link.SetTag("Link");
     auto& hinge = link.AddComponent<HingeJoint2D>();
     hinge.anchor = {0, 0.2f};
-    if (i > 0) hinge.SetConnectedBody(links.back()->GetComponent<Rigidbody2D>());
-    else hinge.Refresh();
+    if (i > 0)
+      hinge.SetConnectedBody(links.back()->GetComponent<Rigidbody2D>());
+    else
+      hinge.Refresh();
     links.push_back(&link);
   }
   GameObject& weight = t.DynamicCircle("Weight", {0, 5 - 2.4f - 0.2f}, 0.2f);

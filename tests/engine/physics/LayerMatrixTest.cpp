@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestWorld.h"
-#include "support/TestSupport.h"
 #include "engine/core/GameObject.h"
+#include "support/TestSupport.h"
 
 using namespace engine;
 using namespace physicstest;
@@ -19,7 +19,8 @@ PhysicsSettings SettingsFrom(const std::string& json, const Layers& layers) {
 }
 
 // Drops a ball on `ballLayer` onto a floor on `floorLayer`; true when the floor holds it.
-bool FloorHolds(PhysicsSettings settings, const std::string& ballLayer, const std::string& floorLayer) {
+bool FloorHolds(PhysicsSettings settings, const std::string& ballLayer,
+                const std::string& floorLayer) {
   PhysicsTestWorld t(std::move(settings));
   auto layer = [&](const std::string& n) {
     int l = t.world().layers().NameToLayer(n);
@@ -86,7 +87,8 @@ TEST(LayerMatrix, BadSettingsAreLoadErrorsNamingThePath) {
 TEST(LayerMatrix, ShippedSettingsLoad) {
   Layers layers;
   ASSERT_TRUE(layers.Load(testing_support::ShippedData() / "project" / "layers.json").ok());
-  auto r = PhysicsSettings::Load(testing_support::ShippedData() / "project" / "physics.json", layers);
+  auto r =
+      PhysicsSettings::Load(testing_support::ShippedData() / "project" / "physics.json", layers);
   ASSERT_TRUE(r.ok()) << r.error().Describe();
   EXPECT_FALSE(r.value().matrix.Collides(26, layers.NameToLayer("Player")));
   EXPECT_TRUE(r.value().matrix.Collides(26, layers.NameToLayer("Ground")));

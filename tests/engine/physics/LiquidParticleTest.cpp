@@ -1,13 +1,13 @@
 // Liquid particles: their trigger overlaps come from the physics world's grid, through the
 // same callbacks and in the same pairs Box2D sensors would give, against other particles
 // and against ordinary colliders; queries still find them; rules spread through a pool.
-#include <gtest/gtest.h>
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 #include <random>
 #include <set>
+
+#include <box2d/box2d.h>
+#include <gtest/gtest.h>
 
 #include "PhysicsTestWorld.h"
 #include "engine/core/GameObject.h"
@@ -87,7 +87,8 @@ TEST(LiquidParticles, GridFindsTheSamePairsAsBox2DSensors) {
     std::vector<std::string> journal;
     t.StaticBox("Wall", {0, -0.2f}, {2, 0.2f});
     for (int i = 0; i < 40; ++i) {
-      Vec2 at{0.215f * static_cast<float>(i % 8) + jitter(rng), 0.215f * static_cast<float>(i / 8) + 0.1f + jitter(rng)};
+      Vec2 at{0.215f * static_cast<float>(i % 8) + jitter(rng),
+              0.215f * static_cast<float>(i / 8) + 0.1f + jitter(rng)};
       GameObject& p = Particle(t, "P" + std::to_string(i), at, fastPath);
       t.Listen(p, journal, "P" + std::to_string(i) + " ");
     }
@@ -114,7 +115,8 @@ TEST(LiquidParticles, AParticleTriggerMeetsOrdinaryColliders) {
   t.Listen(drop, journal, "drop ");
   t.Listen(hero, journal, "hero ");
   t.Steps(1);
-  EXPECT_EQ(Only(journal, "drop TriggerEnter"), std::vector<std::string>({"drop TriggerEnter:Hero"}));
+  EXPECT_EQ(Only(journal, "drop TriggerEnter"),
+            std::vector<std::string>({"drop TriggerEnter:Hero"}));
   EXPECT_EQ(Only(journal, "hero TriggerEnter"), std::vector<std::string>({"hero TriggerEnter:P1"}));
   journal.clear();
   hero.SetActive(false);
@@ -157,7 +159,8 @@ TEST(LiquidParticles, ElectricitySpreadsThroughATouchingPoolAndStopsAtAGap) {
   std::vector<GameObject*> checks;
   for (int i = 0; i < 12; ++i) {
     float x = 0.21f * static_cast<float>(i) + (i >= 8 ? 1.0f : 0.0f);  // a gap after the 8th
-    GameObject& p = Particle(t, "P" + std::to_string(i), {x, 0}, true, i == 0 ? "Electric" : "Water");
+    GameObject& p =
+        Particle(t, "P" + std::to_string(i), {x, 0}, true, i == 0 ? "Electric" : "Water");
     GameObject* check = &p.transform().GetChild(0)->gameObject();
     p.AddComponent<Electrify>().check = check;
     checks.push_back(check);
@@ -215,7 +218,8 @@ TEST(LiquidParticles, GridPairsFollowTheGeometryWhileAPoolIsPouredAndStirred) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> jitter(-0.03f, 0.03f);
   for (int i = 0; i < 48; ++i) {
-    Vec2 at{-0.7f + 0.23f * static_cast<float>(i % 7) + jitter(rng), 0.4f + 0.25f * static_cast<float>(i / 7)};
+    Vec2 at{-0.7f + 0.23f * static_cast<float>(i % 7) + jitter(rng),
+            0.4f + 0.25f * static_cast<float>(i / 7)};
     GameObject& p = Particle(t, "P" + std::to_string(i), at, true);
     p.transform().GetChild(0)->gameObject().SetName("C" + std::to_string(i));
     t.Listen(p, journal, "P" + std::to_string(i) + " ");
@@ -235,12 +239,29 @@ TEST(LiquidParticles, GridPairsFollowTheGeometryWhileAPoolIsPouredAndStirred) {
   auto shapesNow = [&] {
     std::vector<Shape> out;
     for (size_t i = 0; i < bodies.size(); ++i) {
-      out.push_back({bodies[i]->name(), bodies[i]->name(), true, true, bodies[i]->transform().position(), {}, 0.12f, bodies[i], true});
-      out.push_back({checks[i]->name(), bodies[i]->name(), false, true, checks[i]->transform().position(), {}, 0.1f, bodies[i], true});
+      out.push_back({bodies[i]->name(),
+                     bodies[i]->name(),
+                     true,
+                     true,
+                     bodies[i]->transform().position(),
+                     {},
+                     0.12f,
+                     bodies[i],
+                     true});
+      out.push_back({checks[i]->name(),
+                     bodies[i]->name(),
+                     false,
+                     true,
+                     checks[i]->transform().position(),
+                     {},
+                     0.1f,
+                     bodies[i],
+                     true});
     }
     for (const Box& b : boxes) {
       auto* trigger = b.go->GetComponent<BoxCollider2D>();
-      out.push_back({b.go->name(), b.go->name(), trigger->isTrigger, false, b.go->transform().position(), b.half, 0, b.go, false});
+      out.push_back({b.go->name(), b.go->name(), trigger->isTrigger, false,
+                     b.go->transform().position(), b.half, 0, b.go, false});
     }
     return out;
   };
@@ -270,14 +291,20 @@ TEST(LiquidParticles, GridPairsFollowTheGeometryWhileAPoolIsPouredAndStirred) {
       }
     return clear;
   };
-  auto listenerOf = [&](const std::string& name) { return name[0] == 'C' ? "P" + name.substr(1) : name; };
+  auto listenerOf = [&](const std::string& name) {
+    return name[0] == 'C' ? "P" + name.substr(1) : name;
+  };
 
   std::set<std::pair<std::string, std::string>> before;  // nothing has stepped: no pairs yet
   bool beforeClear = true;
   int checked = 0;
   for (int step = 0; step < 400; ++step) {
     // Stir, park the paddle clear of the pool, let it rest, then sweep the zone through it.
-    paddleBody->SetVelocity({step < 75 ? 1.2f : step < 150 ? -1.2f : step < 160 ? -10.0f : 0.0f, 0});
+    paddleBody->SetVelocity({step < 75    ? 1.2f
+                             : step < 150 ? -1.2f
+                             : step < 160 ? -10.0f
+                                          : 0.0f,
+                             0});
     zoneBody->SetVelocity({step < 250 ? 0.0f : 0.6f, 0});
     if (step == 250) zone.transform().SetPosition({-1.0f, 0.3f});
     journal.clear();
@@ -300,8 +327,10 @@ TEST(LiquidParticles, GridPairsFollowTheGeometryWhileAPoolIsPouredAndStirred) {
       std::sort(expected.begin(), expected.end());
       std::sort(heard.begin(), heard.end());
       std::vector<std::string> missing, extra;
-      std::set_difference(expected.begin(), expected.end(), heard.begin(), heard.end(), std::back_inserter(missing));
-      std::set_difference(heard.begin(), heard.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+      std::set_difference(expected.begin(), expected.end(), heard.begin(), heard.end(),
+                          std::back_inserter(missing));
+      std::set_difference(heard.begin(), heard.end(), expected.begin(), expected.end(),
+                          std::back_inserter(extra));
       ASSERT_TRUE(missing.empty() && extra.empty())
           << "step " << step << ": missing " << ::testing::PrintToString(missing) << ", extra "
           << ::testing::PrintToString(extra);

@@ -38,7 +38,8 @@ GameObject& PhysicsTestWorld::DynamicBox(const std::string& name, Vec2 pos, Vec2
   return go;
 }
 
-GameObject& PhysicsTestWorld::DynamicCircle(const std::string& name, Vec2 pos, float radius, int layer) {
+GameObject& PhysicsTestWorld::DynamicCircle(const std::string& name, Vec2 pos, float radius,
+                                            int layer) {
   GameObject& go = world_->CreateGameObject(name);
   go.SetLayer(layer);
   go.transform().SetPosition(pos);

@@ -30,8 +30,12 @@ class ContactJournal : public engine::Component {
     lastCollision = c;
     Note("CollisionEnter", *c.collider);
   }
-  void OnCollisionStay2D(const engine::Collision2D& c) override { Note("CollisionStay", *c.collider); }
-  void OnCollisionExit2D(const engine::Collision2D& c) override { Note("CollisionExit", *c.collider); }
+  void OnCollisionStay2D(const engine::Collision2D& c) override {
+    Note("CollisionStay", *c.collider);
+  }
+  void OnCollisionExit2D(const engine::Collision2D& c) override {
+    Note("CollisionExit", *c.collider);
+  }
 };
 
 class PhysicsTestWorld {

@@ -57,9 +57,9 @@ TEST(Queries, RaycastFirstHits) {
   LayerMask noDefault = all & ~LayerMask{1};
   const Case cases[] = {
       {{-6, 0}, {1, 0}, 20, all, "Floor", 1.0f, {-1, 0}},
-      {{0, 3.5f}, {0, -1}, 20, all, "Ball", 1.0f, {0, 1}},      // "Hidden" is above, not hit
+      {{0, 3.5f}, {0, -1}, 20, all, "Ball", 1.0f, {0, 1}},  // "Hidden" is above, not hit
       {{0, 3.5f}, {0, -1}, 20, noDefault, "Floor", 3.0f, {0, 1}},
-      {{0, 3.5f}, {0, -1}, 0.5f, all, "none", 0, {}},            // too short
+      {{0, 3.5f}, {0, -1}, 0.5f, all, "none", 0, {}},             // too short
       {{0, 6}, {0, -1}, 20, kAllLayers, "Hidden", 1.5f, {0, 1}},  // asked for explicitly
       {{-6, 2}, {1, 0}, 20, all, "Zone", 2.5f, {-1, 0}},          // triggers are hit
       {{0, 0}, {0, -1}, 20, all, "Floor", 0.0f, {0, 1}},          // starts inside
@@ -104,13 +104,16 @@ TEST(Queries, Overlaps) {
     std::sort(n.begin(), n.end());
     return n;
   };
-  EXPECT_EQ(names(s.p().OverlapCircleAll({0, 1}, 0.8f)), std::vector<std::string>({"Ball", "Floor"}));
+  EXPECT_EQ(names(s.p().OverlapCircleAll({0, 1}, 0.8f)),
+            std::vector<std::string>({"Ball", "Floor"}));
   EXPECT_EQ(names(s.p().OverlapCircleAll({0, 1}, 0.8f, LayerMask{1} << s.ground)),
             std::vector<std::string>({"Floor"}));
-  EXPECT_EQ(names(s.p().OverlapBoxAll({1.5f, 2}, {3, 1}, 0)), std::vector<std::string>({"Ball", "Wall"}));
+  EXPECT_EQ(names(s.p().OverlapBoxAll({1.5f, 2}, {3, 1}, 0)),
+            std::vector<std::string>({"Ball", "Wall"}));
   // A box turned 90 degrees reaches up instead of sideways.
   EXPECT_EQ(names(s.p().OverlapBoxAll({1.5f, 2.2f}, {3, 0.2f}, 90)), std::vector<std::string>());
-  EXPECT_EQ(names(s.p().OverlapBoxAll({0, 1.9f}, {3, 0.2f}, 90)), std::vector<std::string>({"Ball", "Floor"}));
+  EXPECT_EQ(names(s.p().OverlapBoxAll({0, 1.9f}, {3, 0.2f}, 90)),
+            std::vector<std::string>({"Ball", "Floor"}));
 }
 
 TEST(Queries, CircleAndBoxCasts) {

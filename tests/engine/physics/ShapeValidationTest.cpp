@@ -90,7 +90,7 @@ TEST(ShapeValidation, ConvexPiecesNeverExceedEightPointsAndCoverTheOutline) {
       {circle16, 3},
       {clockwiseL, 2},
       {{{0, 0}, {4, 0}, {4, 4}, {3, 4}, {3, 1}, {1, 1}, {1, 4}, {0, 4}}, 3},  // a U
-      {{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}}, 1},                        // a collinear point
+      {{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {0, 1}}, 1},                          // a collinear point
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(ShapeGeometry::CheckOutline(c.outline).has_value());

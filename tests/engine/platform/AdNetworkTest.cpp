@@ -1,8 +1,8 @@
 // The simulated ad network: loads with delays and fill, banners, full-screen ads ending by
 // scripted outcome or by the player's close button, offline and "none" modes.
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "engine/platform/AdNetwork.h"
 
@@ -43,7 +43,7 @@ TEST(AdNetworkTest, RewardedOutcomesInHeadlessRuns) {
     double endsAfter;  // seconds of video before the callback
   };
   const Case cases[] = {
-      {{}, true, 5},                         // nothing scripted: watched to the end
+      {{}, true, 5},  // nothing scripted: watched to the end
       {{AdOutcome::Watched}, true, 5},
       {{AdOutcome::ClosedEarly}, false, 2.5},
       {{AdOutcome::FailedToShow}, false, 0},
@@ -179,7 +179,8 @@ TEST(AdNetworkTest, ModeNamesParse) {
   EXPECT_FALSE(ParseAdNetworkMode("Instant"));
   auto outcomes = ParseAdOutcomes("watched,closed,failed");
   ASSERT_TRUE(outcomes);
-  EXPECT_EQ(*outcomes, (std::deque<AdOutcome>{AdOutcome::Watched, AdOutcome::ClosedEarly, AdOutcome::FailedToShow}));
+  EXPECT_EQ(*outcomes, (std::deque<AdOutcome>{AdOutcome::Watched, AdOutcome::ClosedEarly,
+                                              AdOutcome::FailedToShow}));
   for (const char* bad : {"", "watched,", ",closed", "Watched", "watched;closed"})
     EXPECT_FALSE(ParseAdOutcomes(bad)) << bad;
 }

@@ -1,10 +1,10 @@
 // The ads on screen: the shipped overlay template shows the banner at its edge, and the
 // full-screen ads with their countdowns; its close button ends them with the right result.
 // Set TT_AD_SHOTS to a folder to keep a screenshot of each state.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasComponents.h"
@@ -90,7 +90,8 @@ TEST(AdOverlayTest, RewardedVideoRewardsOnlyWhenWatchedToTheEnd) {
   w.world.RunFor(1.05);
   ASSERT_TRUE(w.Active(w.overlay->fullScreen));
   EXPECT_EQ(w.Countdown(), "Reward in 4");
-  EXPECT_TRUE(w.Active(Ref<GameObject>(&w.overlay->close->gameObject()))) << "skippable at any time";
+  EXPECT_TRUE(w.Active(Ref<GameObject>(&w.overlay->close->gameObject())))
+      << "skippable at any time";
   w.Shot("rewarded_playing");
   w.overlay->close->Press();  // skipped
   ASSERT_TRUE(first);

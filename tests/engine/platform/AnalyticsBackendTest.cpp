@@ -1,11 +1,10 @@
 // Analytics back ends: the JSON-lines file and the batching HTTP collector against a local
 // server (good, down then back, bad URLs).
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <mutex>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include "engine/core/Debug.h"

@@ -1,14 +1,13 @@
 // Writes from a child process that is killed with SIGKILL at random moments, then checks
 // that every write the child had reported as done is still there and the file is sound.
-#include <gtest/gtest.h>
+#include <map>
+#include <random>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <map>
-#include <nlohmann/json.hpp>
-#include <random>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/SaveGameManager.h"
@@ -36,7 +35,8 @@ struct Ack {
   for (int32_t v = base;; ++v) {
     int32_t key = v % kKeys;
     if (records) {
-      std::string json = nlohmann::json{{"seq", v}, {"pad", std::string(200 + v % 300, 'p')}}.dump();
+      std::string json =
+          nlohmann::json{{"seq", v}, {"pad", std::string(200 + v % 300, 'p')}}.dump();
       if (!saves.WriteRecord("Record" + std::to_string(key), json, true)) _exit(4);
     } else {
       settings.SetInt("Key" + std::to_string(key), v);
@@ -104,7 +104,10 @@ Counts RunKills(bool records) {
       } else {
         bool has = settings.HasKey("Key" + std::to_string(key));
         found = settings.GetInt("Key" + std::to_string(key), -1);
-        if (has) ++counts.primary; else ++counts.defaults;
+        if (has)
+          ++counts.primary;
+        else
+          ++counts.defaults;
       }
       // A write may have landed without its ack reaching us; never an older value.
       if (it != acked.end()) {

@@ -1,18 +1,17 @@
 // Downloads against a local server: good answers, errors, a hung connection, a trickle past the
 // deadline, oversized answers and image size checks. Each ends within its deadline plus a
 // second, answers on the main thread, and no call to Deliver ever blocks.
-#include <gtest/gtest.h>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <fstream>
 #include <sstream>
 #include <thread>
 
-#include "support/LocalServer.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/ImageHeader.h"
+#include "support/LocalServer.h"
 #include "support/TestSupport.h"
 
 using engine::HttpClient;
@@ -44,7 +43,8 @@ Waited DeliverUntil(HttpClient& http, Pred done, double limit = 15) {
   while (!done() && w.seconds < limit) {
     auto t0 = Clock::now();
     http.Deliver();
-    w.longestDeliver = std::max(w.longestDeliver, std::chrono::duration<double>(Clock::now() - t0).count());
+    w.longestDeliver =
+        std::max(w.longestDeliver, std::chrono::duration<double>(Clock::now() - t0).count());
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     w.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   }
@@ -201,8 +201,9 @@ TEST(ImageHeader, ReadsTheDeclaredSize) {
   ASSERT_TRUE(engine::ImageHeader::Read(jpeg, &h));
   EXPECT_EQ(h.width, 512);
   EXPECT_EQ(h.height, 256);
-  for (std::string bad : {std::string(), std::string("\x89PNG"), std::string("hello world, not an image"),
-                          std::string("\xFF\xD8\xFF\xE0\x00\x01", 6)})
+  for (std::string bad :
+       {std::string(), std::string("\x89PNG"), std::string("hello world, not an image"),
+        std::string("\xFF\xD8\xFF\xE0\x00\x01", 6)})
     EXPECT_FALSE(engine::ImageHeader::Read(bad, &h)) << bad;
 }
 
@@ -216,7 +217,8 @@ TEST(HttpUrl, OnlyPlainHttpAndHttpsUrls) {
   ASSERT_TRUE(engine::ParseHttpUrl("HTTP://127.0.0.1:8080", &u, nullptr));
   EXPECT_EQ(u.port, 8080);
   EXPECT_EQ(u.path, "/");
-  for (const char* bad : {"example.org", "ftp://x/", "http://", "http://a:0/", "http://a:99999/",
-                          "http://user:pw@a/", "http://a/b c", "http://a:8x/", "javascript:alert(1)"})
+  for (const char* bad :
+       {"example.org", "ftp://x/", "http://", "http://a:0/", "http://a:99999/", "http://user:pw@a/",
+        "http://a/b c", "http://a:8x/", "javascript:alert(1)"})
     EXPECT_FALSE(engine::ParseHttpUrl(bad, &u, nullptr)) << bad;
 }

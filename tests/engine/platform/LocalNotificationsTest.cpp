@@ -27,7 +27,9 @@ struct LocalNotificationsTest : ::testing::Test {
     settings = std::make_unique<engine::SettingsStore>(*db);
   }
   void SetUp() override { Reopen(); }
-  LocalNotifications Make() { return LocalNotifications(settings.get(), [this] { return now; }); }
+  LocalNotifications Make() {
+    return LocalNotifications(settings.get(), [this] { return now; });
+  }
   static LocalNotification Reminder(std::string title, int64_t repeat = 0) {
     LocalNotification n;
     n.title = std::move(title);
@@ -88,7 +90,8 @@ TEST_F(LocalNotificationsTest, DueRemindersFireAndRepeatingOnesMoveOn) {
 }
 
 TEST_F(LocalNotificationsTest, DamagedStoredListIsDroppedNotFatal) {
-  settings->SetString(LocalNotifications::kSettingsKey, R"([{"id": 3, "fireAt": 5, "title": "ok"}, {"id": "x"}, 7])");
+  settings->SetString(LocalNotifications::kSettingsKey,
+                      R"([{"id": 3, "fireAt": 5, "title": "ok"}, {"id": "x"}, 7])");
   EXPECT_EQ(Make().Scheduled().size(), 1u);
   settings->SetString(LocalNotifications::kSettingsKey, "not json");
   EXPECT_TRUE(Make().Scheduled().empty());

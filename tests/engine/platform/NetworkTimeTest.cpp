@@ -1,8 +1,8 @@
 // Network time: HTTP dates in their three forms, the offset taken from a server's Date header,
 // and the system-clock fallback with its flag when there is no server or it fails.
-#include <gtest/gtest.h>
-
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/NetworkTime.h"
@@ -12,7 +12,9 @@ using engine::NetworkTime;
 using namespace std::chrono;
 
 namespace {
-system_clock::time_point At(int64_t unixSeconds) { return system_clock::time_point(seconds(unixSeconds)); }
+system_clock::time_point At(int64_t unixSeconds) {
+  return system_clock::time_point(seconds(unixSeconds));
+}
 
 void Wait(engine::HttpClient& http, const NetworkTime& time) {
   for (int i = 0; i < 1000 && time.fetching(); ++i) {
@@ -31,9 +33,10 @@ TEST(NetworkTime, ParsesTheThreeHttpDateForms) {
     EXPECT_EQ(*t, At(kRfcExample)) << text;
   }
   EXPECT_EQ(*NetworkTime::ParseHttpDate("Thu, 01 Jan 2037 00:00:00 GMT"), At(2114380800));
-  for (const char* bad : {"", "yesterday", "Sun, 06 Nov 1994 08:49:37 PST", "Sun, 06 Foo 1994 08:49:37 GMT",
-                          "Sun, 32 Nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 25:49:37 GMT",
-                          "Sun, 06 Nov 1994 08:49:37 GMT trailing"})
+  for (const char* bad :
+       {"", "yesterday", "Sun, 06 Nov 1994 08:49:37 PST", "Sun, 06 Foo 1994 08:49:37 GMT",
+        "Sun, 32 Nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 25:49:37 GMT",
+        "Sun, 06 Nov 1994 08:49:37 GMT trailing"})
     EXPECT_FALSE(NetworkTime::ParseHttpDate(bad)) << bad;
 }
 

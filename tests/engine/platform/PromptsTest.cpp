@@ -77,7 +77,8 @@ TEST(ConsentPrompt, HeadlessAnswersNotAllowed) {
 
 TEST(PackageRegistry, ListedPackagesWithPlainNamesOnly) {
   testing_support::TempDir dir;
-  dir.Write(engine::PackageRegistry::kFileName, "com.example.game\n  org.other_app  \nbad name\n../x\n\n");
+  dir.Write(engine::PackageRegistry::kFileName,
+            "com.example.game\n  org.other_app  \nbad name\n../x\n\n");
   engine::PackageRegistry packages(dir.path());
   EXPECT_EQ(packages.size(), 2u);
   EXPECT_TRUE(packages.IsInstalled("com.example.game"));

@@ -1,13 +1,13 @@
 // The remote configuration service: defaults, a fetched answer over them, and every way an
 // answer can be bad (malformed, wrong types, hung, trickling, oversized), each keeping the
 // defaults with one error line and ending within its deadline plus a second.
-#include <gtest/gtest.h>
-
 #include <thread>
 
-#include "support/LocalServer.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/Debug.h"
 #include "engine/platform/RemoteConfigService.h"
+#include "support/LocalServer.h"
 #include "support/TestSupport.h"
 
 using engine::HttpClient;
@@ -39,10 +39,13 @@ struct RemoteConfigServiceTest : ::testing::Test {
   void SetUp() override {
     config.AddDefaults(Json::parse(kDefaults));
     config.SubscribeDataCompleted([this] { ++completed; });
-    server.Serve("/good", R"({"mergeLevel": 7, "title": "Remote", "gameConfig": "{\"mergeLevel\": 5}", "extra": 1})");
+    server.Serve(
+        "/good",
+        R"({"mergeLevel": 7, "title": "Remote", "gameConfig": "{\"mergeLevel\": 5}", "extra": 1})");
     server.Serve("/malformed", R"({"mergeLevel": 7,)");
     server.Serve("/array", R"([1, 2, 3])");
-    server.Serve("/wrongtypes", R"({"mergeLevel": "seven", "modeRacingOn": 1, "Lv": "nope", "speed": 3})");
+    server.Serve("/wrongtypes",
+                 R"({"mergeLevel": "seven", "modeRacingOn": 1, "Lv": "nope", "speed": 3})");
     server.Serve("/big", "{\"pad\": \"" + std::string(100 * 1024, 'x') + "\"}");
     server.Start();
   }
@@ -85,7 +88,8 @@ TEST_F(RemoteConfigServiceTest, AGoodAnswerReplacesTheDefaults) {
 }
 
 TEST_F(RemoteConfigServiceTest, BadAnswersKeepTheDefaultsAndLogOneError) {
-  const char* paths[] = {"/malformed", "/array", "/hang", "/trickle", "/big", "/endless", "/missing"};
+  const char* paths[] = {"/malformed", "/array",   "/hang",   "/trickle",
+                         "/big",       "/endless", "/missing"};
   for (const char* path : paths) {
     engine::LogCapture log;
     double seconds = FetchAndWait(server.Url(path));
@@ -123,7 +127,8 @@ TEST_F(RemoteConfigServiceTest, AnswersFromFiles) {
 
 TEST(RemoteConfigServiceGetters, TypedGettersConvertOrFallBack) {
   RemoteConfigService config(nullptr);
-  config.AddDefaults(Json::parse(R"({"b": "true", "n": "12", "f": "2.5", "o": {"x": 1}, "s": 3, "bad": "12abc"})"));
+  config.AddDefaults(Json::parse(
+      R"({"b": "true", "n": "12", "f": "2.5", "o": {"x": 1}, "s": 3, "bad": "12abc"})"));
   EXPECT_TRUE(config.GetBool("b"));
   EXPECT_EQ(config.GetInt("n"), 12);
   EXPECT_DOUBLE_EQ(config.GetFloat("f"), 2.5);

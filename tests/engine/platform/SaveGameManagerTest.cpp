@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
@@ -15,7 +14,9 @@ struct Record : ISaveData {
   bool music = true;
   int loads = 0;
   int notified = 0;
-  std::string GetData() override { return nlohmann::json{{"coins", coins}, {"Music", music}}.dump(); }
+  std::string GetData() override {
+    return nlohmann::json{{"coins", coins}, {"Music", music}}.dump();
+  }
   void SetData(const std::string& text) override {
     ++loads;
     if (text.empty()) {
@@ -71,7 +72,10 @@ TEST(SaveGameManager, SavesOnlyChangedDataAndLoadsItBack) {
 }
 
 TEST(SaveGameManager, ACorruptPrimaryFallsBackToTheBackupAndSaysSo) {
-  struct Damage { const char* name; const char* sql; };
+  struct Damage {
+    const char* name;
+    const char* sql;
+  };
   const Damage cases[] = {
       {"garbage text", "UPDATE save_records SET data = 'not json' WHERE copy = 0;"},
       {"bit flip", "UPDATE save_records SET data = replace(data, '35', '36') WHERE copy = 0;"},

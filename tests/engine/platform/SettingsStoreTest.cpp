@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/SettingsArrays.h"
@@ -26,12 +26,20 @@ TEST(SettingsStore, ValuesSurviveReopening) {
   testing_support::TempDir dir;
   auto file = dir.path() / "settings.db";
   const std::string longText(20000, 'x');
-  struct IntCase { const char* key; int value; };
-  const IntCase ints[] = {{"Zero", 0}, {"Negative", -42}, {"Min", std::numeric_limits<int>::min()},
+  struct IntCase {
+    const char* key;
+    int value;
+  };
+  const IntCase ints[] = {{"Zero", 0},
+                          {"Negative", -42},
+                          {"Min", std::numeric_limits<int>::min()},
                           {"Max", std::numeric_limits<int>::max()}};
   const std::pair<const char*, std::string> texts[] = {
-      {"Empty", ""}, {"Long", longText}, {"Unicode", "Zürich – 東京 – 🎈"},
-      {"Quotes", "it's \"quoted\"; DROP TABLE settings; --"}, {"Dash", "2-15"}};
+      {"Empty", ""},
+      {"Long", longText},
+      {"Unicode", "Zürich – 東京 – 🎈"},
+      {"Quotes", "it's \"quoted\"; DROP TABLE settings; --"},
+      {"Dash", "2-15"}};
   {
     OpenStore s(file);
     for (auto& c : ints) s.store->SetInt(c.key, c.value);
@@ -82,9 +90,15 @@ TEST(SettingsArrays, ListsComeBackUnchanged) {
   testing_support::TempDir dir;
   auto file = dir.path() / "settings.db";
   const std::vector<std::vector<int>> intLists = {
-      {}, {0}, {0, 0, 0, 0}, {-1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 5, 5}};
+      {},
+      {0},
+      {0, 0, 0, 0},
+      {-1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 5, 5}};
   const std::vector<std::vector<std::string>> textLists = {
-      {}, {"2-15"}, {"0-1", "3-22", "-", "--", "-5-"}, {"", "a,b", "[\"x\"]", "ünï-çødé 🎈", "line\nbreak"}};
+      {},
+      {"2-15"},
+      {"0-1", "3-22", "-", "--", "-5-"},
+      {"", "a,b", "[\"x\"]", "ünï-çødé 🎈", "line\nbreak"}};
   {
     OpenStore s(file);
     for (size_t i = 0; i < intLists.size(); ++i)
@@ -96,7 +110,8 @@ TEST(SettingsArrays, ListsComeBackUnchanged) {
   for (size_t i = 0; i < intLists.size(); ++i)
     EXPECT_EQ(SettingsArrays::GetIntArray(*s.store, "Ints" + std::to_string(i)), intLists[i]) << i;
   for (size_t i = 0; i < textLists.size(); ++i)
-    EXPECT_EQ(SettingsArrays::GetStringArray(*s.store, "Texts" + std::to_string(i)), textLists[i]) << i;
+    EXPECT_EQ(SettingsArrays::GetStringArray(*s.store, "Texts" + std::to_string(i)), textLists[i])
+        << i;
   EXPECT_TRUE(SettingsArrays::GetIntArray(*s.store, "NeverWritten").empty());
   EXPECT_TRUE(SettingsArrays::GetStringArray(*s.store, "NeverWritten").empty());
 }

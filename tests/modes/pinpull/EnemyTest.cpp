@@ -140,8 +140,7 @@ TEST_F(EnemyTest, TheArmedHeroKillsAnOfficerWithPlayerKillAndTheLevelIsWon) {
   EXPECT_FALSE(hero->isDead) << "the officer does not attack an armed hero";
   EXPECT_EQ(police.typeEnemyPinPullDie, TypeEnemyPinPullDie::PlayerKill);
   EXPECT_TRUE(hero->attackCollider->activeSelf()) << "the slash stays shown";
-  EXPECT_NE(std::find(w.rec.sounds.begin(), w.rec.sounds.end(), "PlayerSlash"),
-            w.rec.sounds.end());
+  EXPECT_NE(std::find(w.rec.sounds.begin(), w.rec.sounds.end(), "PlayerSlash"), w.rec.sounds.end());
   w.Run(1.5);
   EXPECT_TRUE(w.level->allEnemyDead) << "counted when the death animation completed";
   EXPECT_EQ(hero->countEnemyTargetPlayer, 0) << "the dead officer let go of him";

@@ -88,7 +88,8 @@ TEST_F(FlowTriggersTest, TriggersTouchedByTheHero) {
 
 TEST_F(FlowTriggersTest, ExitDisablesControlsAndSchedulesTheResult) {
   int disabled = 0;
-  w.world->Get<engine::EventBus>()->Subscribe("DisableControl", [&](const std::any&) { ++disabled; });
+  w.world->Get<engine::EventBus>()->Subscribe("DisableControl",
+                                              [&](const std::any&) { ++disabled; });
   game::UserConfig::Instance().SetLevelPlay(8);
   w.config->gameConfig.mergeLevel = 2;
   w.config->lotteryConfig.LevelShowLottery.clear();

@@ -1,8 +1,8 @@
 // The hero: walking and falling, the walk and idle animations, the start trigger, the
 // coin-bag celebration, the win release, every death cause and fighting when armed.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "PinPullFixture.h"
 #include "modes/pinpull/ChestIngamePinPullController.h"

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "ScriptedSkeleton.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
+#include "engine/kit/KitComponents.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/kit/KitComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "modes/pinpull/CameraPinPullController.h"
 #include "modes/pinpull/CharacterAnimationController.h"
@@ -48,7 +48,7 @@ struct Recorded {
   std::vector<std::string> screens;  // openScreen paths
   std::vector<std::vector<std::any>> screenParams;
   std::vector<std::string> popups;
-  std::vector<std::string> events;   // analytics
+  std::vector<std::string> events;  // analytics
   std::vector<std::string> sounds;
   std::vector<int> haptics;
   int chestShown = 0;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PinPullFixture.h"
-#include "modes/pinpull/LeverPulllBase.h"
 #include "engine/kit/PathMover.h"
+#include "modes/pinpull/LeverPulllBase.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/StickBarrierMoveTrackController.h"
 #include "modes/pinpull/TouchManager.h"

@@ -35,7 +35,8 @@ struct LevelRun {
     user.SetLevelPlay(10);  // past the early levels: a win opens the win popup
     user.SetLevelPullThePin(number);
     w.config->gameConfig.mergeLevel = 2;
-    w.world->CreateGameObject("TouchManager").AddComponent<TouchManager>().layerMaskBarrier = {"Pin"};
+    w.world->CreateGameObject("TouchManager").AddComponent<TouchManager>().layerMaskBarrier = {
+        "Pin"};
     level = w.world->Instantiate("PinPullLevels/Level_" + std::to_string(number));
     if (!level) return;
     ctrl = level->GetComponent<LevelPinPullController>();
@@ -83,7 +84,9 @@ TEST(ShippedLevelsTest, RecordedSolutionsWinAndTheTrapLoses) {
   const Play plays[] = {
       {1, {{"PinTreasure", 0.5f}}, true, "the bag drops to the hero"},
       {2, {{"PinDoor", 0.5f}}, true, "the armed hero meets the officer"},
-      {3, {{"PinMeat", 0.5f}, {"PinCage", 2.5f}, {"PinTreasure", 0.8f}}, true,
+      {3,
+       {{"PinMeat", 0.5f}, {"PinCage", 2.5f}, {"PinTreasure", 0.8f}},
+       true,
        "feed the dog, open the cage, drop the bag"},
       {3, {{"PinCage", 0.5f}}, false, "the hungry dog is let out"},
       {1, {}, false, "nothing pulled: no result"},
