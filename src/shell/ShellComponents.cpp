@@ -13,6 +13,7 @@
 #include "shell/LoadingPanel.h"
 #include "shell/NetworkManager.h"
 #include "shell/RemoteConfigStore.h"
+#include "shell/ResultButtons.h"
 #include "shell/SceneLoadManager.h"
 #include "shell/ScreenAnalytics.h"
 #include "shell/SplashSceneManager.h"
@@ -30,6 +31,7 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<GameManager>("GameManager");
   r.Register<AndroidBackButton>("AndroidBackButton");
   r.Register<ComingSoonPanel>("ComingSoonPanel");
+  r.Register<ResultButtons>("ResultButtons");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
   r.Register<SceneLoadManager>("SceneLoadManager");

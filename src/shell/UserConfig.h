@@ -100,6 +100,7 @@ class UserConfig {
   void LoadSteps();
   void DailyDayCheck();
   void ComputeStartMode();
+  void ClampLevelPlay();
   void ComputeLevelUnlockArea();
 
   engine::SettingsStore* store_ = nullptr;

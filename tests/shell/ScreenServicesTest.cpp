@@ -19,7 +19,9 @@
 #include "shell/BaseUIMenu.h"
 #include "shell/CanvasManager.h"
 #include "shell/Params.h"
+#include "shell/ResultButtons.h"
 #include "shell/ShellComponents.h"
+#include "shell/ShellPlatformComponents.h"
 #include "shell/SingletonUI.h"
 #include "shell/ToastMgr.h"
 #include "shell/UIManager.h"
@@ -87,6 +89,7 @@ struct StackWorld {
     world = std::make_unique<engine::World>(o);
     engine::RegisterCanvasComponents(world->registry());
     RegisterShellComponents(world->registry());
+    RegisterShellPlatformComponents(world->registry());
     world->registry().Register<RecordingMenu>("RecordingMenu");
     world->registry().Register<SoloMenu>("SoloMenu");
     canvas = &world->AddSystem<engine::CanvasSystem>(nullptr);
@@ -290,6 +293,7 @@ TEST(ShippedScreens, EveryIdentifierOpensAScreenWithATitle) {
   engine::World world;
   engine::RegisterCanvasComponents(world.registry());
   RegisterShellComponents(world.registry());
+  RegisterShellPlatformComponents(world.registry());
   world.AddSystem<engine::CanvasSystem>(nullptr);
   auto& stack = world.AddSystem<CanvasManager>(world);
   const char* screens[] = {"PinPullMenu",    "TunnelixMenu",  "BrevikMenu",
@@ -311,9 +315,11 @@ TEST(ShippedScreens, EveryIdentifierOpensAScreenWithATitle) {
   for (const char* p : popups) {
     BaseUIMenu* m = stack.Push(std::string("Popups/") + p);
     check(m, p);
-    // Every placeholder popup can be closed.
+    // Every placeholder popup can be closed, or moves the player on from a finished level.
     if (m) {
-      EXPECT_FALSE(m->closeButtons.empty()) << p;
+      bool movesOn = m->GetComponent<ResultButtons>() != nullptr;
+      EXPECT_TRUE(!m->closeButtons.empty() || movesOn) << p;
+      EXPECT_EQ(m->closeButtons.empty(), movesOn) << p << ": a result popup is never just closed";
       m->Pop();
     }
   }
@@ -329,6 +335,7 @@ TEST(ShippedScreens, SettingsPopupOverAScreenLooksRight) {
   world.AddSystem<engine::CanvasSystem>(&renderer);
   engine::RegisterCanvasComponents(world.registry());
   RegisterShellComponents(world.registry());
+  RegisterShellPlatformComponents(world.registry());
   auto& stack = world.AddSystem<CanvasManager>(world);
   world.CreateGameObject("Camera").AddComponent<engine::Camera>().backgroundColor =
       engine::Color::Hex(0x6ec6ff);
