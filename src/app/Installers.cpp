@@ -46,6 +46,7 @@
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "modes/racing/RacingMode.h"
+#include "rewards/RewardsComponents.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
@@ -226,6 +227,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
   game::RegisterShellPlatformComponents(world.registry());
+  game::RegisterRewardsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   game::racing::InstallRacingMode(world);
