@@ -3,9 +3,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "shell/CharacterAnimationController.h"
 #include "shell/EventID.h"
 
 namespace game::pinpull {
@@ -35,7 +35,7 @@ void PoliceEnemy::SetupStart() {
 }
 
 void PoliceEnemy::Idle() {
-  if (isDead) return;
+  if (IsDead()) return;
   PlayAnim("idle_" + WeaponName(), true);
 }
 
@@ -82,24 +82,22 @@ void PoliceEnemy::OnContact(engine::Collider2D& other) {
 }
 
 void PoliceEnemy::Attack() {
-  if (isAttacking) return;
-  canMove = false;
-  isRunning = false;
-  isAttacking = true;
+  if (IsAttacking()) return;
+  BeginAttack(true);
   engine::Ref<PoliceEnemy> self(this);
   PlayAnim("attack_" + WeaponName(), false, [self] {
-    if (!self || self->isDead) return;
+    if (!self || self->IsDead()) return;
     self->Idle();
-    self->isAttacking = false;
+    self->EndAttack();
     if (self->attackCollider) self->attackCollider->SetActive(false);
     self->targetObject.Reset();
   });
 }
 
 void PoliceEnemy::OnAttackEvent() {
-  if (isDead || !targetObject) return;
+  if (IsDead() || !targetObject) return;
   if (attackCollider) attackCollider->SetActive(true);
-  if (!isAttacking) return;
+  if (!IsAttacking()) return;
   static const char* kSounds[] = {"PoliceBonk", "PoliceElec", "PoliceShoot"};
   Shot(world(), kSounds[weaponType >= 0 && weaponType < 3 ? weaponType : 0], 1, 0);
 }

@@ -152,7 +152,7 @@ uint64_t PlayAndHash(const Play& p) {
     s.Text(body->gameObject().name());
     for (float f : {at.x, at.y, body->transform().rotation(), v.x, v.y}) s.Float(f);
   }
-  for (auto* anim : run.w.world->FindObjectsOfType<CharacterAnimationController>(true))
+  for (auto* anim : run.w.world->FindObjectsOfType<game::CharacterAnimationController>(true))
     s.Text(anim->currentAnimationState);
   bool results[] = {game->IsLose, game::UserConfig::Instance().LevelPullThePin() != p.level};
   s.Bytes(results, sizeof results);
