@@ -90,7 +90,7 @@ void Actor::SetSortingLayer(const std::string& layer) {
   if (animationController) animationController->SetSortingLayer(layer);
 }
 
-void Actor::PlayAnim(const std::string& name, bool loop, std::function<void()> onComplete,
+void Actor::PlayAnim(std::string_view name, bool loop, std::function<void()> onComplete,
                      bool noMix) {
   if (animationController)
     animationController->SetAnimation(AnimationName(name), loop, 1, std::move(onComplete), noMix);

@@ -125,12 +125,12 @@ class Actor : public engine::Component {
   void PlayDeath(std::string_view cause, std::function<void()> done = {});
 
   // Plays `name` (the kind maps it to its skeleton's animation name) on track 0.
-  void PlayAnim(const std::string& name, bool loop, std::function<void()> onComplete = {},
+  void PlayAnim(std::string_view name, bool loop, std::function<void()> onComplete = {},
                 bool noMix = false);
 
   // What a kind supplies: the full animation name, the causes its table must cover, and the
   // outside world (sound, its own death sound, pooled effects).
-  virtual std::string AnimationName(const std::string& name) const { return name; }
+  virtual std::string AnimationName(std::string_view name) const { return std::string(name); }
   virtual const std::vector<std::string>& DeathCauses() const = 0;
   virtual void PlaySound(const std::string& name) = 0;
   virtual void PlayOwnDeathSound() {}

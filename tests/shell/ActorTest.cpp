@@ -32,7 +32,9 @@ struct Walker : Actor {
     log.push_back("effect " + std::to_string(int(kind)) + " " + std::to_string(scale) + " " +
                   std::to_string(seconds));
   }
-  std::string AnimationName(const std::string& name) const override { return "Walk/" + name; }
+  std::string AnimationName(std::string_view name) const override {
+    return "Walk/" + std::string(name);
+  }
 
   // The protected steps a kind uses, opened for the test.
   using Actor::Begin;

@@ -80,9 +80,11 @@ void CharacterPinPullBase::Update() {
   } else if (!IsRunning()) {
     SetRunning(true);
     if (haveCoin)
-      PlayAnim("run_coin", true);
+      PlayAnim(CharacterState::CoinRun, true);
     else
-      PlayAnim(itemType == ItemPinPullType::Weapon ? "weapon_run" : "run", true);
+      PlayAnim(
+          itemType == ItemPinPullType::Weapon ? CharacterState::WeaponRun : CharacterState::Run,
+          true);
   }
 }
 
@@ -98,12 +100,12 @@ void CharacterPinPullBase::Idle() {
   if (itemType == ItemPinPullType::Mask && animationController)
     animationController->SetSkin(std::to_string(UserConfig::Instance().CurrentSkinUsing()), 0);
   if (haveCoin) {
-    PlayAnim("idle_coin", true);
+    PlayAnim(CharacterState::CoinIdle, true);
   } else if (itemType == ItemPinPullType::Weapon) {
-    PlayAnim("weapon_idle", true);
+    PlayAnim(CharacterState::WeaponIdle, true);
   } else {
-    static const char* kIdles[] = {"idle", "idle2", "idle3"};
-    PlayAnim(kIdles[world().random().Range(0, 3)], true);
+    // Only the first three idles are drawn.
+    PlayAnim(CharacterState::Idle[world().random().Range(0, 3)], true);
   }
 }
 
@@ -127,9 +129,8 @@ engine::Routine CharacterPinPullBase::SetActiveMagnet() {
     Shot(world(), "CollectCoinBag", 1, 0);
     Shot(world(), "TakeCoinBag", 1, 1.5f);
   }
-  static const char* kCoins[] = {"coin1", "coin2", "coin3"};
   engine::Ref<CharacterPinPullBase> self(this);
-  PlayAnim(kCoins[world().random().Range(0, 3)], false, [self] {
+  PlayAnim(CharacterState::CollectCoin[world().random().Range(0, 3)], false, [self] {
     if (self) self->OnCoinAnimationComplete();
   });
   co_await engine::Wait::Seconds(0.3);
@@ -158,13 +159,14 @@ void CharacterPinPullBase::OnCoinAnimationComplete() {
 }
 
 void CharacterPinPullBase::OpenChest() {
-  PlayAnim(world().random().Range(0, 2) == 0 ? "open_chest" : "open_chest2", false);
+  PlayAnim(CharacterState::OpenChest[world().random().Range(0, 2)], false);
   Haptic(world(), 15);
 }
 
 void CharacterPinPullBase::Fly() {
-  PlayAnim("balloon", false);
-  if (animationController) animationController->AddAnimation(Pull("balloon_up"), true, 0);
+  PlayAnim(CharacterState::Balloon[0], false);
+  if (animationController)
+    animationController->AddAnimation(Pull(CharacterState::Balloon[1]), true, 0);
   if (myBody) {
     myBody->SetGravityScale(0);
     myBody->SetVelocity({0, 0});
@@ -216,8 +218,8 @@ void CharacterPinPullBase::Lose() {
   if (!CanAim()) return;
   Defeat();
   if (myBody) myBody->SetConstraints(true, false, true);
-  PlayAnim("die_enemy", false);
-  if (animationController) animationController->AddAnimation(Pull("die_enemy"), true, 0);
+  PlayAnim(CharacterState::Lose, false);
+  if (animationController) animationController->AddAnimation(Pull(CharacterState::Lose), true, 0);
 }
 
 void CharacterPinPullBase::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -230,7 +232,7 @@ void CharacterPinPullBase::OnTriggerEnter2D(engine::Collider2D& other) {
   targetObject = &enemy->gameObject();
   enemy->StopMove();
   engine::Ref<CharacterPinPullBase> self(this);
-  PlayAnim("weapon_attack", false, [self] {
+  PlayAnim(CharacterState::WeaponAttack, false, [self] {
     if (!self) return;
     self->targetObject.Reset();
     self->EndAttack();

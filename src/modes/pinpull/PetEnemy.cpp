@@ -11,10 +11,10 @@ namespace game::pinpull {
 
 void PetEnemy::Idle() {
   if (IsDead()) return;
-  PlayAnim("idle", true);
+  PlayAnim(CharacterState::EnemyDogIdle, true);
 }
 
-void PetEnemy::SetRunAnimation() { PlayAnim("run", true); }
+void PetEnemy::SetRunAnimation() { PlayAnim(CharacterState::EnemyDogRun, true); }
 
 void PetEnemy::AudioDead(TypeEnemyPinPullDie) { Shot(world(), "DogDie", 1, 0); }
 
@@ -47,9 +47,9 @@ void PetEnemy::OnContact(engine::Collider2D& other) {
     Stop();
     if (auto* b = body()) b->SetVelocity({0, b->velocity().y});
     engine::Ref<PetEnemy> self(this);
-    PlayAnim("eat", false, [self] {
+    PlayAnim(CharacterState::EnemyEat[0], false, [self] {
       if (!self || self->IsDead()) return;
-      self->PlayAnim("eat_idle", true);
+      self->PlayAnim(CharacterState::EnemyEat[1], true);
       Shot(self->world(), "DogHappy", 1, 0);
       self->targetObject.Reset();
       self->haveMeat = true;
@@ -65,9 +65,9 @@ void PetEnemy::Attack() {
   SetOrderLayer(kLungeOrder);
   if (targetObject) StartRoutine("Lunge", Lunge(targetObject->transform().position()));
   engine::Ref<PetEnemy> self(this);
-  PlayAnim("attack", false, [self] {
+  PlayAnim(CharacterState::EnemyDogAttack[0], false, [self] {
     if (!self || self->IsDead()) return;
-    self->PlayAnim("attack_loop", true);
+    self->PlayAnim(CharacterState::EnemyDogAttack[1], true);
     if (self->attackCollider) self->attackCollider->SetActive(false);
     self->targetObject.Reset();
   });

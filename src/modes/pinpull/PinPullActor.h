@@ -7,12 +7,14 @@
 
 #include "engine/core/Reflection.h"
 #include "shell/Actor.h"
+#include "shell/CharacterState.h"
 
 namespace game::pinpull {
 
-// Every hero and enemy animation of this mode lives under this prefix.
-inline constexpr const char* kPullPrefix = "Mode_Pull/";
-inline std::string Pull(const std::string& name) { return kPullPrefix + name; }
+// The full name of one of this mode's character animations (they live under one folder).
+inline std::string Pull(std::string_view name) {
+  return CharacterState::In(CharacterState::ModePinPull, name);
+}
 
 // The value names of a cause-of-death enumeration: the keys its death table must have.
 template <class E>
@@ -34,7 +36,7 @@ const char* CauseName(E cause) {
 
 class PinPullActor : public Actor {
  protected:
-  std::string AnimationName(const std::string& name) const override { return Pull(name); }
+  std::string AnimationName(std::string_view name) const override { return Pull(name); }
   void PlaySound(const std::string& name) override;
   void SpawnDeathEffect(engine::PoolKind kind, engine::Vec2 at, float scale,
                         float seconds) override;

@@ -10,15 +10,11 @@
 
 namespace game::pinpull {
 
+int PoliceEnemy::WeaponIndex() const { return weaponType == 1 || weaponType == 2 ? weaponType : 0; }
+
 std::string PoliceEnemy::WeaponName() const {
-  switch (weaponType) {
-    case 1:
-      return "electric";
-    case 2:
-      return "gun";
-    default:
-      return "baton";
-  }
+  static const char* kNames[] = {"baton", "electric", "gun"};
+  return kNames[WeaponIndex()];
 }
 
 void PoliceEnemy::SetupStart() {
@@ -36,10 +32,10 @@ void PoliceEnemy::SetupStart() {
 
 void PoliceEnemy::Idle() {
   if (IsDead()) return;
-  PlayAnim("idle_" + WeaponName(), true);
+  PlayAnim(CharacterState::EnemyIdle[WeaponIndex()], true);
 }
 
-void PoliceEnemy::SetRunAnimation() { PlayAnim("run_" + WeaponName(), true); }
+void PoliceEnemy::SetRunAnimation() { PlayAnim(CharacterState::EnemyRun[WeaponIndex()], true); }
 
 void PoliceEnemy::AudioDead(TypeEnemyPinPullDie) { Shot(world(), "PlayerDie", 1, 0); }
 
@@ -85,7 +81,7 @@ void PoliceEnemy::Attack() {
   if (IsAttacking()) return;
   BeginAttack(true);
   engine::Ref<PoliceEnemy> self(this);
-  PlayAnim("attack_" + WeaponName(), false, [self] {
+  PlayAnim(CharacterState::EnemyAttack[WeaponIndex()], false, [self] {
     if (!self || self->IsDead()) return;
     self->Idle();
     self->EndAttack();
@@ -99,7 +95,7 @@ void PoliceEnemy::OnAttackEvent() {
   if (attackCollider) attackCollider->SetActive(true);
   if (!IsAttacking()) return;
   static const char* kSounds[] = {"PoliceBonk", "PoliceElec", "PoliceShoot"};
-  Shot(world(), kSounds[weaponType >= 0 && weaponType < 3 ? weaponType : 0], 1, 0);
+  Shot(world(), kSounds[WeaponIndex()], 1, 0);
 }
 
 }  // namespace game::pinpull
