@@ -26,11 +26,6 @@ int LocalDayOfYear() {
 }
 }  // namespace
 
-UserConfig& UserConfig::Instance() {
-  static UserConfig instance;
-  return instance;
-}
-
 void UserConfig::WriteInt(const char* key, int v) {
   if (store_) store_->SetInt(key, v);
 }
