@@ -15,11 +15,6 @@
 
 namespace game {
 
-void LoadLevel::Awake() { instance_ = this; }
-
-void LoadLevel::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
 
 void LoadLevel::Start() {
   auto* gm = GameManager::Instance();

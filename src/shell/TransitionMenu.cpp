@@ -11,12 +11,6 @@
 
 namespace game {
 
-void TransitionMenu::Awake() { instance_ = this; }
-
-void TransitionMenu::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 int TransitionMenu::SceneForCurrentEntry() {
   auto* rc = RemoteConfigStore::Instance();
   if (!rc || rc->levelConfig.Lv.empty()) return -1;

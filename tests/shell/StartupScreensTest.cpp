@@ -106,7 +106,6 @@ TEST(StartupScreensTest, ComingSoonSkipFollowsTheProgressRules) {
   panel.continueButton = engine::Ref<engine::Button>(&button);
   w.world->StepHeadless();
   auto& user = UserConfig::Instance();
-  user = UserConfig();  // the process-wide store, on this test's settings
   user.Attach(*w.settings);
   struct Case {
     int levelPlay, unlocked;
