@@ -45,6 +45,7 @@
 #include "engine/render/Renderer.h"
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "modes/racing/RacingMode.h"
 #include "rewards/RewardsComponents.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
@@ -230,6 +231,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterRewardsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
+  game::racing::InstallRacingMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
   auto& pinPull = world.AddSystem<game::pinpull::PinPullServices>();
   pinPull.collectibleId = [](engine::GameObject& item) -> std::optional<int> {
