@@ -30,6 +30,7 @@ void LevelPinPullManager::SpawnLevel(int id) {
 engine::Routine LevelPinPullManager::WaitLevelSpawn() {
   LevelPinPullController* controller =
       levelSpawn ? levelSpawn->GetComponent<LevelPinPullController>() : nullptr;
+  tutorialOn = false;
   if (controller) {
     totalCoinOfLevel = controller->totalCoin;
     totalStickBarrie = currentStickBarrie = controller->totalStickBarrie;
@@ -116,6 +117,7 @@ engine::Routine LevelPinPullManager::WaitAllStickBarrieCharacterWin() {
 }
 
 void LevelPinPullManager::CheckTutorial(bool turnOn) {
+  tutorialOn = turnOn;
   if (tutorial) tutorial->SetActive(turnOn);
 }
 
