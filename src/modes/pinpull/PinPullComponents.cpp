@@ -13,7 +13,6 @@
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/LeverPulllBase.h"
 #include "modes/pinpull/PetEnemy.h"
-#include "modes/pinpull/PinPullHint.h"
 #include "modes/pinpull/PinPullMenu.h"
 #include "modes/pinpull/PoliceEnemy.h"
 #include "modes/pinpull/StickBarrier.h"
@@ -32,7 +31,6 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<CameraPinPullController>("CameraPinPullController");
   r.Register<TriggerPlayerMove>("TriggerPlayerMove");
   r.Register<TouchManager>("TouchManager");
-  r.Register<PinPullHint>("PinPullHint");
   r.Register<StickBarrier>("StickBarrier");
   r.Register<StickBarrierMoveTrackController>("StickBarrierMoveTrackController");
   r.Register<LeverPulllBase>("LeverPulllBase");

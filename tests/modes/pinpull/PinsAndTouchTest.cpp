@@ -10,6 +10,8 @@
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/StickBarrierMoveTrackController.h"
 #include "modes/pinpull/TouchManager.h"
+#include "shell/ShellPlatformComponents.h"
+#include "ui/UiComponents.h"
 
 using namespace game::pinpull;
 using engine::Vec2;
@@ -255,9 +257,11 @@ TEST_F(PinsTest, APulledPinFadesOutOverItsSlideAndIsHidden) {
 // tutorial is on: not during the intro, not once a pin is pulled, not on a finished level.
 TEST_F(PinsTest, ThePinHintShowsOnlyWhileAPullIsPossibleAndTheTutorialIsOn) {
   engine::RegisterCanvasComponents(w.world->registry());
+  game::RegisterShellPlatformComponents(w.world->registry());
+  game::RegisterUiComponents(w.world->registry());
   engine::GameObject* screen = w.world->Instantiate("ui/MainUI/PinPullMenu");
   ASSERT_NE(screen, nullptr);
-  auto* hint = screen->transform().Find("Safe/Notice");
+  auto* hint = screen->transform().Find("Safe/PinHint");
   ASSERT_NE(hint, nullptr);
   auto shown = [&] {
     w.Frames(1);
