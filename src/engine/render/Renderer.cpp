@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 

@@ -31,8 +31,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Subsystem.h"
@@ -43,6 +41,13 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/VectorSprite.h"
 
+// SDL's types are only named here: Renderer.cpp includes SDL, which keeps SDL.h (and the
+// CPU intrinsics it pulls in) out of every file that draws.
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
