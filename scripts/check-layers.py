@@ -2,7 +2,7 @@
 """Checks that every #include in src/ points down the layers, and that the CMake libraries
 link only what their layer may use.
 
-    app -> modes/* -> ui -> {decor, skins, promo} -> rewards -> shell -> engine
+    app -> modes/* -> ui -> {decor, skins, rewards, promo} -> shell -> engine
 
 A mode never includes another mode; among decor, skins and promo each may include rewards and
 nothing else sideways. Prints one "file:line: error: ..." per offending include (or CMake
