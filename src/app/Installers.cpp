@@ -45,6 +45,8 @@
 #include "engine/render/Renderer.h"
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "modes/racing/RacingMode.h"
+#include "rewards/RewardsComponents.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
@@ -225,8 +227,10 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
   game::RegisterShellPlatformComponents(world.registry());
+  game::RegisterRewardsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
+  game::racing::InstallRacingMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
   world.AddSystem<game::pinpull::PinPullServices>().collectibleId =
       [](engine::GameObject& item) -> std::optional<int> {

@@ -26,10 +26,7 @@ int LocalDayOfYear() {
 }
 }  // namespace
 
-UserConfig& UserConfig::Instance() {
-  static UserConfig instance;
-  return instance;
-}
+int UserConfig::Today() const { return todayDayOfYear ? todayDayOfYear() : LocalDayOfYear(); }
 
 void UserConfig::WriteInt(const char* key, int v) {
   if (store_) store_->SetInt(key, v);
@@ -295,7 +292,7 @@ void UserConfig::DailyDayCheck() {
   if (!data) return;
   int idx = data->IndexOfDayDaily();
   int last = data->DayClamReward();
-  int today = todayDayOfYear ? todayDayOfYear() : LocalDayOfYear();
+  int today = Today();
   if (idx > 6) {
     if (last < today) {
       IsNewDay = 1;

@@ -3,13 +3,15 @@
 // and cars, the city map's decoration state and a few tutorial flags. Each value lives in one
 // key of the settings store and every setter writes its key at once.
 //
-// A process-wide object created on first use; the shell attaches the settings store before
-// Init() runs. Tests build their own instances.
+// One per world, made on first use (UserConfig::Instance()); the shell attaches the settings
+// store before Init() runs. Tests may also build their own instances.
 
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/WorldSingleton.h"
 
 namespace engine {
 class SettingsStore;
@@ -17,16 +19,16 @@ class SettingsStore;
 
 namespace game {
 
-class UserConfig {
+class UserConfig : public engine::WorldService<UserConfig> {
  public:
-  static UserConfig& Instance();
-
   UserConfig() = default;
   // The store every getter reads and every setter writes.
   void Attach(engine::SettingsStore& store) { store_ = &store; }
   engine::SettingsStore* store() const { return store_; }
   // Day-of-year (1..366) of the local date; replaceable for tests.
   std::function<int()> todayDayOfYear;
+  // Today's day of the year, through todayDayOfYear when set.
+  int Today() const;
 
   // Loads everything, once per run (the shell's configuration load).
   void Init();
