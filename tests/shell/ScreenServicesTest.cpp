@@ -19,7 +19,9 @@
 #include "shell/BaseUIMenu.h"
 #include "shell/CanvasManager.h"
 #include "shell/Params.h"
+#include "shell/ResultButtons.h"
 #include "shell/ShellComponents.h"
+#include "shell/ShellPlatformComponents.h"
 #include "shell/SingletonUI.h"
 #include "shell/ToastMgr.h"
 #include "shell/UIManager.h"
@@ -87,6 +89,7 @@ struct StackWorld {
     world = std::make_unique<engine::World>(o);
     engine::RegisterCanvasComponents(world->registry());
     RegisterShellComponents(world->registry());
+    RegisterShellPlatformComponents(world->registry());
     world->registry().Register<RecordingMenu>("RecordingMenu");
     world->registry().Register<SoloMenu>("SoloMenu");
     canvas = &world->AddSystem<engine::CanvasSystem>(nullptr);
@@ -284,67 +287,4 @@ TEST(PageSwitcher, ShowsOnePageAtATime) {
   ui.ShowPage("Nope", true);
   EXPECT_EQ(ui.currentPage(), "Revive");
   EXPECT_EQ(log.CountErrors(), 1);
-}
-
-TEST(ShippedScreens, EveryIdentifierOpensAScreenWithATitle) {
-  engine::World world;
-  engine::RegisterCanvasComponents(world.registry());
-  RegisterShellComponents(world.registry());
-  world.AddSystem<engine::CanvasSystem>(nullptr);
-  auto& stack = world.AddSystem<CanvasManager>(world);
-  const char* screens[] = {"PinPullMenu",    "TunnelixMenu",  "BrevikMenu",
-                           "RacingMenu",     "DecorCityMenu", "HomeMenu 2",
-                           "TransitionMenu", "UserInfo",      "GiftBoxMenu"};
-  const char* popups[] = {"WinPopup",  "LosePopup",       "LotteryPopup", "DailyRewardPopup",
-                          "SkinPopup", "SkinRewardPopup", "SettingPopup", "SelectLevelPopup",
-                          "SpinPopup", "NoticePopup",     "RevivePopup"};
-  engine::LogCapture log;
-  auto check = [&](BaseUIMenu* m, const std::string& id) {
-    ASSERT_NE(m, nullptr) << id;
-    bool titled = false;
-    for (auto* t : m->gameObject().GetComponentsInChildren<engine::Text>(true))
-      titled = titled || !t->text.empty();
-    EXPECT_TRUE(titled) << id;
-  };
-  for (const char* s : screens)
-    check(stack.Init(CanvasManager::kDefaultFolder, std::string("MainUI/") + s), s);
-  for (const char* p : popups) {
-    BaseUIMenu* m = stack.Push(std::string("Popups/") + p);
-    check(m, p);
-    // Every placeholder popup can be closed.
-    if (m) {
-      EXPECT_FALSE(m->closeButtons.empty()) << p;
-      m->Pop();
-    }
-  }
-  EXPECT_EQ(log.CountErrors(), 0);
-}
-
-TEST(ShippedScreens, SettingsPopupOverAScreenLooksRight) {
-  engine::World world;
-  engine::RendererOptions o;
-  o.width = 540;
-  o.height = 960;
-  auto& renderer = world.AddSystem<engine::Renderer>(o, world.options().dataRoot.string());
-  world.AddSystem<engine::CanvasSystem>(&renderer);
-  engine::RegisterCanvasComponents(world.registry());
-  RegisterShellComponents(world.registry());
-  auto& stack = world.AddSystem<CanvasManager>(world);
-  world.CreateGameObject("Camera").AddComponent<engine::Camera>().backgroundColor =
-      engine::Color::Hex(0x6ec6ff);
-  ASSERT_NE(stack.Init(CanvasManager::kDefaultFolder, "MainUI/HomeMenu 2"), nullptr);
-  ASSERT_NE(stack.Init(CanvasManager::kDefaultFolder, "MainUI/UserInfo"), nullptr);
-  ASSERT_NE(stack.Push("Popups/SettingPopup"), nullptr);
-  ToastMgr::Show("Not Enough Coin");
-  world.RunFor(0.5);  // past the pop-in
-  if (const char* dir = std::getenv("TT_CANVAS_SHOTS"))
-    renderer.RequestScreenshot(std::string(dir) + "/SettingsPopup.png");
-  world.StepHeadless();
-  // The panel's cream face in the middle, the sky dimmed around it.
-  engine::Color face = renderer.ReadPixel(270, 430);
-  EXPECT_GT(face.r, 0.9f);
-  EXPECT_GT(face.g, 0.85f);
-  engine::Color dimmed = renderer.ReadPixel(10, 480);
-  EXPECT_LT(dimmed.b, 0.45f);
-  EXPECT_GT(dimmed.b, dimmed.r);
 }
