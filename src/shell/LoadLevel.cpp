@@ -15,7 +15,6 @@
 
 namespace game {
 
-
 void LoadLevel::Start() {
   auto* gm = GameManager::Instance();
   if (gm && gm->isTest)
