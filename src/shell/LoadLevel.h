@@ -3,6 +3,8 @@
 // player is on, may insert a racing level after a prison-escape entry, shows the background,
 // sends the start or retry event, places the level template and hands it to the mode's manager.
 // A bad entry or a missing template stops the load with one clear error and places nothing.
+// A level of another mode than the scene's (a race chosen in the pull-the-pin scene) is not
+// placed here: the loader loads that mode's scene instead.
 
 #include <optional>
 #include <string>
