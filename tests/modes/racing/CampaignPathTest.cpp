@@ -1,8 +1,8 @@
 // A race in the campaign, played through the whole game headless: the start-up opens the
-// scene of the entry's mode, its loader sees the race due and loads the racing scene, the race
-// is won with its recorded solution, and the next button leads on to the entry itself. A
-// restart with the race still due comes back to the race; when the start-up's look two entries
-// back picks the racing scene but the loader does not, the entry's own scene plays it.
+// racing scene for a race due, the race is won with its recorded solution, and the next button
+// leads on to the entry itself. A restart with the race still due comes back to the race, and
+// a transition into the entry's own scene is handed on to the racing scene; a campaign
+// position where only the old two-entries-back look would see a race plays the entry.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "shell/CanvasManager.h"
 #include "shell/GameManager.h"
 #include "shell/LoadLevel.h"
+#include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
 #include "support/TestSupport.h"
 #include "ui/WinPopup.h"
@@ -94,14 +95,8 @@ bool RacePlaced() {
 TEST(CampaignPathTest, RaceDueAfterAnEscapeEntryIsPlayedThenTheEntry) {
   CampaignGame g({"2-1-0", "3-1-0"}, {2, 1, 1});
   g.Launch();
-  std::vector<int> scenes;
-  ASSERT_TRUE(g.RunUntil(20, [&] {
-    if (scenes.empty() || scenes.back() != g.Scene()) scenes.push_back(g.Scene());
-    return RacePlaced();
-  }));
-  EXPECT_EQ(scenes.back(), 5);
-  EXPECT_NE(std::find(scenes.begin(), scenes.end(), 3), scenes.end())
-      << "the start-up opens the entry's scene, whose loader hands over to the racing scene";
+  ASSERT_TRUE(g.RunUntil(20, RacePlaced));
+  EXPECT_EQ(g.Scene(), 5) << "the start-up opens the racing scene for the race due";
   EXPECT_EQ(g.Placed(), "Level_1");
   EXPECT_EQ(g.analytics->Count("race_start_1"), 1);
   EXPECT_EQ(g.analytics->Count("lv_start_2") + g.analytics->Count("lv_retry_2"), 0);
@@ -136,7 +131,7 @@ TEST(CampaignPathTest, RaceDueAfterAnEscapeEntryIsPlayedThenTheEntry) {
   EXPECT_EQ(g.analytics->Count("race_start_1") + g.analytics->Count("race_retry_1"), 1);
 }
 
-TEST(CampaignPathTest, RestartWithARaceDueComesBackToTheRace) {
+TEST(CampaignPathTest, RestartOrTransitionWithARaceDueComesBackToTheRace) {
   CampaignGame g({"2-1-0", "3-1-0"}, {2, 1, 1});
   g.Launch();
   ASSERT_TRUE(g.RunUntil(20, RacePlaced));
@@ -144,9 +139,20 @@ TEST(CampaignPathTest, RestartWithARaceDueComesBackToTheRace) {
   ASSERT_TRUE(g.RunUntil(20, RacePlaced));
   EXPECT_EQ(g.Scene(), 5);
   EXPECT_EQ(g.analytics->Count("race_retry_1"), 1);
+  // A transition (as after the escape level's win) opens the scene of the entry's mode; its
+  // loader sees the race due and hands over to the racing scene without placing anything.
+  game::TransitionMenu::Instance()->Fade(game::eTypeTransition::ToIngame, true);
+  std::vector<int> scenes;
+  ASSERT_TRUE(g.RunUntil(10, [&] {
+    if (scenes.empty() || scenes.back() != g.Scene()) scenes.push_back(g.Scene());
+    return scenes.size() >= 3 && RacePlaced();
+  }));
+  EXPECT_EQ(scenes, (std::vector<int>{5, 3, 5}));
+  EXPECT_EQ(g.analytics->Count("race_retry_1"), 2) << "one event for the second visit";
+  EXPECT_EQ(g.analytics->Count("lv_retry_2") + g.analytics->Count("lv_start_2"), 0);
 }
 
-TEST(CampaignPathTest, StartUpsLookTwoEntriesBackIsOverruledByTheLoader) {
+TEST(CampaignPathTest, PositionWhereOnlyALookTwoEntriesBackSeesARacePlaysTheEntry) {
   // The start-up looks at entry LevelPlayUnlocked and two before it and sees a race; the loader
   // looks at the entry before LevelPlay's and sees none.
   CampaignGame g({"2-1-0", "3-1-0", "3-2-0"}, {3, 2, 1});
