@@ -16,7 +16,10 @@ int TransitionMenu::SceneForCurrentEntry() {
   return entry ? entry->mode : -1;
 }
 
-void TransitionMenu::Fade(eTypeTransition, bool) {
+void TransitionMenu::Fade(eTypeTransition kind, bool isNewLevel) {
+  lastKind = kind;
+  lastNewLevel = isNewLevel;
+  ++fadeCount;
   int scene = SceneForCurrentEntry();
   if (scene < 0) {
     engine::Debug::LogError("TransitionMenu: no campaign entry for LevelPlay " +
