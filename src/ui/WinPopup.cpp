@@ -180,10 +180,10 @@ engine::Routine WinPopup::SkinProgressAnimation(int startPercent) {
     };
     auto* canvas = CanvasManager::Instance();
     BaseUIMenu* reward =
-        canvas ? canvas->Push(kSkinReward,
-                              {engine::Ref<engine::GameObject>(
-                                   decline ? &decline->gameObject() : nullptr),
-                               characterView})
+        canvas ? canvas->Push(
+                     kSkinReward,
+                     {engine::Ref<engine::GameObject>(decline ? &decline->gameObject() : nullptr),
+                      characterView})
                : nullptr;
     // Without the reward screen nothing would reveal the decline: show it now.
     if (!reward) showDecline();

@@ -41,9 +41,7 @@
 #include "shell/UserConfig.h"
 #include "support/TestSupport.h"
 
-// Shipped data, with the in-game menu's layout also placed under the base menu type
-// ("ui/Fixtures/IngameMenu", opened as "Fixtures/IngameMenu"): the mode screens derive from it
-// and live above the menus.
+// Shipped data, and an empty "ui/Fixtures" folder for templates a test writes itself.
 // `missing` names shipped screens left out ("Popups/DailyRewardPopup").
 inline std::filesystem::path UiData(const testing_support::TempDir& dir,
                                     const std::vector<std::string>& missing = {}) {
@@ -62,10 +60,6 @@ inline std::filesystem::path UiData(const testing_support::TempDir& dir,
         fs::create_symlink(e.path(), mine / e.path().filename());
     }
   }
-  nlohmann::json menu;
-  std::ifstream(shipped / "ui/MainUI/PinPullMenu.json") >> menu;
-  menu["components"][0]["type"] = "IngameMenu";
-  std::ofstream(root / "ui/Fixtures/IngameMenu.json") << menu.dump(1);
   return root;
 }
 
@@ -79,6 +73,7 @@ struct RewardsWorld {
   engine::AdNetwork* adNetwork = nullptr;
   std::shared_ptr<engine::MemoryAnalytics> events = std::make_shared<engine::MemoryAnalytics>();
   game::CanvasManager* stack = nullptr;
+  std::filesystem::path dataRoot;
 
   explicit RewardsWorld(const std::vector<std::string>& missingScreens = {}) {
     std::string error;
@@ -86,7 +81,8 @@ struct RewardsWorld {
     settings = std::make_unique<engine::SettingsStore>(*db);
     saves = std::make_unique<engine::SaveGameManager>(*db);
     engine::WorldOptions options;
-    options.dataRoot = UiData(dir, missingScreens);
+    dataRoot = UiData(dir, missingScreens);
+    options.dataRoot = dataRoot;
     owner = std::make_unique<engine::World>(options);
     world = owner.get();
     auto& w = *world;

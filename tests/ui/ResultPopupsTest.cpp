@@ -83,6 +83,10 @@ TEST(WinPopup, DecliningPaysTheBaseRewardOnceAndMovesOn) {
   w.user().SetCoin(100);
   w.user().SetDiamond(1);
   w.gm().coinCollect = 20;
+  // The daily reward was claimed today: nothing comes between the win and the next level.
+  w.user().todayDayOfYear = [] { return 50; };
+  game::GameData::I()->SetIndexOfDayDaily(2);
+  game::GameData::I()->SetDayClamReward(50);
   auto& win = w.Win();
   EXPECT_FALSE(w.Shown(&win.nothankBtn->gameObject())) << "the way on comes after 3 s";
   w.Run(3.1);
@@ -321,7 +325,8 @@ TEST(LosePopup, ReplayRestartsTheLevelOrOpensTheKeyChestFirst) {
     w.user().SetKey(keys);
     auto& lose = w.Lose();
     w.Run(3.1);
-    lose.nothankBtn->Press();
+    // Without the chest the retry comes with the end panel; with it, at once.
+    (keys >= 3 ? lose.continueBtn : lose.nothankBtn)->Press();
     w.Run(0.5);
     if (keys >= 3) {
       auto* chest = w.stack->Find(game::ResultFlow::kKeyChest);
