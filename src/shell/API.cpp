@@ -51,6 +51,16 @@ std::optional<std::chrono::system_clock::time_point> ParseLocal(const std::strin
 void API::Awake() {
   mediator_ = std::make_unique<AdsMediator>(world());
   if (!clock) clock = [] { return std::chrono::system_clock::now(); };
+  infor = androidInfor;
+  // Subscribed at creation: the configuration holder raises OnSetDefault when the scene starts,
+  // before this facade's own Start, and its defaults must reach the service.
+  engine::Ref<API> self(this);
+  onSetDefaultId_ = RemoteConfigStore::SubscribeOnSetDefault([self](engine::Json& defaults) {
+    if (auto* api = self.Get()) defaults[api->apiKey] = api->infor.ToJson();
+  });
+  onSetDataCompletedId_ = RemoteConfigStore::SubscribeOnSetDataCompleted([self] {
+    if (auto* api = self.Get()) api->OnSetDataCompleted();
+  });
 }
 
 void API::OnDestroy() {
@@ -75,13 +85,6 @@ void API::Start() {
         engine::Debug::LogError("First-open attribution not delivered: " + r.error);
     }
   }
-  engine::Ref<API> self(this);
-  onSetDefaultId_ = RemoteConfigStore::SubscribeOnSetDefault([self](engine::Json& defaults) {
-    if (auto* api = self.Get()) defaults[api->apiKey] = api->infor.ToJson();
-  });
-  onSetDataCompletedId_ = RemoteConfigStore::SubscribeOnSetDataCompleted([self] {
-    if (auto* api = self.Get()) api->OnSetDataCompleted();
-  });
   StartRoutine("DayCohorts", DayCohorts());
 }
 
@@ -113,6 +116,8 @@ void API::OnSetDataCompleted() {
   }
   if (auto* rc = RemoteConfigStore::Instance())
     if (const engine::Json* value = rc->RemoteValue(apiKey)) ApplyRemoteSettings(*value);
+  // The switch is the engine's own log, not only this facade's lines.
+  engine::Debug::SetDebugLogging(infor.IsEnableDebug);
   DebugLog("debug logging " + std::string(infor.IsEnableDebug ? "on" : "off"));
 }
 

@@ -81,8 +81,12 @@ void RemoteConfigStore::Awake() {
   }
   for (const char* key : kGroupKeys)
     if (defaults.value().contains(key)) ApplyGroup(key, defaults.value()[key]);
+}
+
+void RemoteConfigStore::Start() {
   // The service learns every default (ours and the contributors'), so it can check the types
-  // of what arrives against them.
+  // of what arrives against them. Raised when the scene starts, after every object of it was
+  // created, so contributors that subscribe at creation (the ads facade) are all heard.
   if (auto* service = world().Get<engine::RemoteConfigService>())
     service->AddDefaults(BuildDefaults());
 }

@@ -47,6 +47,7 @@ class RemoteConfigStore : public engine::Component,
   const engine::Json* RemoteValue(std::string_view key) const;
 
   void Awake() override;
+  void Start() override;
   void Update() override;
 
   template <class B>

@@ -7,6 +7,7 @@
 
 #include "FacadeFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/RemoteConfigService.h"
 #include "shell/APIExtention.h"
 
 using namespace game;
@@ -176,6 +177,29 @@ TEST(AdsFacadeTest, RemoteAdSettingsApplyAndMalformedOnesKeepThePrevious) {
   rc.Apply(
       {{"api_infor", engine::Json{{"IsEnableDebug", true}, {"UseInterIntervalForReward", true}}}});
   EXPECT_TRUE(api.infor.IsEnableDebug) << "an object works as well as its text";
+}
+
+// The facade's defaults ("api_infor") reach the configuration service at start-up, although the
+// configuration holder is created first (as in the start-up scene).
+TEST(AdsFacadeTest, TheFacadesDefaultsReachTheService) {
+  FacadeWorld f;
+  auto& service = f.shell.world->AddSystem<engine::RemoteConfigService>(nullptr);
+  f.Start();
+  ASSERT_TRUE(service.defaults().contains("api_infor"));
+  EXPECT_TRUE(service.defaults()["api_infor"].contains("IsEnableDebug"));
+  EXPECT_TRUE(service.defaults().contains("gameConfig"));
+}
+
+// IsEnableDebug switches the engine's own debug log, not only the facade's lines.
+TEST(AdsFacadeTest, IsEnableDebugSwitchesTheEngineLog) {
+  FacadeWorld f;
+  f.Start();
+  auto& rc = *RemoteConfigStore::Instance();
+  for (bool on : {false, true, false}) {
+    rc.Apply({{"api_infor", engine::Json{{"IsEnableDebug", on}}}});
+    EXPECT_EQ(engine::Debug::DebugLogging(), on);
+  }
+  engine::Debug::SetDebugLogging(true);  // as the other tests expect it
 }
 
 TEST(AdsFacadeTest, ReviewIsRequestedUntilRated) {

@@ -91,6 +91,7 @@ TEST(RemoteConfigTest, FetchedAnswersReachTheStoreWithoutStallingFrames) {
   auto& http = w.world->AddSystem<engine::HttpClient>();
   auto& service = w.world->AddSystem<engine::RemoteConfigService>(&http);
   auto& store = w.Config();
+  w.world->StepHeadless();  // the scene starts
   EXPECT_TRUE(service.defaults().contains("levelConfig")) << "the store hands its defaults over";
 
   engine::HttpOptions quick;

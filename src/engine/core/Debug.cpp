@@ -15,6 +15,7 @@ struct LogState {
   std::vector<std::pair<int, Debug::Sink>> sinks;
   int nextId = 1;
   bool echo = true;
+  bool info = true;
 };
 
 LogState& State() {
@@ -48,10 +49,22 @@ void Debug::SetEchoToStderr(bool echo) {
   s.echo = echo;
 }
 
+void Debug::SetDebugLogging(bool on) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  s.info = on;
+}
+
+bool Debug::DebugLogging() {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.info;
+}
+
 void Debug::Write(LogLevel level, std::string_view line) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.echo) {
+  if (s.echo && (s.info || level != LogLevel::Info)) {
     const char* prefix = level == LogLevel::Error     ? "error: "
                          : level == LogLevel::Warning ? "warning: "
                                                       : "";

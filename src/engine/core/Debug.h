@@ -24,6 +24,10 @@ class Debug {
   static void RemoveSink(int id);
   // When false, lines reach only the sinks (quiet test runs).
   static void SetEchoToStderr(bool echo);
+  // The debug log switch (the ad settings' IsEnableDebug): when off, information lines are
+  // no longer printed; warnings and errors always are, and sinks see everything.
+  static void SetDebugLogging(bool on);
+  static bool DebugLogging();
 
  private:
   static void Write(LogLevel level, std::string_view line);
