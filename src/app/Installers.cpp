@@ -99,6 +99,25 @@ void InstallPlayerStorage(engine::World& world, const AppOptions& options,
   if (const char* key = std::getenv("TUMBLETOWN_ADS_APP_KEY")) links.adsAppKey = key;
 }
 
+// The app-open ad service: as the game opens, the network's first interstitial is shown over
+// the splash when it loads within the splash's first seconds (the splash then skips its own
+// wait and the more-games offer).
+struct AppOpenAd : engine::Subsystem {
+  explicit AppOpenAd(engine::AdNetwork& n) : network(n) {}
+  engine::AdNetwork& network;
+  static constexpr double kDeadlineSeconds = 3.0;
+  bool shown = false, done = false;
+  void PollInput(engine::World& world) override {
+    if (done) return;
+    if (world.time().unscaledTime > kDeadlineSeconds) {
+      done = true;
+    } else if (network.initialized() && network.IsInterstitialReady() && !network.fullScreen()) {
+      network.ShowInterstitial("AppOpen", [](bool) {});
+      shown = done = true;
+    }
+  }
+};
+
 // The simulated ad network (--ads, --offline), analytics into the data folder (and an optional
 // collector) and push messaging.
 void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
@@ -110,6 +129,11 @@ void InstallAdsAndAnalytics(engine::World& world, const AppOptions& options,
   auto& network = world.AddSystem<engine::AdNetwork>(ads);
   bool offline = options.offline;
   network.online = [offline] { return !offline; };
+  // A simulated network shows an app-open ad at the splash; not when one level is played.
+  if (ads.mode == engine::AdNetworkMode::Simulate && options.level.empty()) {
+    auto& appOpen = world.AddSystem<AppOpenAd>(network);
+    world.Get<game::PlatformLinks>()->appOpenAdShown = [&appOpen] { return appOpen.shown; };
+  }
   if (auto outcomes = engine::ParseAdOutcomes(options.adOutcomes);
       outcomes && !options.adOutcomes.empty())
     network.Script(std::move(*outcomes));

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/platform/AdNetwork.h"
 #include "engine/platform/ConsentPrompt.h"
+#include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/ReviewPrompt.h"
 #include "engine/render/Renderer.h"
@@ -133,4 +137,28 @@ TEST(PlatformServices, ConsentPopupAsksAndItsButtonsAnswer) {
   EXPECT_EQ(review->answers(), std::vector<int>{0});
   world.RunFor(0.2);
   EXPECT_FALSE(screens->IsOpen(game::PlatformPromptPresenter::kReviewPopup));
+}
+
+// With the simulated network an app-open ad shows over the splash, so the splash skips its own
+// extra wait (no "load_step_3"); with instant ads (no app-open service) it does not.
+TEST(PlatformServices, SimulatedAdsShowAnAppOpenAdAtTheSplash) {
+  for (const char* ads : {"simulate", "instant"}) {
+    SCOPED_TRACE(ads);
+    testing_support::TempDir dir;
+    app::AppOptions o;
+    o.headless = true;
+    o.maxSeconds = 7;  // past the splash
+    o.ads = ads;
+    o.dataDir = (dir.path() / "player").string();
+    app::Application application(o);
+    EXPECT_EQ(application.Run(), 0);
+    bool simulate = std::string(ads) == "simulate";
+    auto* network = application.world().Get<engine::AdNetwork>();
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->shownCount(engine::AdFormat::Interstitial) >= 1, simulate);
+    std::ifstream events(dir.path() / "player" / engine::JsonLinesAnalytics::kFileName);
+    std::string all((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("load_step_2"), std::string::npos);
+    EXPECT_EQ(all.find("load_step_3") == std::string::npos, simulate);
+  }
 }
