@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "AnalyticsLog.h"
 #include "app/Application.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/SceneManager.h"
@@ -25,17 +26,6 @@
 #include "ui/WinPopup.h"
 
 namespace {
-
-std::vector<std::string> LevelEvents(const std::filesystem::path& folder) {
-  std::vector<std::string> out;
-  std::ifstream in(folder / engine::JsonLinesAnalytics::kFileName);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::string name = nlohmann::json::parse(line)["event"];
-    if (name.starts_with("lv_")) out.push_back(name);
-  }
-  return out;
-}
 
 struct Player {
   testing_support::TempDir dir;
