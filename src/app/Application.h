@@ -21,6 +21,9 @@ class Application {
   // Runs until the window closes, the frame/seconds limit is reached or the game quits.
   // Returns the process exit code.
   int Run();
+  // Everything Run does before its loop: checks the renderer, loads the input script and the
+  // start-up scene. Returns 0 when the world is ready to step, else the exit code.
+  int Start();
   engine::World& world() { return *world_; }
 
  private:
