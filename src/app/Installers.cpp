@@ -45,6 +45,7 @@
 #include "engine/render/Renderer.h"
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "modes/racing/RacingMode.h"
 #include "rewards/RewardsComponents.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
@@ -52,6 +53,7 @@
 #include "shell/PlatformPromptPresenter.h"
 #include "shell/ShellComponents.h"
 #include "shell/ShellPlatformComponents.h"
+#include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
 #include "ui/UiComponents.h"
 
@@ -229,11 +231,16 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterRewardsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
+  game::racing::InstallRacingMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
-  world.AddSystem<game::pinpull::PinPullServices>().collectibleId =
-      [](engine::GameObject& item) -> std::optional<int> {
+  auto& pinPull = world.AddSystem<game::pinpull::PinPullServices>();
+  pinPull.collectibleId = [](engine::GameObject& item) -> std::optional<int> {
     if (auto* c = item.GetComponent<game::ItemCollected>()) return c->ID;
     return std::nullopt;
+  };
+  // The hero opened an in-level chest: the in-game menu shows its reward.
+  pinPull.showChest = [] {
+    if (auto* menu = game::IngameMenu::Instance()) menu->ShowChest();
   };
 }
 

@@ -5,6 +5,7 @@
 #include "shell/AndroidBackButton.h"
 #include "shell/AudioManager.h"
 #include "shell/BaseUIMenu.h"
+#include "shell/CharacterAnimationController.h"
 #include "shell/ComingSoonPanel.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
@@ -28,6 +29,7 @@ namespace game {
 void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<AudioManager>("AudioManager");
   r.Register<GameManager>("GameManager");
+  r.Register<CharacterAnimationController>("CharacterAnimationController");
   r.Register<AndroidBackButton>("AndroidBackButton");
   r.Register<ComingSoonPanel>("ComingSoonPanel");
   r.Register<GameData>("GameData");

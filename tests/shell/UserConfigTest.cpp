@@ -205,6 +205,51 @@ TEST_F(UserConfigTest, EveryValueSurvivesARestart) {
   EXPECT_TRUE(w.user.CheckItemUsing(0, 1, 5));
 }
 
+// Each stored integer: the key it is kept under, what a new player starts with, and that a
+// value set now is written at once and read back after a restart.
+TEST_F(UserConfigTest, EveryStoredIntegerHasItsKeyAndStartValueAndSurvivesARestart) {
+  using game::UserConfig;
+  struct Row {
+    const char* key;
+    int (UserConfig::*get)() const;
+    void (UserConfig::*set)(int);
+    int newPlayer;
+  };
+  const Row rows[] = {
+      {"LevelPlay", &UserConfig::LevelPlay, &UserConfig::SetLevelPlay, 1},
+      {"BestLevelPlay", &UserConfig::BestLevelPlay, &UserConfig::SetBestLevelPlay, 1},
+      {"LevelPlayUnlocked", &UserConfig::LevelPlayUnlocked, &UserConfig::SetLevelPlayUnlocked, 0},
+      {"LevelBrevik", &UserConfig::LevelBrevik, &UserConfig::SetLevelBrevik, 1},
+      {"LevelPullThePin", &UserConfig::LevelPullThePin, &UserConfig::SetLevelPullThePin, 1},
+      {"LevelEscape", &UserConfig::LevelEscape, &UserConfig::SetLevelEscape, 1},
+      {"LevelRacing", &UserConfig::LevelRacing, &UserConfig::SetLevelRacing, 1},
+      {"Coin", &UserConfig::Coin, &UserConfig::SetCoin, 0},
+      {"Diamond", &UserConfig::Diamond, &UserConfig::SetDiamond, 0},
+      {"Star", &UserConfig::Star, &UserConfig::SetStar, 0},
+      {"StarProgressLevel", &UserConfig::StarProgressLevel, &UserConfig::SetStarProgressLevel, 1},
+      {"Key", &UserConfig::Key, &UserConfig::SetKey, 0},
+      {"CurrentSkinUsing", &UserConfig::CurrentSkinUsing, &UserConfig::SetCurrentSkinUsing, 0},
+      {"CurrentCarUsing", &UserConfig::CurrentCarUsing, &UserConfig::SetCurrentCarUsing, 0},
+      {"SkinProgress", &UserConfig::SkinProgress, &UserConfig::SetSkinProgress, 0},
+      {"TutMagnet", &UserConfig::TutMagnet, &UserConfig::SetTutMagnet, 0},
+      {"IsNewLevel", &UserConfig::IsNewLevel, &UserConfig::SetIsNewLevel, 0},
+      {"IsTutDecor", &UserConfig::IsTutDecor, &UserConfig::SetIsTutDecor, 0},
+  };
+  w.user.Init();
+  for (const Row& r : rows) EXPECT_EQ((w.user.*r.get)(), r.newPlayer) << r.key;
+  int value = 40;
+  for (const Row& r : rows) {
+    (w.user.*r.set)(++value);
+    EXPECT_EQ(w.settings->GetInt(r.key, -1), value) << r.key << " is written at once";
+  }
+  w.Open();
+  Campaign({"3-1-0", "3-2-0", "2-1-0", "3-3-1", "1-1-1", "3-4-2"});
+  w.Manager();
+  w.user.Init();
+  value = 40;
+  for (const Row& r : rows) EXPECT_EQ((w.user.*r.get)(), ++value) << r.key;
+}
+
 TEST(GameDataSaveTest, ARecordThatIsNotJsonGivesDefaultsAndOneError) {
   ShellWorld w;
   ASSERT_TRUE(w.saves->WriteRecord("GameDataSave", "{not json", true));

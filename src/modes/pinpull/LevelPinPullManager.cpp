@@ -15,12 +15,6 @@ bool CanCheck() {
 }
 }  // namespace
 
-void LevelPinPullManager::Awake() { instance_ = this; }
-
-void LevelPinPullManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void LevelPinPullManager::SpawnLevel(int id) {
   (void)id;  // the level is already placed in levelSpawn by the loader
   StopRoutine("WaitLevelSpawn");
@@ -92,13 +86,13 @@ void LevelPinPullManager::WaitAllStickCharacterWin() {
 
 engine::Routine LevelPinPullManager::WaitAllStickBarrieMoveCharacter() {
   while (!allStickBarrieMove) co_await engine::Wait::NextFrame();
-  if (CanCheck() && charBase) charBase->canMove = true;
+  if (CanCheck() && charBase) charBase->SetMove(true);
 }
 
 engine::Routine LevelPinPullManager::WaitEnemyTargetMoveCharacter() {
   while (!(charBase && charBase->countEnemyTargetPlayer <= 0 && allEnemyDead))
     co_await engine::Wait::NextFrame();
-  if (CanCheck() && charBase) charBase->canMove = true;
+  if (CanCheck() && charBase) charBase->SetMove(true);
 }
 
 engine::Routine LevelPinPullManager::WaitAllStickBarrieCharacterWin() {
