@@ -10,6 +10,7 @@
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/GameplayVariables.h"
+#include "shell/LevelChoice.h"
 #include "shell/LevelEntry.h"
 #include "shell/RemoteConfigStore.h"
 
@@ -174,6 +175,9 @@ void UserConfig::LoadSteps() {
   engine::SettingsStore& s = *store_;
   // 1.
   for (const StoredInt& row : kStoredInts) this->*row.member = s.GetInt(row.key, row.fallback);
+  // A position the campaign does not have (an older, longer campaign; a damaged store) would
+  // leave the player on an empty scene.
+  ClampLevelPlay();
   // 2.
   if (s.GetInt(GV::IsFirstOpenMap, 0) == 0) {
     s.SetInt(GV::IsFirstOpenMap, 1);
@@ -215,19 +219,24 @@ void UserConfig::LoadSteps() {
 }
 
 void UserConfig::ComputeStartMode() {
-  int u = levelPlayUnlocked_;
-  LevelEntry candidate = EntryAt(u);
-  int mode = candidate.mode;
+  // The scene of the level the loader will place: the same position, the same racing test.
   auto* rc = RemoteConfigStore::Instance();
-  if (rc && rc->gameConfig.modeRacingOn && u >= 2) {
-    LevelEntry earlier = EntryAt(u - 2);
-    // A race is played between a prison-escape entry and the entry after it that is not one.
-    constexpr int escape = static_cast<int>(eModeGame::Tunnelix);
-    if (candidate.mode != escape && earlier.mode == escape &&
-        levelRacing_ == candidate.background + 1)
-      mode = static_cast<int>(eModeGame::Racing);
-  }
-  if (auto* gm = GameManager::Instance()) gm->currentModeGame = static_cast<eModeGame>(mode);
+  std::string error;
+  auto choice = LevelChoice::Choose(Campaign(), levelPlay_, levelRacing_,
+                                    rc && rc->gameConfig.modeRacingOn, &error);
+  if (!choice) throw StepFailure{error};
+  if (auto* gm = GameManager::Instance())
+    gm->currentModeGame = static_cast<eModeGame>(choice->mode);
+}
+
+void UserConfig::ClampLevelPlay() {
+  int length = static_cast<int>(Campaign().size());
+  if (length == 0 || (levelPlay_ >= 1 && levelPlay_ <= length)) return;
+  int clamped = levelPlay_ < 1 ? 1 : length;
+  engine::Debug::LogError("Stored LevelPlay " + std::to_string(levelPlay_) +
+                          " is outside the campaign (1.." + std::to_string(length) +
+                          "); playing level " + std::to_string(clamped));
+  SetLevelPlay(clamped);
 }
 
 void UserConfig::DailyDayCheck() {

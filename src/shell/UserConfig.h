@@ -116,6 +116,7 @@ class UserConfig : public engine::WorldService<UserConfig> {
   void LoadSteps();
   void DailyDayCheck();
   void ComputeStartMode();
+  void ClampLevelPlay();
   void ComputeLevelUnlockArea();
 
   engine::SettingsStore* store_ = nullptr;

@@ -65,11 +65,9 @@ void StickBarrier::FadeOut(float seconds) {
   // drawing goes: the body stays where the slide leaves it.
   for (auto* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
     engine::Ref<engine::SpriteRenderer> ref(sprite);
-    engine::tween::Fade(*sprite, 0, seconds)
-        .SetEase(engine::Ease::InQuad)
-        .OnComplete([ref] {
-          if (ref) ref->SetEnabled(false);
-        });
+    engine::tween::Fade(*sprite, 0, seconds).SetEase(engine::Ease::InQuad).OnComplete([ref] {
+      if (ref) ref->SetEnabled(false);
+    });
   }
 }
 

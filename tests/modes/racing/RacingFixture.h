@@ -80,6 +80,7 @@ struct RacingWorld {
     shell.AddComponent<game::AudioManager>();
     auto& gm = shell.AddComponent<game::GameManager>();
     gm.currentModeGame = game::eModeGame::Racing;
+    gm.configInited = true;  // the start-up's progress load ran long ago, not mid-race
     auto& user = game::UserConfig::Instance();
     user.SetLevelPlay(3);
     user.SetBestLevelPlay(3);
