@@ -43,6 +43,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "modes/escape/EscapeMode.h"
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "shell/CanvasManager.h"
@@ -227,6 +228,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterShellPlatformComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
+  game::escape::InstallEscapeMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
   world.AddSystem<game::pinpull::PinPullServices>().collectibleId =
       [](engine::GameObject& item) -> std::optional<int> {
