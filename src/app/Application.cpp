@@ -38,6 +38,12 @@ int Application::Run() {
                stdout);
     return 0;
   }
+  if (int code = Start()) return code;
+  int code = options_.headless ? RunHeadless() : RunWindowed();
+  return ReportScreenshots() ? code : (code ? code : 1);
+}
+
+int Application::Start() {
   auto* renderer = world_->Get<engine::Renderer>();
   if (renderer && !renderer->ok()) {
     engine::Debug::LogError("Cannot draw: " + renderer->error() +
@@ -59,8 +65,7 @@ int Application::Run() {
     return 1;
   }
   if (!options_.level.empty()) PlayOneLevel();
-  int code = options_.headless ? RunHeadless() : RunWindowed();
-  return ReportScreenshots() ? code : (code ? code : 1);
+  return 0;
 }
 
 void Application::PlayOneLevel() {

@@ -21,6 +21,10 @@ class Application {
   // Runs until the window closes, the frame/seconds limit is reached or the game quits.
   // Returns the process exit code.
   int Run();
+  // What Run does before its loop: checks the renderer, loads the input script and the start-up
+  // scene (and the one level of --level). Returns 0, or the exit code of a failed start. Tools
+  // that step the world themselves call this instead of Run.
+  int Start();
   engine::World& world() { return *world_; }
 
  private:

@@ -46,6 +46,8 @@
 #include "modes/escape/EscapeMode.h"
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "modes/racing/RacingMode.h"
+#include "rewards/RewardsComponents.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
@@ -226,9 +228,14 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
   game::RegisterShellPlatformComponents(world.registry());
+  game::RegisterRewardsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
+<<<<<<< HEAD
   game::escape::InstallEscapeMode(world);
+=======
+  game::racing::InstallRacingMode(world);
+>>>>>>> main
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
   world.AddSystem<game::pinpull::PinPullServices>().collectibleId =
       [](engine::GameObject& item) -> std::optional<int> {

@@ -18,6 +18,9 @@ class GameManager : public engine::Component {
   bool isTest = false;
   int coinCollect = 0;
   int diamondCollected = 0;
+  // Whether the last race was won: the box lottery, opened in place of the win popup after a
+  // race, passes it on when it opens the win popup.
+  bool lastRaceWon = false;
   int currentBG = 0;
   // Terrain look per background number; level terrain takes it when it starts (TerrainTheme).
   std::vector<engine::TerrainMaterial> terrainMaterials;

@@ -6,6 +6,8 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "engine/core/Subsystem.h"
 #include "shell/eModeGame.h"
@@ -13,6 +15,7 @@
 namespace engine {
 class World;
 class GameObject;
+struct Template;
 }  // namespace engine
 
 namespace game {
@@ -22,6 +25,10 @@ class LevelHandOvers : public engine::Subsystem {
   // Gets the placed level's root; returns the "LoadLevel" payload (empty for none).
   using HandOver = std::function<std::any(engine::GameObject& level)>;
 
+  // Looks at a mode's level template before anything is placed; returns the problem that
+  // stops the load ("FILE: JSON path: what is wrong"), or nothing.
+  using Check = std::function<std::optional<std::string>(const engine::Template& level)>;
+
   static LevelHandOvers& Of(engine::World& world);
 
   void Set(eModeGame mode, HandOver handOver) { handOvers_[mode] = std::move(handOver); }
@@ -29,9 +36,15 @@ class LevelHandOvers : public engine::Subsystem {
     auto it = handOvers_.find(mode);
     return it == handOvers_.end() ? nullptr : &it->second;
   }
+  void SetCheck(eModeGame mode, Check check) { checks_[mode] = std::move(check); }
+  const Check* FindCheck(eModeGame mode) const {
+    auto it = checks_.find(mode);
+    return it == checks_.end() ? nullptr : &it->second;
+  }
 
  private:
   std::map<eModeGame, HandOver> handOvers_;
+  std::map<eModeGame, Check> checks_;
 };
 
 }  // namespace game

@@ -154,7 +154,18 @@ void LoadLevel::LoadCurrentLevel(int mode, int level) {
 }
 
 bool LoadLevel::Place(int mode, const std::string& path) {
-  auto placed = world().resources().Instantiate(path);
+  auto& handOvers = LevelHandOvers::Of(world());
+  auto loaded = world().resources().Load(path);
+  if (!loaded) {
+    Fail(loaded.error().Describe());
+    return false;
+  }
+  if (auto* check = handOvers.FindCheck(static_cast<eModeGame>(mode)))
+    if (auto problem = (*check)(*loaded.value())) {
+      Fail(*problem);
+      return false;
+    }
+  auto placed = world().resources().Instantiate(*loaded.value());
   if (!placed) {
     Fail(placed.error().Describe());
     return false;
@@ -162,8 +173,7 @@ bool LoadLevel::Place(int mode, const std::string& path) {
   engine::GameObject* level = placed.value();
   currentLevel = level;
   std::any payload;
-  if (auto* handOver = LevelHandOvers::Of(world()).Find(static_cast<eModeGame>(mode)))
-    payload = (*handOver)(*level);
+  if (auto* handOver = handOvers.Find(static_cast<eModeGame>(mode))) payload = (*handOver)(*level);
   if (auto* bus = world().Get<engine::EventBus>()) bus->Emit(EventVariables::LoadLevel, payload);
   return true;
 }

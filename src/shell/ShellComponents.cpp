@@ -6,6 +6,7 @@
 #include "shell/AudioManager.h"
 #include "shell/BaseUIMenu.h"
 #include "shell/CameraManager.h"
+#include "shell/CharacterAnimationController.h"
 #include "shell/ComingSoonPanel.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
@@ -30,6 +31,7 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<AudioManager>("AudioManager");
   r.Register<CameraManager>("CameraManager");
   r.Register<GameManager>("GameManager");
+  r.Register<CharacterAnimationController>("CharacterAnimationController");
   r.Register<AndroidBackButton>("AndroidBackButton");
   r.Register<ComingSoonPanel>("ComingSoonPanel");
   r.Register<GameData>("GameData");

@@ -26,6 +26,8 @@ int LocalDayOfYear() {
 }
 }  // namespace
 
+int UserConfig::Today() const { return todayDayOfYear ? todayDayOfYear() : LocalDayOfYear(); }
+
 UserConfig& UserConfig::Instance() {
   static UserConfig instance;
   return instance;
@@ -295,7 +297,7 @@ void UserConfig::DailyDayCheck() {
   if (!data) return;
   int idx = data->IndexOfDayDaily();
   int last = data->DayClamReward();
-  int today = todayDayOfYear ? todayDayOfYear() : LocalDayOfYear();
+  int today = Today();
   if (idx > 6) {
     if (last < today) {
       IsNewDay = 1;

@@ -27,6 +27,8 @@ class UserConfig {
   engine::SettingsStore* store() const { return store_; }
   // Day-of-year (1..366) of the local date; replaceable for tests.
   std::function<int()> todayDayOfYear;
+  // Today's day of the year, through todayDayOfYear when set.
+  int Today() const;
 
   // Loads everything, once per run (the shell's configuration load).
   void Init();

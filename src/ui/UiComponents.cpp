@@ -1,14 +1,26 @@
 #include "ui/UiComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
+#include "ui/ItemMoveUI.h"
+#include "ui/LevelProgressChildUI.h"
+#include "ui/LosePopup.h"
 #include "ui/Magnet.h"
+#include "ui/PlaceholderPopup.h"
+#include "ui/WinPopup.h"
 
 namespace game {
 
 void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<ItemCollected>("ItemCollected");
   r.Register<Magnet>("Magnet");
+  r.Register<IngameMenu>("IngameMenu");
+  r.Register<ItemMoveUI>("ItemMoveUI");
+  r.Register<LevelProgressChildUI>("LevelProgressChildUI");
+  r.Register<WinPopup>("WinPopup");
+  r.Register<LosePopup>("LosePopup");
+  r.Register<PlaceholderPopup>("PlaceholderPopup");
 }
 
 }  // namespace game

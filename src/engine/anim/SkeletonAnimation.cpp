@@ -12,14 +12,14 @@ namespace engine {
 
 void SkeletonAnimation::Awake() { Initialize(); }
 
-void SkeletonAnimation::OnEnable() {
+void SkeletonAnimation::OnDrawableEnable() {
   if (!registered_) {
     AnimationService::Of(world()).Add(*this);
     registered_ = true;
   }
 }
 
-void SkeletonAnimation::OnDisable() {
+void SkeletonAnimation::OnDrawableDisable() {
   if (registered_) {
     if (auto* s = world().Get<AnimationService>()) s->Remove(*this);
     registered_ = false;

@@ -48,8 +48,8 @@ class SkeletonAnimation : public Drawable {
   }
 
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnDrawableEnable() override;
+  void OnDrawableDisable() override;
 
   // Loads (or reloads) the skeleton data and starts over: setup pose, initial skin and
   // animation. Logs and returns false when the data cannot be read; the component then

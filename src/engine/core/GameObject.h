@@ -64,6 +64,8 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Place in the world's object list: creation order, kept when other objects go.
+  size_t worldIndex() const { return worldIndex_; }
   // Component::ContactCallback bits some component here may listen to, and those components
   // in order: the physics service skips objects, and components, that listen to nothing
   // (most of a liquid pool's).

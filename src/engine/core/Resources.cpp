@@ -152,6 +152,10 @@ const char* const kNodeKeys[] = {"name",       "tag",      "layer",    "active",
                                  "persistent", "position", "rotation", "scale",
                                  "components", "children", "template", "__root"};
 
+// A file's root may carry recorded plays of the level (an input script each) for the level
+// checker; the game never reads them.
+bool IsRecordedPlayKey(const std::string& k) { return k == "solution" || k == "losingPlay"; }
+
 bool IsNodeKey(const std::string& k) {
   for (const char* n : kNodeKeys)
     if (k == n) return true;
@@ -318,12 +322,19 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
   if (!node.is_object())
     Fail(LoadErrorKind::WrongType, file, path,
          std::string("an object node must be a JSON object, found ") + node.type_name());
-  for (auto it = node.begin(); it != node.end(); ++it)
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    if (path.empty() && IsRecordedPlayKey(it.key())) {
+      if (!it.value().is_string())
+        Fail(LoadErrorKind::WrongType, file, "/" + it.key(),
+             "a recorded play is an input script text (lines of \"TIME COMMAND ...\")");
+      continue;
+    }
     if (!IsNodeKey(it.key()) || it.key() == "__root")
       Fail(LoadErrorKind::UnknownField, file, path + "/" + EscapePointer(it.key()),
            "an object node has no key \"" + it.key() +
                "\" (keys: name, tag, layer, active, persistent, position, rotation, scale, "
                "components, children, template)");
+  }
 
   auto expandChildren = [&](const Json& children, const std::string& at) {
     if (!children.is_array())

@@ -11,6 +11,8 @@
 //     "components": [ { "type": "Pin", "enabled": true, "speed": 2 } ],
 //     "children": [ ... ],
 //     "template": "Characters/Hero" }   // include another template; the other keys override it
+// A file's root may also hold "solution" and "losingPlay": recorded plays of a level as input
+// script texts (ScriptedInput.h), checked by tools/levelcheck and never read by the game.
 // Overrides of an include: plain keys replace; "components" entries merge into the included
 // component of the same "type" (the "index"-th of that type, default 0) or are added;
 // "children" entries merge into the included child of the same "name" or are added.

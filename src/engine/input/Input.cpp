@@ -73,6 +73,7 @@ void Input::QueueFocus(bool focused) { queue_.push_back({Raw::Kind::Focus, 0, {}
 
 void Input::SetScript(ScriptedInput script) {
   script_ = std::make_unique<ScriptedInput>(std::move(script));
+  scriptStart_ = clock_;
 }
 
 void Input::SetScreenSize(int width, int height) {
@@ -127,7 +128,7 @@ void Input::PollInput(World& world) {
   BeginFrame();
   if (sdlEvents_) PumpSdl(world);
   if (script_) {
-    for (const ScriptAction& a : script_->TakeDue(clock_)) {
+    for (const ScriptAction& a : script_->TakeDue(clock_ - scriptStart_)) {
       using K = ScriptAction::Kind;
       Vec2 p{a.x.Resolve(screen_.x), a.y.Resolve(screen_.y)};
       if (a.fromCentre) p = p + screen_ / 2;

@@ -61,7 +61,8 @@ class Input : public Subsystem {
   void QueueKey(KeyCode key, bool down);
   // Focus lost or regained (window, or script): pauses or resumes the world in this frame.
   void QueueFocus(bool focused);
-  // Plays a script; its clock starts at the next frame.
+  // Plays a script; its times count from now on the input clock (a script set before the first
+  // frame counts from the start of the run).
   void SetScript(ScriptedInput script);
   const ScriptedInput* script() const { return script_.get(); }
   // Windowed runs: read SDL's event queue in PollInput (window close, focus, resize, mouse,
@@ -158,6 +159,7 @@ class Input : public Subsystem {
   std::function<void(int, int)> resizeHook_;
   std::vector<std::function<void(bool)>> focusListeners_;
   std::unique_ptr<ScriptedInput> script_;
+  double scriptStart_ = 0;  // input clock when the script was set
   bool sdlEvents_ = false;
   bool focused_ = true;
   bool firstPoll_ = true;

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -38,11 +37,6 @@ Rect Camera::ViewRect() const {
   Vec2 s = ScreenSize() / PixelsPerUnit();
   Vec2 c = transform().position();
   return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
-}
-
-Affine2D Drawable::WorldMatrix() const {
-  const Transform& t = transform();
-  return Affine2D::TRS(t.position(), t.rotation(), t.lossyScale());
 }
 
 }  // namespace engine

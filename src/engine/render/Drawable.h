@@ -1,6 +1,7 @@
 #pragma once
 // Base of components that draw in the world every frame (sprites, lines, particles, skeletons).
-// The renderer calls Draw on every active, enabled one before it sorts and batches the frame.
+// While enabled on an active object a drawable is registered with the world's renderer, which
+// calls Draw on the registered ones before it sorts and batches the frame.
 
 #include <string>
 
@@ -19,11 +20,24 @@ class Drawable : public Component {
   // The owner's world placement: position, rotation, lossy scale (negative scale mirrors).
   Affine2D WorldMatrix() const;
 
+  // Registration with the renderer; subclasses hook OnDrawableEnable/OnDrawableDisable.
+  void OnEnable() final;
+  void OnDisable() final;
+
   template <class B>
   static void Reflect(B& b) {
     b.Field("sortingLayer", &Drawable::sortingLayer);
     b.Field("sortingOrder", &Drawable::sortingOrder);
   }
+
+ protected:
+  virtual void OnDrawableEnable() {}
+  virtual void OnDrawableDisable() {}
+
+ private:
+  friend class Renderer;
+  Renderer* renderer_ = nullptr;  // the renderer this is registered with
+  int rendererSlot_ = -1;         // its place in that renderer's list
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-// The drawing service: an SDL2 window or an offscreen software surface, the sprite atlas, the
-// text cache, and one frame's list of draw commands, sorted and batched at the end of the frame.
+// The drawing service: an SDL2 window or an offscreen software surface, the main camera's
+// view, and the immediate drawing calls everything else uses. Its parts: the sprite atlas
+// (SpriteAtlas), the text rasters (TextCache) and the frame's command list, sorted and batched
+// at the end of the frame (CommandBatcher).
 //
 // How to draw (immediate mode; anyone may submit during a frame, commands live until the frame
 // is drawn):
@@ -18,76 +20,45 @@
 // pixels with y up from the bottom-left corner. Order: every world command, then every screen
 // command; inside each, by sorting-layer order, then order in layer, then submission order.
 //
-// Components that draw every frame derive from Drawable (Drawable.h) and implement Draw(); the
-// renderer calls Draw on every active one at the start of Render. Overlay passes (the canvas)
-// and the DebugDraw list (lines and circles anyone may add, e.g. physics outlines) follow.
+// Components that draw every frame derive from Drawable (Drawable.h) and implement Draw(); a
+// drawable registers here while it is enabled, and Render calls Draw on the registered ones in
+// world order (object creation, then component order). Overlay passes (the canvas) and the
+// DebugDraw list (lines and circles anyone may add, e.g. physics outlines) follow.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/core/Math.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/Affine2D.h"
+#include "engine/render/CommandBatcher.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/LiquidPass.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/TextStyle.h"
+#include "engine/render/TextureTable.h"
 #include "engine/render/VectorSprite.h"
 
-typedef struct _TTF_Font TTF_Font;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Vertex;
+struct SDL_Window;
 
 namespace engine {
 
 class Camera;
+class Drawable;
 class World;
-
-// A sprite placed in the atlas: which page and where.
-struct AtlasRegion {
-  TextureId texture = kWhiteTexture;
-  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // uv of the raster's top-left and bottom-right
-  int pixelWidth = 0, pixelHeight = 0;
-  const VectorSprite* sprite = nullptr;
-};
-
-enum class TextAlign {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
-inline const EnumNames<TextAlign>& NamesOf(TextAlign) {
-  static const EnumNames<TextAlign> names{
-      {"UpperLeft", TextAlign::UpperLeft},       {"UpperCenter", TextAlign::UpperCenter},
-      {"UpperRight", TextAlign::UpperRight},     {"MiddleLeft", TextAlign::MiddleLeft},
-      {"MiddleCenter", TextAlign::MiddleCenter}, {"MiddleRight", TextAlign::MiddleRight},
-      {"LowerLeft", TextAlign::LowerLeft},       {"LowerCenter", TextAlign::LowerCenter},
-      {"LowerRight", TextAlign::LowerRight}};
-  return names;
-}
-
-struct TextStyle {
-  float pixelSize = 32;  // font size in pixels of the target space
-  bool bold = false;
-  Color color = Color::White();
-  Color outlineColor = Color::Black();
-  float outlineWidth = 0;  // pixels; 0 for none
-  TextAlign align = TextAlign::MiddleCenter;
-  bool wrap = false;  // wrap at the box width
-};
 
 struct RendererOptions {
   int width = 540, height = 960;
@@ -95,6 +66,7 @@ struct RendererOptions {
   bool fullscreen = false;
   bool vsync = true;
   std::string title = "Tumbletown";
+  FontFiles fonts;
 };
 
 class Renderer : public Subsystem {
@@ -123,13 +95,19 @@ class Renderer : public Subsystem {
     return {space, sorting_.Order(sortingLayer), order};
   }
 
+  // ---- parts ----
+  SpriteAtlas& atlas() { return *atlas_; }
+  TextCache& textCache() { return *text_; }
+  CommandBatcher& batcher() { return batcher_; }
+  const TextureTable& textures() const { return textures_; }
+
   // ---- sprites ----
-  const VectorSprite* FindSprite(std::string_view name) const;
+  const VectorSprite* FindSprite(std::string_view name) const { return atlas_->Find(name); }
   // The atlas region of a named sprite (rasterised on first use); nullptr if unknown.
-  const AtlasRegion* Region(std::string_view name);
+  const AtlasRegion* Region(std::string_view name) { return atlas_->Region(name); }
   // Adds or replaces a sprite definition (tests, generated art).
-  void AddSprite(VectorSprite sprite);
-  std::vector<std::string> SpriteNames() const;
+  void AddSprite(VectorSprite sprite) { atlas_->Add(std::move(sprite)); }
+  std::vector<std::string> SpriteNames() const { return atlas_->Names(); }
 
   // ---- immediate drawing ----
   // A named sprite, its pivot at the transform's origin, in sprite units (world units for world
@@ -139,7 +117,7 @@ class Renderer : public Subsystem {
   // its pivot at the transform's origin.
   void DrawSpriteSized(std::string_view name, const Affine2D& m, Vec2 size, Color tint,
                        SortKey key);
-  // An ad-hoc vector shape; rasterised once per distinct shape and cached.
+  // An ad-hoc vector shape; rasterised once per distinct shape and size step and cached.
   void DrawShape(const Shape& shape, const Affine2D& m, Color tint, SortKey key);
   void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                      TextureId texture, SortKey key);
@@ -154,16 +132,24 @@ class Renderer : public Subsystem {
   void DrawText(std::string_view text, const TextStyle& style, const Affine2D& m, Vec2 box,
                 SortKey key);
   // Pixel size of a text line (or wrapped block when wrapWidth > 0) in the given style.
-  Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0);
+  Vec2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0) {
+    return text_->Measure(text, style, wrapWidth);
+  }
   // Clips the screen-space commands submitted after this call (until PopClip) to a rectangle
   // in screen pixels, y up. Nested clips intersect.
-  void PushClip(Rect screenRect);
-  void PopClip();
+  void PushClip(Rect screenRect) { batcher_.PushClip(screenRect); }
+  void PopClip() { batcher_.PopClip(); }
 
   // ---- camera ----
   // The camera used for world commands this frame (the active Camera with the highest depth).
   Camera* mainCamera() const { return mainCamera_; }
   Affine2D WorldToScreen() const { return worldToScreen_; }
+
+  // ---- drawables ----
+  // Called by Drawable when it is enabled and disabled; Render draws the registered ones.
+  void Register(Drawable& drawable);
+  void Unregister(Drawable& drawable);
+  int drawableCount() const { return liveDrawables_; }
 
   // ---- frame ----
   // Passes that draw after the world every frame (the canvas).
@@ -190,50 +176,24 @@ class Renderer : public Subsystem {
   // Benchmarks: when set, every vertex and index handed to SDL in a drawn frame is also
   // appended here (screen pixels, as SDL gets them), so the same triangles can be replayed raw.
   void SetGeometryCapture(std::vector<SDL_Vertex>* vertices, std::vector<int>* indices) {
-    captureVertices_ = vertices;
-    captureIndices_ = indices;
+    batcher_.SetGeometryCapture(vertices, indices);
   }
   // The texture of the first atlas page (sprites and untextured triangles).
-  SDL_Texture* atlasTexture() const {
-    return textures_.empty() ? nullptr : textures_[size_t(pageTextures_[0])];
-  }
+  SDL_Texture* atlasTexture() const { return textures_.Get(atlas_->firstPage()); }
 
   // Statistics of the last drawn frame.
-  struct Stats {
-    int commands = 0, batches = 0, triangles = 0;
-  };
-  const Stats& stats() const { return stats_; }
+  using Stats = CommandBatcher::Stats;
+  const Stats& stats() const { return batcher_.stats(); }
   int framesDrawn() const { return framesDrawn_; }
   // Text rasters kept (each distinct text, style and raster size; unused ones expire).
-  int cachedTextCount() const { return static_cast<int>(texts_.size()); }
+  int cachedTextCount() const { return text_->size(); }
 
  private:
-  struct Command {
-    SortKey key;
-    uint32_t seq;
-    TextureId texture;
-    int clip;  // index into clips_, -1 for none
-    int firstVertex, vertexCount, firstIndex, indexCount;
-  };
-  struct TextEntry {
-    SDL_Texture* fill = nullptr;
-    SDL_Texture* outline = nullptr;
-    int w = 0, h = 0, outlinePx = 0;
-    int lastUsed = 0;
-  };
-
-  void LoadSprites(const std::string& folder);
-  TextureId AddTexture(SDL_Texture* texture);
-  // kWhiteTexture to the page that holds the white texel.
-  TextureId Resolve(TextureId t) const { return t == kWhiteTexture ? pageTextures_[0] : t; }
-  void CreateAtlasPage();
-  bool Place(const VectorSprite& sprite, AtlasRegion& out);
-  TTF_Font* Font(int pixelSize, bool bold, int outline);
-  TextEntry* TextTexture(std::string_view text, const TextStyle& style, int wrapPx);
   void PushQuadUV(const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c, TextureId tex, SortKey key);
   void ComputeCamera(World& world);
+  // Draws every registered drawable, first putting the list in world order if it changed.
+  void DrawDrawables(World& world);
   void SaveShots();
-  void EvictText();
 
   RendererOptions options_;
   std::string error_;
@@ -241,30 +201,27 @@ class Renderer : public Subsystem {
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen target
   int width_ = 0, height_ = 0;
-  bool ttfReady_ = false;
-  std::string fontRegular_ = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  std::string fontBold_ = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+  // The atlas and the text cache put their textures in the table; all three are made once the
+  // surface is open and emptied before it closes.
+  TextureTable textures_;
+  std::optional<SpriteAtlas> atlas_;
+  std::optional<TextCache> text_;
+  CommandBatcher batcher_;
   SortingLayers sorting_;
-  std::unordered_map<std::string, VectorSprite> sprites_;
-  std::unordered_map<std::string, AtlasRegion> regions_;
-  std::unordered_map<std::string, std::string> shapeNames_;  // shape key -> generated sprite
-  std::vector<SDL_Texture*> textures_;                       // atlas pages then text textures
-  std::vector<SDL_Surface*> pages_;
-  std::vector<TextureId> pageTextures_;  // texture id of each atlas page
-  int pageCursorX_ = 0, pageCursorY_ = 0, pageShelfH_ = 0;
-  std::vector<std::string> warned_;
+  std::vector<std::string> warned_;  // unknown sprite names, logged once
 
-  std::unordered_map<uint64_t, TTF_Font*> fonts_;
-  std::unordered_map<std::string, TextEntry> texts_;
-  std::unordered_map<SDL_Texture*, TextureId> textIds_;
+  // Registered drawables; a slot is null once its drawable left, until the list is tidied.
+  std::vector<Drawable*> drawables_;
+  std::vector<std::pair<uint64_t, Drawable*>> drawableOrder_;  // scratch for sorting
+  int liveDrawables_ = 0;
+  bool drawablesChanged_ = false;
+  bool drawablesSeeded_ = false;  // those enabled before this renderer existed are in
 
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
-  std::vector<Command> commands_;
-  std::vector<Rect> clips_;
-  std::vector<int> clipStack_;
-  uint32_t seq_ = 0;
+  // Scratch for polylines and circles.
+  std::vector<Vertex> scratchVertices_;
+  std::vector<int> scratchIndices_;
+  std::vector<Vec2> scratchPoints_;
 
   Camera* mainCamera_ = nullptr;
   Affine2D worldToScreen_;
@@ -275,15 +232,7 @@ class Renderer : public Subsystem {
   bool drawOnlyForCaptures_ = false;
   std::vector<std::string> pendingShots_;
   std::vector<std::string> shotResults_;
-  Stats stats_;
   int framesDrawn_ = 0;
-
-  std::vector<SDL_Vertex>* captureVertices_ = nullptr;
-  std::vector<int>* captureIndices_ = nullptr;
-  // Scratch for Flush.
-  std::vector<SDL_Vertex> sdlVerts_;
-  std::vector<int> sdlIdx_;
-  std::vector<int> order_;
 };
 
 }  // namespace engine

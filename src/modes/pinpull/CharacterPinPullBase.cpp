@@ -6,12 +6,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/pinpull/CameraPinPullController.h"
-#include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/ChestIngamePinPullController.h"
 #include "modes/pinpull/EnemyPinPullBase.h"
 #include "modes/pinpull/GamePinPullManager.h"
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "shell/CharacterAnimationController.h"
 #include "shell/EventID.h"
 #include "shell/UserConfig.h"
 
@@ -27,19 +27,21 @@ void GameLose() {
 }
 }  // namespace
 
-void CharacterPinPullBase::PlayAnim(const std::string& name, bool loop,
-                                    std::function<void()> onComplete, bool noMix) {
-  if (animationController)
-    animationController->SetAnimation(Pull(name), loop, 1, std::move(onComplete), noMix);
+CharacterPinPullBase::CharacterPinPullBase() {
+  scaleCharacter = 0.17f;
+  deathTable = "Characters/Deaths/Hero";
+}
+
+const std::vector<std::string>& CharacterPinPullBase::DeathCauses() const {
+  return CauseNames<TypeCharacterPinPullDie>();
 }
 
 void CharacterPinPullBase::Start() {
-  canAim = true;
   if (getCoinRange) getCoinRange->SetActive(false);
   itemType = ItemPinPullType::None;
-  ChangeDirectionMove(facingLeft);
+  Face(facingLeft);
   // He walks in as soon as he exists; the camera starts close on him and zooms out.
-  canMove = true;
+  Begin(true);
   if (auto* cam = CameraPinPullController::Instance()) {
     cam->MoveToCharacter(false);
     cam->SetFollowPlayer(&transform());
@@ -56,9 +58,9 @@ void CharacterPinPullBase::Start() {
 }
 
 void CharacterPinPullBase::FixedUpdate() {
-  if (isDead || !myBody) return;
+  if (IsDead() || !myBody) return;
   engine::Vec2 v = myBody->velocity();
-  if (canMove) {
+  if (CanMove()) {
     v.x = moveSpeed * directionMove;
     myBody->SetVelocity(v);
   }
@@ -66,59 +68,51 @@ void CharacterPinPullBase::FixedUpdate() {
 }
 
 void CharacterPinPullBase::Update() {
-  if (isDead || !canMove || !myBody) return;
+  if (!CanMove() || !myBody) return;
   engine::Vec2 v = myBody->velocity();
   if (std::abs(v.x) < 0.1f && std::abs(v.y) < 0.1f) {
     // During the intro he keeps the walk so the start trigger still finds him running.
     auto* game = GamePinPullManager::Instance();
-    if (isRunning && !(game && game->IsIntro)) {
-      isRunning = false;
+    if (IsRunning() && !(game && game->IsIntro)) {
+      SetRunning(false);
       Idle();
     }
-  } else if (!isRunning) {
-    isRunning = true;
+  } else if (!IsRunning()) {
+    SetRunning(true);
     if (haveCoin)
-      PlayAnim("run_coin", true);
+      PlayAnim(CharacterState::CoinRun, true);
     else
-      PlayAnim(itemType == ItemPinPullType::Weapon ? "weapon_run" : "run", true);
+      PlayAnim(
+          itemType == ItemPinPullType::Weapon ? CharacterState::WeaponRun : CharacterState::Run,
+          true);
   }
 }
 
-void CharacterPinPullBase::ChangeDirectionMove(bool isLeft) {
-  facingLeft = isLeft;
-  directionMove = isLeft ? -1.0f : 1.0f;
-  if (mainSkeletonObject)
-    mainSkeletonObject->transform().SetLocalScale(
-        {isLeft ? -scaleCharacter : scaleCharacter, scaleCharacter});
-}
-
 void CharacterPinPullBase::StopMove(bool returnIdle) {
-  canMove = false;
-  isRunning = false;
+  Stop();
   // Stop on the spot rather than slide on.
-  if (myBody && !isDead) myBody->SetVelocity({0, myBody->velocity().y});
+  if (myBody && !IsDead()) myBody->SetVelocity({0, myBody->velocity().y});
   if (returnIdle) Idle();
 }
 
 void CharacterPinPullBase::Idle() {
-  if (isAttacking) return;
+  if (IsAttacking()) return;
   if (itemType == ItemPinPullType::Mask && animationController)
     animationController->SetSkin(std::to_string(UserConfig::Instance().CurrentSkinUsing()), 0);
   if (haveCoin) {
-    PlayAnim("idle_coin", true);
+    PlayAnim(CharacterState::CoinIdle, true);
   } else if (itemType == ItemPinPullType::Weapon) {
-    PlayAnim("weapon_idle", true);
+    PlayAnim(CharacterState::WeaponIdle, true);
   } else {
-    static const char* kIdles[] = {"idle", "idle2", "idle3"};
-    PlayAnim(kIdles[world().random().Range(0, 3)], true);
+    // Only the first three idles are drawn.
+    PlayAnim(CharacterState::Idle[world().random().Range(0, 3)], true);
   }
 }
 
 void CharacterPinPullBase::CollectCoin() {
   if (!doneMission || haveCoin || canCollect) return;
   canCollect = true;
-  canMove = false;
-  isRunning = false;
+  Stop();
   if (myBody) myBody->SetVelocity({0, myBody->velocity().y});
   StartRoutine("SetActiveMagnet", SetActiveMagnet());
 }
@@ -135,9 +129,8 @@ engine::Routine CharacterPinPullBase::SetActiveMagnet() {
     Shot(world(), "CollectCoinBag", 1, 0);
     Shot(world(), "TakeCoinBag", 1, 1.5f);
   }
-  static const char* kCoins[] = {"coin1", "coin2", "coin3"};
   engine::Ref<CharacterPinPullBase> self(this);
-  PlayAnim(kCoins[world().random().Range(0, 3)], false, [self] {
+  PlayAnim(CharacterState::CollectCoin[world().random().Range(0, 3)], false, [self] {
     if (self) self->OnCoinAnimationComplete();
   });
   co_await engine::Wait::Seconds(0.3);
@@ -166,14 +159,14 @@ void CharacterPinPullBase::OnCoinAnimationComplete() {
 }
 
 void CharacterPinPullBase::OpenChest() {
-  PlayAnim(world().random().Range(0, 2) == 0 ? "open_chest" : "open_chest2", false);
+  PlayAnim(CharacterState::OpenChest[world().random().Range(0, 2)], false);
   Haptic(world(), 15);
 }
 
 void CharacterPinPullBase::Fly() {
-  engine::Ref<CharacterPinPullBase> self(this);
-  PlayAnim("balloon", false);
-  if (animationController) animationController->AddAnimation(Pull("balloon_up"), true, 0);
+  PlayAnim(CharacterState::Balloon[0], false);
+  if (animationController)
+    animationController->AddAnimation(Pull(CharacterState::Balloon[1]), true, 0);
   if (myBody) {
     myBody->SetGravityScale(0);
     myBody->SetVelocity({0, 0});
@@ -188,13 +181,12 @@ void CharacterPinPullBase::Win() {
 }
 
 void CharacterPinPullBase::WaitWin() {
-  if (GameCanCheck()) canMove = true;
+  if (GameCanCheck()) SetMove(true);
 }
 
 void CharacterPinPullBase::StartGameTrigger() {
-  if (!isRunning) return;
-  canMove = false;
-  isRunning = false;
+  if (!IsRunning()) return;
+  Stop();
   if (myBody) myBody->SetVelocity({0, myBody->velocity().y});
   Idle();
   if (auto* cam = CameraPinPullController::Instance()) {
@@ -210,59 +202,10 @@ void CharacterPinPullBase::CheckItem(ItemPinPullType itemNeeded) {
 }
 
 void CharacterPinPullBase::Dead() {
-  if (!canAim || isDead) return;
+  if (!CanAim()) return;
   Haptic(world(), 10);
-  canAim = false;
-  isDead = true;
-  canMove = false;
-  if (groundCollider) groundCollider->gameObject().SetLayer(kDeadFeetLayer);
-  if (fakeGroundCollider) fakeGroundCollider->SetActive(true);
-  if (myCollider) myCollider->SetEnabled(false);
-
-  bool audio = HasAudio(world());
-  auto sound = [&](const char* name) {
-    if (audio) Shot(world(), name, 1, 0);
-  };
-  engine::Ref<CharacterPinPullBase> self(this);
-  switch (typeCharacterDie) {
-    case TypeCharacterPinPullDie::Normal:
-      sound("PlayerDie");
-      PlayAnim("die_enemy", false);
-      break;
-    case TypeCharacterPinPullDie::Larva:
-      sound("PlayerDieBurn");
-      if (dieMagmaSkeleton) dieMagmaSkeleton->SetActive(true);
-      PlayAnim("die_magma", false, [self] {
-        if (self && self->dieMagmaSkeleton) self->dieMagmaSkeleton->SetActive(false);
-      });
-      break;
-    case TypeCharacterPinPullDie::Axit:
-      sound("PlayerDiePoison");
-      PlayAnim("die_poison", false);
-      break;
-    case TypeCharacterPinPullDie::Elec:
-      sound("PlayerDie");
-      SpawnEffect(world(), engine::PoolKind::ElectricBlast, transform().position(), 0.8f, 3.0f);
-      if (roundElec) roundElec->SetActive(true);
-      PlayAnim("die_electric", true);
-      break;
-    case TypeCharacterPinPullDie::Laser:
-      sound("PlayerDie");
-      PlayAnim("die_laser", false, {}, true);
-      break;
-    case TypeCharacterPinPullDie::Bomb:
-      sound("BeforeExplode");
-      PlayAnim("die_bomb1", false);
-      break;
-    case TypeCharacterPinPullDie::Dynamite:
-      sound("PlayerDie");
-      PlayAnim("die_bomb2", false, {}, true);
-      break;
-    case TypeCharacterPinPullDie::Bit:
-      sound("PlayerDie");
-      PlayAnim("die_bit", true);
-      break;
-  }
+  BeginDeath();
+  PlayDeath(CauseName(typeCharacterDie));
 }
 
 void CharacterPinPullBase::PlayerDie() {
@@ -272,28 +215,27 @@ void CharacterPinPullBase::PlayerDie() {
 }
 
 void CharacterPinPullBase::Lose() {
-  if (!canAim) return;
-  canAim = false;
-  canMove = false;
+  if (!CanAim()) return;
+  Defeat();
   if (myBody) myBody->SetConstraints(true, false, true);
-  PlayAnim("die_enemy", false);
-  if (animationController) animationController->AddAnimation(Pull("die_enemy"), true, 0);
+  PlayAnim(CharacterState::Lose, false);
+  if (animationController) animationController->AddAnimation(Pull(CharacterState::Lose), true, 0);
 }
 
 void CharacterPinPullBase::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject& go = other.gameObject();
-  if (!go.CompareTag("enemy") || isDead || !canAim) return;
+  if (!go.CompareTag("enemy") || !CanAim()) return;
   if (itemType != ItemPinPullType::Weapon || targetObject) return;
   auto* enemy = go.GetComponentInParent<EnemyPinPullBase>();
-  if (!enemy || enemy->isDead) return;
-  isAttacking = true;
+  if (!enemy || enemy->IsDead()) return;
+  BeginAttack(false);
   targetObject = &enemy->gameObject();
   enemy->StopMove();
   engine::Ref<CharacterPinPullBase> self(this);
-  PlayAnim("weapon_attack", false, [self] {
+  PlayAnim(CharacterState::WeaponAttack, false, [self] {
     if (!self) return;
     self->targetObject.Reset();
-    self->isAttacking = false;
+    self->EndAttack();
     auto* level = LevelPinPullManager::Instance();
     if (!(level && level->allEnemyDead)) self->Idle();
   });
@@ -304,14 +246,6 @@ void CharacterPinPullBase::OnAttackEvent() {
   if (attackCollider) attackCollider->SetActive(true);
   Haptic(world(), 15);
   Shot(world(), "PlayerSlash", 1, 0);
-}
-
-void CharacterPinPullBase::SetOrderLayer(int order) {
-  if (animationController) animationController->SetOrderLayer(order);
-}
-
-void CharacterPinPullBase::SetSortingLayer(const std::string& layer) {
-  if (animationController) animationController->SetSortingLayer(layer);
 }
 
 }  // namespace game::pinpull

@@ -6,11 +6,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
 #include "modes/pinpull/LayerNames.h"
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "shell/CharacterAnimationController.h"
 
 namespace game::pinpull {
 
@@ -25,10 +25,13 @@ bool IsPartOf(const engine::GameObject* hit, const engine::GameObject* target) {
 
 engine::Rigidbody2D* EnemyPinPullBase::body() const { return myBody.Get(); }
 
-void EnemyPinPullBase::PlayAnim(const std::string& name, bool loop,
-                                std::function<void()> onComplete, bool noMix) {
-  if (animationController)
-    animationController->SetAnimation(Pull(name), loop, 1, std::move(onComplete), noMix);
+EnemyPinPullBase::EnemyPinPullBase() {
+  scaleCharacter = 0.26f;
+  deathTable = "Characters/Deaths/Enemy";
+}
+
+const std::vector<std::string>& EnemyPinPullBase::DeathCauses() const {
+  return CauseNames<TypeEnemyPinPullDie>();
 }
 
 CharacterPinPullBase* EnemyPinPullBase::HeroOf(engine::GameObject* go) {
@@ -41,37 +44,27 @@ void EnemyPinPullBase::Start() {
 }
 
 void EnemyPinPullBase::SetupStart() {
-  canAim = true;
+  Begin(false);
   weaponType = world().random().Range(0, 3);
   Idle();
   Face(facingLeft);
 }
 
-void EnemyPinPullBase::Face(bool left) {
-  facingLeft = left;
-  directionMove = left ? -1.0f : 1.0f;
-  if (mainSkeletonObject)
-    mainSkeletonObject->transform().SetLocalScale(
-        {left ? -scaleCharacter : scaleCharacter, scaleCharacter});
-}
-
-void EnemyPinPullBase::ChangeDirectionMove() { Face(!facingLeft); }
-
 void EnemyPinPullBase::Update() {
-  if (isDead || !canCheck) return;
+  if (!CanCheck()) return;
   Raycast();
   SetAnimationMove();
 }
 
 void EnemyPinPullBase::FixedUpdate() {
-  if (isDead || !canCheck) return;
+  if (!CanCheck()) return;
   MoveToTarget();
   if (auto* b = body()) isFalling = b->velocity().y <= -0.1f;
 }
 
 void EnemyPinPullBase::MoveToTarget() {
   auto* b = body();
-  if (!b || !canMove || isFalling || isAttacking) return;
+  if (!b || !CanMove() || isFalling) return;
   engine::Vec2 v = b->velocity();
   if (targetObject) {
     float tx = targetObject->transform().position().x;
@@ -80,22 +73,22 @@ void EnemyPinPullBase::MoveToTarget() {
     v.x = std::abs(tx - x) <= 0.1f ? 0.0f : moveSpeed * (tx < x ? -1.0f : 1.0f);
   } else {
     v.x = 0;
-    canMove = false;
+    SetMove(false);
   }
   b->SetVelocity(v);
 }
 
 void EnemyPinPullBase::SetAnimationMove() {
   auto* b = body();
-  if (!b || !canMove || isFalling || isAttacking) return;
+  if (!b || !CanMove() || isFalling) return;
   engine::Vec2 v = b->velocity();
   if (std::abs(v.x) < 0.05f && std::abs(v.y) < 0.05f) {
-    if (isRunning) {
-      isRunning = false;
+    if (IsRunning()) {
+      SetRunning(false);
       Idle();
     }
-  } else if (!isRunning) {
-    isRunning = true;
+  } else if (!IsRunning()) {
+    SetRunning(true);
     SetRunAnimation();
   }
 }
@@ -124,14 +117,14 @@ void EnemyPinPullBase::LookForTarget(float height) {
     if (!hit || !AcceptsSighting(*hit)) continue;
     if (hit->CompareTag("Player")) {
       CharacterPinPullBase* hero = HeroOf(hit);
-      if (!hero || hero->isDead) continue;
+      if (!hero || hero->IsDead()) continue;
       targetObject = &hero->gameObject();
       hero->countEnemyTargetPlayer += 1;
       hero->StopMove(true);
     } else {
       targetObject = hit;
     }
-    canMove = true;
+    SetMove(true);
     targetValue = left ? 1 : 2;
   }
 }
@@ -148,9 +141,8 @@ void EnemyPinPullBase::CheckLostTarget(float height) {
     targetValue = 0;
     if (CharacterPinPullBase* hero = HeroOf(lost); hero && lost == &hero->gameObject())
       hero->countEnemyTargetPlayer -= 1;
-    if (!isAttacking) {
-      canMove = false;
-      isRunning = false;
+    if (!IsAttacking()) {
+      Stop();
       if (auto* b = body()) b->SetVelocity({0, b->velocity().y});
       Idle();
     }
@@ -168,91 +160,32 @@ void EnemyPinPullBase::Raycast() {
 }
 
 void EnemyPinPullBase::StopMove() {
-  canMove = false;
-  isRunning = false;
-  if (auto* b = body(); b && !isDead) b->SetVelocity({0, b->velocity().y});
+  Stop();
+  if (auto* b = body(); b && !IsDead()) b->SetVelocity({0, b->velocity().y});
   Idle();
 }
 
 void EnemyPinPullBase::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (isDead || !canAim) return;
+  if (!CanAim()) return;
   OnContact(other);
 }
 
 void EnemyPinPullBase::AudioDead(TypeEnemyPinPullDie cause) { (void)cause; }
 
 void EnemyPinPullBase::Dead() {
-  if (!canAim || isDead) return;
-  isDead = true;
-  canMove = false;
-  isAttacking = false;
-  canCheck = false;
-  if (groundCollider) groundCollider->gameObject().SetLayer(kDeadFeetLayer);
-  if (fakeGroundCollider) fakeGroundCollider->SetActive(true);
-  if (myCollider) myCollider->SetEnabled(false);
+  if (!BeginDeath()) return;
   if (onlyCharCollider) onlyCharCollider->SetEnabled(false);
   if (attackCollider) attackCollider->SetActive(false);
   if (auto* b = body()) {
     b->SetVelocity({0, b->velocity().y});
     b->SetConstraints(true, false, true);
   }
-  if (animationController) animationController->SetOrderLayer(0);
+  SetOrderLayer(0);
   Haptic(world(), 10);
-
   engine::Ref<EnemyPinPullBase> self(this);
-  auto finished = [self] {
+  PlayDeath(CauseName(typeEnemyPinPullDie), [self] {
     if (self) self->FinishDeath();
-  };
-  using T = TypeEnemyPinPullDie;
-  T cause = typeEnemyPinPullDie;
-  switch (cause) {
-    case T::Normal:
-      AudioDead(cause);
-      PlayAnim("die_enemy", false, finished);
-      break;
-    case T::Larva:
-      AudioDead(cause);
-      if (dieMagmaSkeleton) dieMagmaSkeleton->SetActive(true);
-      PlayAnim("die_magma", false, [self] {
-        if (!self) return;
-        if (self->dieMagmaSkeleton) self->dieMagmaSkeleton->SetActive(false);
-        self->FinishDeath();
-      });
-      break;
-    case T::Axit:
-      AudioDead(cause);
-      PlayAnim("die_poison", false, finished);
-      break;
-    case T::Elec:
-      AudioDead(cause);
-      if (roundElec) roundElec->SetActive(true);
-      PlayAnim("die_electric", false, [self] {
-        if (!self) return;
-        self->FinishDeath();
-        self->PlayAnim("die_electric", true);
-      });
-      break;
-    case T::Laser:
-      AudioDead(cause);
-      PlayAnim("die_laser", false, finished, true);
-      break;
-    case T::Bomb:
-      Shot(world(), "BeforeExplode", 1, 0);
-      PlayAnim("die_bomb1", false, [self] {
-        if (!self) return;
-        self->AudioDead(T::Bomb);
-        self->FinishDeath();
-      });
-      break;
-    case T::Dynamite:
-      AudioDead(cause);
-      PlayAnim("die_bomb2", false, finished, true);
-      break;
-    case T::PlayerKill:
-      AudioDead(cause);
-      PlayAnim("die_enemy", false, finished, true);
-      break;
-  }
+  });
 }
 
 void EnemyPinPullBase::FinishDeath() {
@@ -263,14 +196,6 @@ void EnemyPinPullBase::FinishDeath() {
     hero->countEnemyTargetPlayer -= 1;
   targetObject.Reset();
   if (auto* level = LevelPinPullManager::Instance()) level->ApartTotalEnemy();
-}
-
-void EnemyPinPullBase::SetOrderLayer(int order) {
-  if (animationController) animationController->SetOrderLayer(order);
-}
-
-void EnemyPinPullBase::SetSortingLayer(const std::string& layer) {
-  if (animationController) animationController->SetSortingLayer(layer);
 }
 
 }  // namespace game::pinpull

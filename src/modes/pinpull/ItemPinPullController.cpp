@@ -16,7 +16,7 @@ void ItemPinPullController::OnTriggerEnter2D(engine::Collider2D& other) {
     hero->itemType = type;
     hero->Idle();
     // A walking hero picks the walk that fits what he now carries on his next step.
-    hero->isRunning = false;
+    hero->SetRunning(false);
     gameObject().SetActive(false);
   }
   Shot(world(), "GetItem", 1, 0);

@@ -92,13 +92,13 @@ void LevelPinPullManager::WaitAllStickCharacterWin() {
 
 engine::Routine LevelPinPullManager::WaitAllStickBarrieMoveCharacter() {
   while (!allStickBarrieMove) co_await engine::Wait::NextFrame();
-  if (CanCheck() && charBase) charBase->canMove = true;
+  if (CanCheck() && charBase) charBase->SetMove(true);
 }
 
 engine::Routine LevelPinPullManager::WaitEnemyTargetMoveCharacter() {
   while (!(charBase && charBase->countEnemyTargetPlayer <= 0 && allEnemyDead))
     co_await engine::Wait::NextFrame();
-  if (CanCheck() && charBase) charBase->canMove = true;
+  if (CanCheck() && charBase) charBase->SetMove(true);
 }
 
 engine::Routine LevelPinPullManager::WaitAllStickBarrieCharacterWin() {

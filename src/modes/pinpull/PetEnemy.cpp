@@ -3,18 +3,18 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "shell/CharacterAnimationController.h"
 
 namespace game::pinpull {
 
 void PetEnemy::Idle() {
-  if (isDead) return;
-  PlayAnim("idle", true);
+  if (IsDead()) return;
+  PlayAnim(CharacterState::EnemyDogIdle, true);
 }
 
-void PetEnemy::SetRunAnimation() { PlayAnim("run", true); }
+void PetEnemy::SetRunAnimation() { PlayAnim(CharacterState::EnemyDogRun, true); }
 
 void PetEnemy::AudioDead(TypeEnemyPinPullDie) { Shot(world(), "DogDie", 1, 0); }
 
@@ -23,12 +23,12 @@ bool PetEnemy::AcceptsSighting(engine::GameObject& hit) const {
 }
 
 void PetEnemy::Raycast() {
-  if (haveMeat || isAttacking) return;
+  if (haveMeat || IsAttacking()) return;
   EnemyPinPullBase::Raycast();
 }
 
 void PetEnemy::OnContact(engine::Collider2D& other) {
-  if (haveMeat || isAttacking) return;
+  if (haveMeat || IsAttacking()) return;
   engine::GameObject& go = other.gameObject();
   if (go.CompareTag("Player")) {
     CharacterPinPullBase* hero = HeroOf(&go);
@@ -44,33 +44,30 @@ void PetEnemy::OnContact(engine::Collider2D& other) {
     Face(go.transform().position().x < transform().position().x);
     // It stops to eat: a run that ended now would replace the meal with the idle pose and
     // the meal would never finish.
-    canMove = false;
-    isRunning = false;
+    Stop();
     if (auto* b = body()) b->SetVelocity({0, b->velocity().y});
     engine::Ref<PetEnemy> self(this);
-    PlayAnim("eat", false, [self] {
-      if (!self || self->isDead) return;
-      self->PlayAnim("eat_idle", true);
+    PlayAnim(CharacterState::EnemyEat[0], false, [self] {
+      if (!self || self->IsDead()) return;
+      self->PlayAnim(CharacterState::EnemyEat[1], true);
       Shot(self->world(), "DogHappy", 1, 0);
       self->targetObject.Reset();
       self->haveMeat = true;
-      self->canMove = false;
+      self->SetMove(false);
       if (self->attackCollider) self->attackCollider->SetActive(false);
     });
   }
 }
 
 void PetEnemy::Attack() {
-  if (isAttacking) return;
-  isAttacking = true;
-  canMove = false;
-  isRunning = false;
+  if (IsAttacking()) return;
+  BeginAttack(true);
   SetOrderLayer(kLungeOrder);
   if (targetObject) StartRoutine("Lunge", Lunge(targetObject->transform().position()));
   engine::Ref<PetEnemy> self(this);
-  PlayAnim("attack", false, [self] {
-    if (!self || self->isDead) return;
-    self->PlayAnim("attack_loop", true);
+  PlayAnim(CharacterState::EnemyDogAttack[0], false, [self] {
+    if (!self || self->IsDead()) return;
+    self->PlayAnim(CharacterState::EnemyDogAttack[1], true);
     if (self->attackCollider) self->attackCollider->SetActive(false);
     self->targetObject.Reset();
   });
@@ -80,7 +77,7 @@ void PetEnemy::Attack() {
 engine::Routine PetEnemy::Lunge(engine::Vec2 to) {
   engine::Vec2 from = transform().position();
   float t = 0;
-  while (t < kLungeSeconds && !isDead) {
+  while (t < kLungeSeconds && !IsDead()) {
     co_await engine::Wait::NextFrame();
     t += time().deltaTime;
     float k = t >= kLungeSeconds ? 1.0f : t / kLungeSeconds;

@@ -5,7 +5,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "modes/pinpull/CameraPinPullController.h"
-#include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
 #include "modes/pinpull/CoinIngamePinPull.h"
 #include "modes/pinpull/GamePinPullManager.h"
@@ -21,6 +20,7 @@
 #include "modes/pinpull/TouchManager.h"
 #include "modes/pinpull/TriggerAttackPlayer.h"
 #include "modes/pinpull/TriggerPlayerMove.h"
+#include "shell/CharacterAnimationController.h"
 
 namespace game::pinpull {
 
@@ -34,7 +34,6 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<StickBarrier>("StickBarrier");
   r.Register<StickBarrierMoveTrackController>("StickBarrierMoveTrackController");
   r.Register<LeverPulllBase>("LeverPulllBase");
-  r.Register<CharacterAnimationController>("CharacterAnimationController");
   r.Register<CharacterPinPullBase>("CharacterPinPullBase");
   r.Register<PetEnemy>("PetEnemy");
   r.Register<PoliceEnemy>("PoliceEnemy");

@@ -3,22 +3,18 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "shell/CharacterAnimationController.h"
 #include "shell/EventID.h"
 
 namespace game::pinpull {
 
+int PoliceEnemy::WeaponIndex() const { return weaponType == 1 || weaponType == 2 ? weaponType : 0; }
+
 std::string PoliceEnemy::WeaponName() const {
-  switch (weaponType) {
-    case 1:
-      return "electric";
-    case 2:
-      return "gun";
-    default:
-      return "baton";
-  }
+  static const char* kNames[] = {"baton", "electric", "gun"};
+  return kNames[WeaponIndex()];
 }
 
 void PoliceEnemy::SetupStart() {
@@ -35,11 +31,11 @@ void PoliceEnemy::SetupStart() {
 }
 
 void PoliceEnemy::Idle() {
-  if (isDead) return;
-  PlayAnim("idle_" + WeaponName(), true);
+  if (IsDead()) return;
+  PlayAnim(CharacterState::EnemyIdle[WeaponIndex()], true);
 }
 
-void PoliceEnemy::SetRunAnimation() { PlayAnim("run_" + WeaponName(), true); }
+void PoliceEnemy::SetRunAnimation() { PlayAnim(CharacterState::EnemyRun[WeaponIndex()], true); }
 
 void PoliceEnemy::AudioDead(TypeEnemyPinPullDie) { Shot(world(), "PlayerDie", 1, 0); }
 
@@ -82,26 +78,24 @@ void PoliceEnemy::OnContact(engine::Collider2D& other) {
 }
 
 void PoliceEnemy::Attack() {
-  if (isAttacking) return;
-  canMove = false;
-  isRunning = false;
-  isAttacking = true;
+  if (IsAttacking()) return;
+  BeginAttack(true);
   engine::Ref<PoliceEnemy> self(this);
-  PlayAnim("attack_" + WeaponName(), false, [self] {
-    if (!self || self->isDead) return;
+  PlayAnim(CharacterState::EnemyAttack[WeaponIndex()], false, [self] {
+    if (!self || self->IsDead()) return;
     self->Idle();
-    self->isAttacking = false;
+    self->EndAttack();
     if (self->attackCollider) self->attackCollider->SetActive(false);
     self->targetObject.Reset();
   });
 }
 
 void PoliceEnemy::OnAttackEvent() {
-  if (isDead || !targetObject) return;
+  if (IsDead() || !targetObject) return;
   if (attackCollider) attackCollider->SetActive(true);
-  if (!isAttacking) return;
+  if (!IsAttacking()) return;
   static const char* kSounds[] = {"PoliceBonk", "PoliceElec", "PoliceShoot"};
-  Shot(world(), kSounds[weaponType >= 0 && weaponType < 3 ? weaponType : 0], 1, 0);
+  Shot(world(), kSounds[WeaponIndex()], 1, 0);
 }
 
 }  // namespace game::pinpull

@@ -17,6 +17,8 @@ class PoliceEnemy : public EnemyPinPullBase {
 
   // "baton", "electric" or "gun" after weaponType.
   std::string WeaponName() const;
+  // 0 baton, 1 electric baton, 2 gun; anything else is a baton.
+  int WeaponIndex() const;
 
   template <class B>
   static void Reflect(B& b) {

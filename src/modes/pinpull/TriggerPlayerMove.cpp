@@ -36,7 +36,7 @@ void TriggerPlayerMove::OnTriggerEnter2D(engine::Collider2D& other) {
       break;
     case MoveType::MovePlayer:
       if (!hero) return;
-      hero->canMove = true;
+      hero->SetMove(true);
       break;
     case MoveType::WaitToMove:
       if (!hero) return;

@@ -87,6 +87,46 @@ TEST_F(DrawingTest, InactiveAndDisabledRenderersDrawNothing) {
   EXPECT_TRUE(Near(At(50, 100), Color::Hex(0x203040)));
 }
 
+TEST_F(DrawingTest, DrawablesKeepWorldOrderHoweverTheyComeAndGo) {
+  // Equal sort keys: the object created later is on top, whatever order the two were last
+  // enabled in. Re-enabling, re-activating and destroying keep the renderer's list in step.
+  auto& a = Sprite("Shapes/Square", {0, 0}, Color::Hex(0xff0000), "Default", 0, {3, 3});
+  auto& b = Sprite("Shapes/Square", {0, 0}, Color::Hex(0x0000ff), "Default", 0, {3, 3});
+  world.StepHeadless();
+  EXPECT_TRUE(Near(At(50, 100), Color::Hex(0x0000ff)));
+  b.SetEnabled(false);
+  a.gameObject().SetActive(false);
+  world.StepHeadless();
+  EXPECT_TRUE(Near(At(50, 100), Color::Hex(0x203040)));
+  EXPECT_EQ(renderer->drawableCount(), 0);
+  b.SetEnabled(true);  // b registers first now
+  a.gameObject().SetActive(true);
+  world.StepHeadless();
+  EXPECT_TRUE(Near(At(50, 100), Color::Hex(0x0000ff)));
+  b.gameObject().Destroy();
+  world.StepHeadless();
+  EXPECT_TRUE(Near(At(50, 100), Color::Hex(0xff0000)));
+  EXPECT_EQ(renderer->drawableCount(), 1);
+}
+
+TEST(DrawableRegistration, DrawablesEnabledBeforeTheRendererExistedAreDrawn) {
+  World world;
+  auto& go = world.CreateGameObject("Early");
+  auto& s = go.AddComponent<SpriteRenderer>();
+  s.sprite = "Shapes/Square";
+  go.transform().SetLocalScale({20, 20});
+  RendererOptions o;
+  o.width = 40;
+  o.height = 40;
+  auto& renderer = world.AddSystem<Renderer>(o, testing_support::ShippedData().string());
+  world.StepHeadless();
+  EXPECT_EQ(renderer.drawableCount(), 1);
+  EXPECT_TRUE(Near(renderer.ReadPixel(20, 20), Color::White()));
+  go.Destroy();
+  world.StepHeadless();
+  EXPECT_EQ(renderer.drawableCount(), 0);
+}
+
 TEST_F(DrawingTest, UnknownSpriteLogsOnceAndDrawsNothing) {
   LogCapture log;
   Sprite("No/Such", {0, 0}, Color::White());

@@ -37,12 +37,12 @@ TEST_F(EnemyTest, ADogAndAnOfficerOnBothSidesBothStopTheHero) {
   auto& dog = w.Character<PetEnemy>("Characters/Dog", {3, 0});
   auto& police = w.Character<PoliceEnemy>("Characters/Police", {-6, 0});
   police.facingLeft = false;
-  hero->canMove = true;
+  hero->SetMove(true);
   w.Frames(3);
   EXPECT_EQ(dog.targetObject.Get(), &hero->gameObject());
   EXPECT_EQ(police.targetObject.Get(), &hero->gameObject());
   EXPECT_EQ(hero->countEnemyTargetPlayer, 2);
-  EXPECT_FALSE(hero->canMove) << "a sighting stops him";
+  EXPECT_FALSE(hero->CanMove()) << "a sighting stops him";
   EXPECT_FALSE(hero->CanTarget());
 }
 
@@ -59,7 +59,7 @@ TEST_F(EnemyTest, APinPulledBetweenAnEnemyAndTheHeroMakesItLoseItsTarget) {
   EXPECT_FALSE(dog.targetObject);
   EXPECT_EQ(dog.targetValue, 0);
   EXPECT_EQ(hero->countEnemyTargetPlayer, 0);
-  EXPECT_FALSE(dog.canMove);
+  EXPECT_FALSE(dog.CanMove());
 }
 
 TEST_F(EnemyTest, AHungryDogRunsToMeatItSeesFirstEatsAndNeverAttacks) {
@@ -74,9 +74,9 @@ TEST_F(EnemyTest, AHungryDogRunsToMeatItSeesFirstEatsAndNeverAttacks) {
   EXPECT_EQ(PinPullWorld::Skeleton(dog).currentName(), "Mode_Pull/eat_idle");
   EXPECT_NE(std::find(w.rec.sounds.begin(), w.rec.sounds.end(), "DogHappy"), w.rec.sounds.end());
   meat.Destroy();
-  hero->canMove = true;
+  hero->SetMove(true);
   w.Run(4.0);  // the hero walks right through the fed dog
-  EXPECT_FALSE(hero->isDead);
+  EXPECT_FALSE(hero->IsDead());
   EXPECT_GT(hero->transform().position().x, dog.transform().position().x);
 }
 
@@ -84,8 +84,8 @@ TEST_F(EnemyTest, TheDogLungesAndBitesTheUnarmedHero) {
   Build(1, LevelPinPullType::Coin);
   auto& dog = w.Character<PetEnemy>("Characters/Dog", {2, 0});
   w.Run(3.0);
-  EXPECT_TRUE(dog.isAttacking);
-  EXPECT_TRUE(hero->isDead);
+  EXPECT_TRUE(dog.IsAttacking());
+  EXPECT_TRUE(hero->IsDead());
   EXPECT_EQ(hero->typeCharacterDie, TypeCharacterPinPullDie::Bit);
   EXPECT_EQ(heroSkel->played.back(), "Mode_Pull/die_bit");
   EXPECT_TRUE(w.game->IsLose);
@@ -120,7 +120,7 @@ TEST_F(EnemyTest, PoliceWeaponsKillTheUnarmedHeroTheirOwnWay) {
     fresh.Frames(1);  // Start has drawn a weapon
     police.weaponType = c.weapon;
     fresh.Run(3.0);
-    EXPECT_TRUE(h.isDead);
+    EXPECT_TRUE(h.IsDead());
     EXPECT_EQ(h.typeCharacterDie, c.death);
     auto& s = fresh.rec.sounds;
     EXPECT_NE(std::find(s.begin(), s.end(), c.sound), s.end());
@@ -136,8 +136,8 @@ TEST_F(EnemyTest, TheArmedHeroKillsAnOfficerWithPlayerKillAndTheLevelIsWon) {
   auto& police = w.Character<PoliceEnemy>("Characters/Police", {1.5f, 0}, &ps);
   ps->durations["Mode_Pull/die_enemy"] = 1.0f;
   w.Run(2.0);
-  EXPECT_TRUE(police.isDead);
-  EXPECT_FALSE(hero->isDead) << "the officer does not attack an armed hero";
+  EXPECT_TRUE(police.IsDead());
+  EXPECT_FALSE(hero->IsDead()) << "the officer does not attack an armed hero";
   EXPECT_EQ(police.typeEnemyPinPullDie, TypeEnemyPinPullDie::PlayerKill);
   EXPECT_TRUE(hero->attackCollider->activeSelf()) << "the slash stays shown";
   EXPECT_NE(std::find(w.rec.sounds.begin(), w.rec.sounds.end(), "PlayerSlash"), w.rec.sounds.end());
@@ -145,7 +145,7 @@ TEST_F(EnemyTest, TheArmedHeroKillsAnOfficerWithPlayerKillAndTheLevelIsWon) {
   EXPECT_TRUE(w.level->allEnemyDead) << "counted when the death animation completed";
   EXPECT_EQ(hero->countEnemyTargetPlayer, 0) << "the dead officer let go of him";
   w.Run(1.0);
-  EXPECT_TRUE(hero->canMove) << "the Enemy goal sends him to the exit";
+  EXPECT_TRUE(hero->CanMove()) << "the Enemy goal sends him to the exit";
 }
 
 TEST_F(EnemyTest, AttackZonesKillEnemiesAndSpareTheArmedHero) {
@@ -155,12 +155,61 @@ TEST_F(EnemyTest, AttackZonesKillEnemiesAndSpareTheArmedHero) {
   auto& zoneGo = w.Box("Zone", {6, 0.5f}, {1, 1}, "Trigger", "Untagged", true);
   zoneGo.AddComponent<TriggerAttackPlayer>();
   w.Frames(3);
-  EXPECT_TRUE(dog.isDead);
+  EXPECT_TRUE(dog.IsDead());
   EXPECT_EQ(dog.typeEnemyPinPullDie, TypeEnemyPinPullDie::Elec) << "a dog keeps its cause";
 
   hero->itemType = ItemPinPullType::Weapon;
   auto& zone2 = w.Box("Zone2", {-2, 0.5f}, {1, 1}, "Trigger", "Untagged", true);
   zone2.AddComponent<TriggerAttackPlayer>().type = EnemyTypes::Dog;
   w.Frames(3);
-  EXPECT_FALSE(hero->isDead);
+  EXPECT_FALSE(hero->IsDead());
+}
+
+// The enemy death table (data/Characters/Deaths/Enemy.json) as the game plays it: the
+// kind's own death sound, the animation, and what happens when it completes; the death
+// counts only then.
+TEST_F(EnemyTest, EveryDeathCausePlaysItsSoundAnimationAndCountsWhenDone) {
+  struct Case {
+    TypeEnemyPinPullDie cause;
+    std::vector<std::string> soundsAtOnce, soundsWhenDone;
+    const char* anim;
+    bool loopsWhenDone;
+  };
+  using T = TypeEnemyPinPullDie;
+  const Case cases[] = {
+      {T::Normal, {"DogDie"}, {}, "die_enemy", false},
+      {T::Larva, {"DogDie"}, {}, "die_magma", false},
+      {T::Axit, {"DogDie"}, {}, "die_poison", false},
+      {T::Elec, {"DogDie"}, {}, "die_electric", true},
+      {T::Laser, {"DogDie"}, {}, "die_laser", false},
+      {T::Bomb, {"BeforeExplode"}, {"DogDie"}, "die_bomb1", false},
+      {T::Dynamite, {"DogDie"}, {}, "die_bomb2", false},
+      {T::PlayerKill, {"DogDie"}, {}, "die_enemy", false},
+  };
+  Build(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.anim);
+    ScriptedSkeleton* s = nullptr;
+    auto& dog = w.Character<PetEnemy>("Characters/Dog", {8, 0}, &s);
+    w.Frames(1);
+    w.level->currentEnemy = 1;
+    w.level->allEnemyDead = false;
+    w.rec.sounds.clear();
+    dog.SetTypeDie(c.cause);
+    dog.Dead();
+    EXPECT_EQ(w.rec.sounds, c.soundsAtOnce);
+    EXPECT_EQ(s->played.back(), std::string("Mode_Pull/") + c.anim);
+    EXPECT_FALSE(s->current->loop);
+    EXPECT_EQ(dog.roundElec->activeSelf(), c.cause == T::Elec);
+    EXPECT_EQ(dog.dieMagmaSkeleton->activeSelf(), c.cause == T::Larva);
+    EXPECT_FALSE(w.level->allEnemyDead) << "not counted before the animation completes";
+    w.Run(1.1);
+    EXPECT_TRUE(w.level->allEnemyDead);
+    std::vector<std::string> all = c.soundsAtOnce;
+    all.insert(all.end(), c.soundsWhenDone.begin(), c.soundsWhenDone.end());
+    EXPECT_EQ(w.rec.sounds, all);
+    EXPECT_EQ(s->current->loop, c.loopsWhenDone);
+    EXPECT_FALSE(dog.dieMagmaSkeleton->activeSelf()) << "the burn overlay goes with the death";
+    dog.gameObject().Destroy();
+  }
 }

@@ -79,9 +79,9 @@ TEST_F(FlowTriggersTest, TriggersTouchedByTheHero) {
     t.turnLeft = true;
     fresh.Frames(3);
     EXPECT_EQ(!go.activeSelf(), c.hidden);
-    EXPECT_EQ(h.canMove, c.moves);
+    EXPECT_EQ(h.CanMove(), c.moves);
     EXPECT_EQ(fresh.game->IsLose, c.lost);
-    EXPECT_EQ(h.isDead, c.lost);
+    EXPECT_EQ(h.IsDead(), c.lost);
     EXPECT_EQ(h.facingLeft, c.facesLeft);
   }
 }
@@ -105,10 +105,10 @@ TEST_F(FlowTriggersTest, WaitPointReleasesTheHeroOnceEveryCountedPinIsOut) {
   auto& wait = Trigger(MoveType::WaitToMove, 0);
   w.Run(0.5);
   EXPECT_FALSE(wait.activeSelf());
-  EXPECT_FALSE(hero->canMove);
+  EXPECT_FALSE(hero->CanMove());
   w.level->ApartTotalStickBarrie();
   w.Frames(3);
-  EXPECT_TRUE(hero->canMove);
+  EXPECT_TRUE(hero->CanMove());
 }
 
 TEST_F(FlowTriggersTest, TreasureTriggersReactToTheCoinOnly) {
@@ -121,7 +121,7 @@ TEST_F(FlowTriggersTest, TreasureTriggersReactToTheCoinOnly) {
   EXPECT_FALSE(landing.activeSelf());
   w.level->ApartTotalStickBarrie();
   w.Frames(3);
-  EXPECT_TRUE(hero->canMove) << "the landed coin releases him once the pins are out";
+  EXPECT_TRUE(hero->CanMove()) << "the landed coin releases him once the pins are out";
   EXPECT_FALSE(w.game->IsLose);
   Coin(trap.transform().position());
   w.Frames(3);

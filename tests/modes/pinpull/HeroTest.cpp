@@ -43,7 +43,7 @@ TEST_F(HeroTest, WalksAtMoveSpeedOnFlatGround) {
   EXPECT_NEAR(vx(), 1.5f, 1e-3f);
   EXPECT_NEAR(hero->transform().position().x - x0, 3.0f, 0.05f);
   EXPECT_NEAR(hero->transform().position().y, 0.0f, 0.02f) << "stays on the floor";
-  EXPECT_TRUE(hero->isRunning);
+  EXPECT_TRUE(hero->IsRunning());
   EXPECT_EQ(skel->currentName(), "Mode_Pull/run");
 }
 
@@ -72,11 +72,11 @@ TEST_F(HeroTest, FacingMirrorsTheSkeletonAndTheWalk) {
 TEST_F(HeroTest, StartTriggerStopsTheWalkingHeroAndReturnsTheCamera) {
   Build(20, -3);
   w.Run(0.3);
-  ASSERT_TRUE(hero->isRunning);
+  ASSERT_TRUE(hero->IsRunning());
   auto& trig = w.Box("Start", {-1.8f, 0.6f}, {0.3f, 1.2f}, "Trigger", "Untagged", true);
   trig.AddComponent<TriggerPlayerMove>().moveType = MoveType::StartGame;
   w.Run(1.0);
-  EXPECT_FALSE(hero->canMove);
+  EXPECT_FALSE(hero->CanMove());
   EXPECT_FALSE(trig.activeSelf()) << "the trigger hides itself";
   EXPECT_TRUE(w.game->IsIntro) << "play waits for the camera";
   w.Run(6.0);  // the camera glides back at 1 unit per second
@@ -121,7 +121,7 @@ TEST_F(HeroTest, CoinBagCelebrationEndsWithTheGoalOrTheChestReward) {
     ChestIngamePinPullController::justOpen = chest;
     h.CollectCoin();
     h.CollectCoin();
-    EXPECT_FALSE(h.canMove);
+    EXPECT_FALSE(h.CanMove());
     fresh.Run(0.4);
     EXPECT_TRUE(h.magnet->activeSelf());
     EXPECT_TRUE(h.textWin->gameObject().activeSelf());
@@ -134,7 +134,7 @@ TEST_F(HeroTest, CoinBagCelebrationEndsWithTheGoalOrTheChestReward) {
     EXPECT_EQ(fresh.rec.chestShown, chest ? 1 : 0);
     EXPECT_FALSE(ChestIngamePinPullController::justOpen);
     fresh.Run(0.6);
-    EXPECT_EQ(h.canMove, !chest) << "the Coin goal releases him toward the exit";
+    EXPECT_EQ(h.CanMove(), !chest) << "the Coin goal releases him toward the exit";
     auto& sounds = fresh.rec.sounds;
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "CollectCoinBag"), sounds.end());
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "TakeCoinBag"), sounds.end());
@@ -174,14 +174,14 @@ TEST_F(HeroTest, EveryDeathCauseHasItsSoundAnimationAndEffect) {
     h.SetTypeDie(c.cause);
     h.PlayerDie();
     h.Dead();  // a second death does nothing
-    EXPECT_TRUE(h.isDead);
-    EXPECT_FALSE(h.canAim);
+    EXPECT_TRUE(h.IsDead());
+    EXPECT_FALSE(h.CanAim());
     EXPECT_TRUE(fresh.game->IsLose);
     EXPECT_EQ(fresh.rec.sounds, std::vector<std::string>{c.sound});
     EXPECT_EQ(s->played.back(), std::string("Mode_Pull/") + c.anim);
     EXPECT_EQ(s->current->loop, c.looped);
     EXPECT_FALSE(h.myCollider->enabled());
-    EXPECT_EQ(h.groundCollider->gameObject().layer(), 26);
+    EXPECT_EQ(h.groundCollider->gameObject().layer(), 26) << "the DeadFeet layer";
     EXPECT_TRUE(h.fakeGroundCollider->activeSelf());
     EXPECT_EQ(h.roundElec->activeSelf(), c.cause == T::Elec);
     EXPECT_EQ(fresh.rec.haptics, (std::vector<int>{20, 10}));
@@ -199,23 +199,23 @@ TEST_F(HeroTest, WinWaitsTimeWaitWinForTheCoinAndReleasesAtOnceForTheTreasure) {
   hero->StopMove(true);
   hero->typeCollisionWin = TypeCollisionWin::Treasue;
   hero->Win();
-  EXPECT_TRUE(hero->canMove);
+  EXPECT_TRUE(hero->CanMove());
   hero->StopMove(true);
   hero->typeCollisionWin = TypeCollisionWin::Coin;
   hero->timeWaitWin = 1.0f;
   hero->Win();
   w.Run(0.9);
-  EXPECT_FALSE(hero->canMove);
+  EXPECT_FALSE(hero->CanMove());
   w.Run(0.2);
-  EXPECT_TRUE(hero->canMove);
+  EXPECT_TRUE(hero->CanMove());
 }
 
 TEST_F(HeroTest, LoseFreezesHimInHisLosingPoseWithoutDying) {
   Build();
   hero->Lose();
-  EXPECT_FALSE(hero->canAim);
-  EXPECT_FALSE(hero->isDead);
+  EXPECT_FALSE(hero->CanAim());
+  EXPECT_FALSE(hero->IsDead());
   EXPECT_EQ(skel->currentName(), "Mode_Pull/die_enemy");
   hero->Dead();
-  EXPECT_FALSE(hero->isDead) << "no death after his own Lose";
+  EXPECT_FALSE(hero->IsDead()) << "no death after his own Lose";
 }

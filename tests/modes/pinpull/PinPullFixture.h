@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedSkeleton.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
@@ -19,7 +18,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderComponents.h"
 #include "modes/pinpull/CameraPinPullController.h"
-#include "modes/pinpull/CharacterAnimationController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
 #include "modes/pinpull/GamePinPullManager.h"
 #include "modes/pinpull/LevelPinPullController.h"
@@ -27,12 +25,14 @@
 #include "modes/pinpull/PathMotion.h"
 #include "modes/pinpull/PinPullComponents.h"
 #include "modes/pinpull/PinPullServices.h"
+#include "shell/CharacterAnimationController.h"
 #include "shell/EventID.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/SceneLoadManager.h"
 #include "shell/ShellComponents.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
+#include "support/ScriptedSkeleton.h"
 
 // A path mover for tests: counts moves and reports a fixed time to the next point.
 struct CountingMover : engine::Component, game::pinpull::PathMotion {
@@ -116,7 +116,7 @@ struct PinPullWorld {
     go.SetTag("Player");
     auto& skeleton = go.AddComponent<ScriptedSkeleton>();
     (void)skeleton;
-    auto& anim = go.AddComponent<game::pinpull::CharacterAnimationController>();
+    auto& anim = go.AddComponent<game::CharacterAnimationController>();
     auto& hero = go.AddComponent<game::pinpull::CharacterPinPullBase>();
     hero.animationController = &anim;
     return hero;

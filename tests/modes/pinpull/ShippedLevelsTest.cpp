@@ -4,6 +4,7 @@
 
 #include "PinPullFixture.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "modes/pinpull/EnemyPinPullBase.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/TouchManager.h"
@@ -116,5 +117,71 @@ TEST(ShippedLevelsTest, RecordedSolutionsWinAndTheTrapLoses) {
       run.w.Run(2.5);
       EXPECT_EQ(run.w.rec.popups, std::vector<std::string>{"Popups/LosePopup"});
     }
+  }
+}
+
+namespace {
+
+// FNV-1a over the end state of a played level: every body's position, angle and velocity in
+// creation order, each character's last animation, the result, and every sound and haptic pulse the
+// mode asked for. Floats are hashed by their bits: a replay is the same only when it is the same to
+// the last bit.
+struct StateHash {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  void Float(float f) { Bytes(&f, sizeof f); }
+  void Text(const std::string& s) { Bytes(s.data(), s.size() + 1); }
+};
+
+uint64_t PlayAndHash(const Play& p) {
+  LevelRun run(p.level);
+  auto* game = run.w.game;
+  run.RunUntil(20, [&] { return game->IsPlaying; });
+  for (const auto& pull : p.pulls) {
+    run.w.Run(pull.waitBefore);
+    run.Tap(pull.pin);
+  }
+  run.w.Run(12);
+  StateHash s;
+  for (auto* body : run.w.world->FindObjectsOfType<engine::Rigidbody2D>(true)) {
+    Vec2 at = body->transform().position();
+    Vec2 v = body->velocity();
+    s.Text(body->gameObject().name());
+    for (float f : {at.x, at.y, body->transform().rotation(), v.x, v.y}) s.Float(f);
+  }
+  for (auto* anim : run.w.world->FindObjectsOfType<game::CharacterAnimationController>(true))
+    s.Text(anim->currentAnimationState);
+  bool results[] = {game->IsLose, game::UserConfig::Instance().LevelPullThePin() != p.level};
+  s.Bytes(results, sizeof results);
+  for (const auto& name : run.w.rec.sounds) s.Text(name);
+  for (int pulse : run.w.rec.haptics) s.Bytes(&pulse, sizeof pulse);
+  return s.h;
+}
+
+}  // namespace
+
+// The shipped levels replay to the same end state, bit for bit, run after run and release
+// after release. A change to a level, to physics settings or to a rule a level exercises
+// changes these numbers on purpose: replay, look at the level, then record the new value.
+TEST(ShippedLevelsTest, SolutionsReplayToTheRecordedEndState) {
+  struct Case {
+    Play play;
+    uint64_t recorded;
+  };
+  const Case cases[] = {
+      {{1, {{"PinTreasure", 0.5f}}, true, "level 1 solved"}, 0x7825f834458c085aull},
+      {{2, {{"PinDoor", 0.5f}}, true, "level 2 solved"}, 0x115fe05de1ef2a58ull},
+      {{3, {{"PinMeat", 0.5f}, {"PinCage", 2.5f}, {"PinTreasure", 0.8f}}, true, "level 3 solved"},
+       0x962c306efb798d61ull},
+      {{3, {{"PinCage", 0.5f}}, false, "level 3 lost"}, 0xcf647b7d4721e7deull},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.play.what);
+    uint64_t first = PlayAndHash(c.play);
+    EXPECT_EQ(first, PlayAndHash(c.play)) << "the same pulls give the same end state";
+    EXPECT_EQ(first, c.recorded) << std::hex << "0x" << first;
   }
 }

@@ -49,11 +49,11 @@ TEST_F(WinRulesTest, CountersReadFromTheLevelAndFlagsForEmptyCounts) {
 TEST_F(WinRulesTest, NoCountedPinsSendsTheHeroWalkingAsSoonAsTheGoalIsMet) {
   Build(0, 0, LevelPinPullType::Coin);
   w.level->CheckLevelType(LevelPinPullType::Coin);
-  EXPECT_FALSE(hero->canMove) << "stops and idles first";
+  EXPECT_FALSE(hero->CanMove()) << "stops and idles first";
   w.Run(0.4);
-  EXPECT_FALSE(hero->canMove) << "waits timeWaitWin";
+  EXPECT_FALSE(hero->CanMove()) << "waits timeWaitWin";
   w.Run(0.2);
-  EXPECT_TRUE(hero->canMove);
+  EXPECT_TRUE(hero->CanMove());
 }
 
 TEST_F(WinRulesTest, TreasureTakenWithACountedPinStillInKeepsHimIdleUntilItIsPulled) {
@@ -62,22 +62,22 @@ TEST_F(WinRulesTest, TreasureTakenWithACountedPinStillInKeepsHimIdleUntilItIsPul
   hero->CollectCoin();
   w.Run(3.0);  // the celebration ends and reports the Coin goal
   EXPECT_TRUE(hero->haveCoin);
-  EXPECT_FALSE(hero->canMove) << "a counted pin is still in";
+  EXPECT_FALSE(hero->CanMove()) << "a counted pin is still in";
   EXPECT_EQ(PinPullWorld::Skeleton(*hero).currentName(), "Mode_Pull/idle_coin");
   w.level->ApartTotalStickBarrie();
   w.Run(0.7);
-  EXPECT_TRUE(hero->canMove) << "walks to the exit once the last counted pin is out";
+  EXPECT_TRUE(hero->CanMove()) << "walks to the exit once the last counted pin is out";
 }
 
 TEST_F(WinRulesTest, GoalOfTheOtherTypeOrAfterALossDoesNothing) {
   Build(0, 0, LevelPinPullType::Enemy);
   w.level->CheckLevelType(LevelPinPullType::Coin);
   w.Run(1.0);
-  EXPECT_FALSE(hero->canMove);
+  EXPECT_FALSE(hero->CanMove());
   w.game->Lose();
   w.level->CheckLevelType(LevelPinPullType::Enemy);
   w.Run(1.0);
-  EXPECT_FALSE(hero->canMove);
+  EXPECT_FALSE(hero->CanMove());
 }
 
 TEST_F(WinRulesTest, CountersNeverGoBelowZero) {
@@ -110,13 +110,13 @@ TEST_F(WinRulesTest, EnemyWaitReleasesTheHeroWhenNoChaserIsLeftAndAllEnemiesAreD
   w.level->WaitDoneEnemyTargetMoveCharacter();
   w.level->WaitDoneEnemyTargetMoveCharacter();  // restarted, still one routine
   w.Run(0.5);
-  EXPECT_FALSE(hero->canMove);
+  EXPECT_FALSE(hero->CanMove());
   hero->countEnemyTargetPlayer = 0;
   w.Run(0.5);
-  EXPECT_FALSE(hero->canMove) << "an enemy is still alive";
+  EXPECT_FALSE(hero->CanMove()) << "an enemy is still alive";
   w.level->allEnemyDead = true;
   w.Run(0.1);
-  EXPECT_TRUE(hero->canMove);
+  EXPECT_TRUE(hero->CanMove());
 }
 
 TEST_F(WinRulesTest, TutorialAndCutSceneCarryOverToALevelWithout) {
@@ -138,7 +138,7 @@ TEST_F(WinRulesTest, TheLastEnemyCountsOnlyWhenItsDeathAnimationCompletes) {
   dogGo.SetTag("Pet");
   auto& skel = dogGo.AddComponent<ScriptedSkeleton>();
   skel.durations["Mode_Pull/die_magma"] = 1.5f;
-  auto& anim = dogGo.AddComponent<CharacterAnimationController>();
+  auto& anim = dogGo.AddComponent<game::CharacterAnimationController>();
   auto& dog = dogGo.AddComponent<PetEnemy>();
   dog.animationController = &anim;
   w.Frames(2);
@@ -151,7 +151,7 @@ TEST_F(WinRulesTest, TheLastEnemyCountsOnlyWhenItsDeathAnimationCompletes) {
   EXPECT_EQ(w.level->currentEnemy, 0);
   EXPECT_TRUE(w.level->allEnemyDead);
   w.Run(0.6);
-  EXPECT_TRUE(hero->canMove) << "the Enemy goal sends the hero to the exit";
+  EXPECT_TRUE(hero->CanMove()) << "the Enemy goal sends the hero to the exit";
 }
 
 TEST_F(WinRulesTest, ADeathWhoseAnimationNeverPlaysIsNeverCounted) {
@@ -159,12 +159,12 @@ TEST_F(WinRulesTest, ADeathWhoseAnimationNeverPlaysIsNeverCounted) {
   auto& dogGo = w.world->CreateGameObject("Dog");
   auto& skel = dogGo.AddComponent<ScriptedSkeleton>();
   skel.missing.insert("Mode_Pull/die_enemy");
-  auto& anim = dogGo.AddComponent<CharacterAnimationController>();
+  auto& anim = dogGo.AddComponent<game::CharacterAnimationController>();
   auto& dog = dogGo.AddComponent<PetEnemy>();
   dog.animationController = &anim;
   w.Frames(2);
   dog.Dead();
   w.Run(3.0);
-  EXPECT_TRUE(dog.isDead);
+  EXPECT_TRUE(dog.IsDead());
   EXPECT_EQ(w.level->currentEnemy, 1);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The thin layer over a character's skeleton that the hero and the enemies play their named
-// animations through (track 0 for everything). It also turns the animation events "bomb" and
-// "attack" into the numbered events BoomDelay and AttackPlayer, which every listener receives.
+// The thin layer over a character's skeleton that every actor (heroes, enemies, prisoners, …)
+// plays its named animations through (track 0 for everything). It also turns the animation events
+// "bomb" and "attack" into the numbered events BoomDelay and AttackPlayer, which every listener
+// receives.
 
 #include <functional>
 #include <memory>
@@ -11,14 +12,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace game::pinpull {
+namespace game {
 
 class SkeletonPlayer;
 class SkeletonAnimationPlayer;
-
-// Every hero and enemy animation of this mode lives under this prefix.
-inline constexpr const char* kPullPrefix = "Mode_Pull/";
-inline std::string Pull(const std::string& name) { return kPullPrefix + name; }
 
 class CharacterAnimationController : public engine::Component {
  public:
@@ -42,7 +39,7 @@ class CharacterAnimationController : public engine::Component {
                              Action onComplete);
   void AddAnimation(const std::string& name, bool loop, int trackIndex, float timeScale = 1,
                     Action onComplete = {});
-  // Apply a skin (the weapon index picks nothing more in this mode) or a combination, as
+  // Apply a skin (the weapon index picks nothing more so far) or a combination, as
   // soon as the skeleton exists.
   void SetSkin(const std::string& skinName, int indexWeapon = 0);
   void SetSkinMix(std::vector<std::string> skins);
@@ -75,4 +72,4 @@ class CharacterAnimationController : public engine::Component {
   float fadeTarget_ = 1;
 };
 
-}  // namespace game::pinpull
+}  // namespace game

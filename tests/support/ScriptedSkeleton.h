@@ -11,9 +11,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
-#include "modes/pinpull/SkeletonPlayer.h"
+#include "shell/SkeletonPlayer.h"
 
-struct ScriptedSkeleton : engine::Component, game::pinpull::SkeletonPlayer {
+struct ScriptedSkeleton : engine::Component, game::SkeletonPlayer {
   // Unknown names last `defaultSeconds` unless `knowsAll` is false (then they are missing).
   bool knowsAll = true;
   float defaultSeconds = 1.0f;
@@ -30,7 +30,7 @@ struct ScriptedSkeleton : engine::Component, game::pinpull::SkeletonPlayer {
     std::string name;
     bool loop = false;
     float t = 0;
-    game::pinpull::AnimationCallbacks cb;
+    game::AnimationCallbacks cb;
     size_t nextEvent = 0;
     bool done = false;
   };
@@ -49,13 +49,13 @@ struct ScriptedSkeleton : engine::Component, game::pinpull::SkeletonPlayer {
     return it == durations.end() ? defaultSeconds : it->second;
   }
   void PlayAnimation(int, const std::string& n, bool loop, float, bool,
-                     game::pinpull::AnimationCallbacks cb) override {
+                     game::AnimationCallbacks cb) override {
     current = Entry{n, loop, 0, std::move(cb), 0, false};
     queue.clear();
     played.push_back(n);
   }
   void QueueAnimation(int, const std::string& n, bool loop, float,
-                      game::pinpull::AnimationCallbacks cb) override {
+                      game::AnimationCallbacks cb) override {
     queue.push_back(Entry{n, loop, 0, std::move(cb), 0, false});
   }
   int TrackCount() const override { return 1; }

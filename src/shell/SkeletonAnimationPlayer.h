@@ -2,13 +2,13 @@
 // Plays a character through the engine's skeleton component (SkeletonAnimation).
 
 #include "engine/core/Ref.h"
-#include "modes/pinpull/SkeletonPlayer.h"
+#include "shell/SkeletonPlayer.h"
 
 namespace engine {
 class SkeletonAnimation;
 }
 
-namespace game::pinpull {
+namespace game {
 
 class SkeletonAnimationPlayer final : public SkeletonPlayer {
  public:
@@ -37,4 +37,4 @@ class SkeletonAnimationPlayer final : public SkeletonPlayer {
   engine::Ref<engine::SkeletonAnimation> skeleton_;
 };
 
-}  // namespace game::pinpull
+}  // namespace game

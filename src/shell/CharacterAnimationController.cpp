@@ -1,4 +1,4 @@
-#include "modes/pinpull/CharacterAnimationController.h"
+#include "shell/CharacterAnimationController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,11 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "modes/pinpull/SkeletonAnimationPlayer.h"
-#include "modes/pinpull/SkeletonPlayer.h"
 #include "shell/EventID.h"
+#include "shell/SkeletonAnimationPlayer.h"
+#include "shell/SkeletonPlayer.h"
 
-namespace game::pinpull {
+namespace game {
 
 SkeletonPlayer* CharacterAnimationController::player() const {
   engine::GameObject* go = characterSkeleton ? characterSkeleton.Get() : &gameObject();
@@ -158,4 +158,4 @@ void CharacterAnimationController::SetFadeOpacity(float alpha) {
   fading_ = true;
 }
 
-}  // namespace game::pinpull
+}  // namespace game

@@ -1,8 +1,8 @@
-#include "modes/pinpull/SkeletonAnimationPlayer.h"
+#include "shell/SkeletonAnimationPlayer.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 
-namespace game::pinpull {
+namespace game {
 
 namespace {
 void Bind(engine::TrackEntry& e, AnimationCallbacks cb) {
@@ -96,4 +96,4 @@ void SkeletonAnimationPlayer::SetSortingLayer(const std::string& layer) {
   if (skeleton_) skeleton_->sortingLayer = layer;
 }
 
-}  // namespace game::pinpull
+}  // namespace game

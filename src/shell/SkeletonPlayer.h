@@ -1,5 +1,5 @@
 #pragma once
-// What the characters of this mode need from a skeletal animation: named animations on
+// What the game's characters need from a skeletal animation: named animations on
 // tracks with loop flag, time scale and mixing, queued animations, completion and event
 // callbacks, skins, sorting and alpha. CharacterAnimationController plays through this
 // interface, so the characters do not depend on one skeleton runtime; the skeleton component
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace game::pinpull {
+namespace game {
 
 struct AnimationCallbacks {
   std::function<void()> onComplete;                 // each time the animation completes
@@ -43,4 +43,4 @@ class SkeletonPlayer {
   virtual void SetSortingLayer(const std::string& layer) = 0;
 };
 
-}  // namespace game::pinpull
+}  // namespace game

@@ -1,0 +1,368 @@
+#include "ui/IngameMenu.h"
+
+#include <algorithm>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Tweens.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
+#include "engine/events/EventBus.h"
+#include "engine/input/Input.h"
+#include "engine/kit/ObjectPoolExtensions.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "rewards/CanvasPoint.h"
+#include "rewards/UserInfoPanel.h"
+#include "shell/API.h"
+#include "shell/AudioManager.h"
+#include "shell/CanvasManager.h"
+#include "shell/EventID.h"
+#include "shell/EventVariables.h"
+#include "shell/GameManager.h"
+#include "shell/PlatformAccess.h"
+#include "shell/RemoteConfigStore.h"
+#include "shell/TransitionMenu.h"
+#include "shell/UserConfig.h"
+#include "ui/ItemMoveUI.h"
+#include "ui/ProgressBoard.h"
+#include "ui/ResultFlow.h"
+
+namespace game {
+
+namespace tw = engine::tween;
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& ref, bool active) {
+  if (engine::GameObject* go = ref.Get()) go->SetActive(active);
+}
+
+const RemoteConfigStore* Config() { return RemoteConfigStore::Instance(); }
+bool CanGoHome() { return Config() && Config()->homeConfig.canGoHome; }
+
+CanvasManager* Screens() { return CanvasManager::Instance(); }
+void PushPopup(const char* identifier) {
+  if (auto* canvas = Screens()) canvas->Push(identifier);
+}
+
+eModeGame CurrentMode() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->currentModeGame : eModeGame::None;
+}
+
+// Every skin id a chest may give: 1…23 without the three kept for other rewards.
+constexpr int kChestSkinMax = 23;
+constexpr int kChestSkinExcluded[] = {8, 14, 16};
+}  // namespace
+
+bool IngameMenu::InRacing() const { return CurrentMode() == eModeGame::Racing; }
+
+void IngameMenu::Awake() {
+  SingletonUI<IngameMenu>::Awake();
+  if (auto* bus = world().Get<engine::EventBus>())
+    bus->Subscribe(
+        EventVariables::LoadLevel, [this](const std::any&) { SetInfoLevel(); }, LifetimeToken());
+  auto bind = [this](engine::Ref<engine::Button>& button, void (IngameMenu::*handler)()) {
+    if (engine::Button* b = button.Get())
+      b->onClick.AddListener([this, handler] { (this->*handler)(); }, *this);
+  };
+  bind(homeButton, &IngameMenu::PressedHomeBtn);
+  bind(settingButton, &IngameMenu::PressedSettingBtn);
+  bind(resetButton, &IngameMenu::PressedResetBtn);
+  bind(skipButton, &IngameMenu::PressedSkipBtn);
+  bind(magnetButton, &IngameMenu::PressedMagnetBtn);
+  bind(mapButton, &IngameMenu::OpenMapBtn);
+  bind(skinShopButton, &IngameMenu::OpenSkinShop);
+  bind(selectLevelButton, &IngameMenu::OpenSelectLevel);
+}
+
+void IngameMenu::Start() {
+  if (auto* bus = world().Get<engine::EventBus>()) {
+    bus->Subscribe(
+        EventVariables::DisableControl, [this](const std::any&) { canControl = false; },
+        LifetimeToken());
+    bus->Subscribe(
+        EventVariables::EndGame,
+        [this](const std::any&) {
+          if (isOpen()) Pop();
+        },
+        LifetimeToken());
+    bus->Subscribe(
+        EventVariables::KeyCollected, [this](const std::any&) { CollectKey(); }, LifetimeToken());
+  }
+  if (auto* canvas = Screens(); canvas && !canvas->IsOpen("MainUI/TransitionMenu"))
+    canvas->Init("", "MainUI/TransitionMenu");
+  SetActive(objChest, false);
+}
+
+void IngameMenu::Init(const Params& params) {
+  BaseUIMenu::Init(params);
+  SetInfoLevel();
+  canControl = true;
+  playingGame = false;
+  SetActive(resetContent, false);
+  SetActive(settingContent, true);
+  if (CanGoHome()) {
+    SetActive(homeContent, false);
+    SetActive(ingameContent, true);
+  } else {
+    StopRoutine("HomeOverlay");
+    StartRoutine("HomeOverlay", [](IngameMenu* self) -> engine::Routine {
+      co_await engine::Wait::Seconds(0.2f);
+      bool home = UserConfig::Instance().LevelPlayUnlocked() != 0;
+      SetActive(self->homeContent, home);
+      SetActive(self->ingameContent, !home);
+      if (home) UserInfoPanel::Open(self->world(), UserInfoPanel::kBoth);
+    }(this));
+    const UserConfig& user = UserConfig::Instance();
+    bool decor = !user.levelUnlockArea.empty() && user.LevelPlay() >= user.levelUnlockArea[0];
+    SetActive(decorButton, decor);
+  }
+}
+
+void IngameMenu::OnEnable() {
+  SetActive(skinAdsButton, true);
+  const UserConfig& user = UserConfig::Instance();
+  SetActive(selectLevelBtn, user.LevelPlayUnlocked() >= UserConfig::maxLevelPlay - 1);
+  auto& random = world().random();
+  if (random.Range(0, 2) == 1) {
+    SetActive(skinShopNotifi, false);
+    SetActive(decorNotifi, random.Range(0, 11) <= 7);
+  } else {
+    SetActive(decorNotifi, false);
+    bool missing = false;
+    if (const auto* rc = Config())
+      for (const auto* list :
+           {&rc->skinConfig.skinCommonDefaults1, &rc->skinConfig.skinCommonDefaults2})
+        for (int id : *list) missing = missing || !user.CheckSkinUnlock(id);
+    if (missing) SetActive(skinShopNotifi, random.Range(0, 11) <= 7);
+  }
+}
+
+void IngameMenu::SetInfoLevel() {
+  if (CanGoHome())
+    RefreshMagnet();
+  else
+    SetActive(magnetObj, false);
+  const UserConfig& user = UserConfig::Instance();
+  if (engine::Text* t = levelTxt.Get())
+    t->SetText(InRacing() ? "Bonus Level" : "Level " + std::to_string(user.LevelPlay()));
+  canControl = true;
+  for (size_t i = 0; i < keyCollected.size(); ++i)
+    SetActive(keyCollected[i], static_cast<int>(i) < user.Key());
+  ShowProgressBoard();
+}
+
+void IngameMenu::ShowProgressBoard() {
+  activeLevelProgress = true;
+  if (InRacing()) return;
+  if (engine::RectTransform* board = boardLevelProgress.Get()) {
+    if (engine::Transform* holder = board->transform().parent())
+      holder->gameObject().SetActive(true);
+  }
+  if (engine::CanvasGroup* group = levelProgressGroup.Get()) {
+    tw::Kill(*group);
+    group->SetAlpha(1);
+  }
+  int levelPlay = UserConfig::Instance().LevelPlay();
+  ProgressRun run = ProgressBoard::Compute(levelPlay, ProgressBoard::CampaignMode);
+  ProgressBoard::View view{boardLevelProgress.Get(),
+                           levelProgressparent.Get(),
+                           levelProgressTemplate,
+                           prevImg.Get(),
+                           nextImg.Get(),
+                           &modeSprites};
+  ProgressBoard::Fill(world(), view, run, levelPlay);
+}
+
+void IngameMenu::Update() {
+  BaseUIMenu::Update();
+  if (!activeLevelProgress) return;
+  auto* input = world().Get<engine::Input>();
+  if (!input || !input->GetMouseButtonDown(0) || IsPointerOverUI(world())) return;
+  BeginPlay();
+}
+
+void IngameMenu::BeginPlay() {
+  playingGame = true;
+  activeLevelProgress = false;
+  if (!InRacing()) {
+    if (engine::CanvasGroup* group = levelProgressGroup.Get()) {
+      engine::Ref<IngameMenu> self(this);
+      tw::Fade(*group, 0, 1.0f).SetEase(engine::Ease::Linear).OnComplete([self] {
+        IngameMenu* menu = self.Get();
+        if (!menu) return;
+        if (engine::RectTransform* board = menu->boardLevelProgress.Get())
+          if (engine::Transform* holder = board->transform().parent())
+            holder->gameObject().SetActive(false);
+        SetActive(menu->resetContent, true);
+        SetActive(menu->settingContent, false);
+      });
+    } else {
+      SetActive(resetContent, true);
+      SetActive(settingContent, false);
+    }
+  }
+  if (!CanGoHome()) {
+    SetActive(homeContent, false);
+    SetActive(ingameContent, true);
+    RefreshMagnet();
+    if (UserInfoPanel* bar = UserInfoPanel::Instance()) bar->StartNewLevel();
+  }
+  OnPlayStarted();
+}
+
+void IngameMenu::RefreshMagnet() {
+  eModeGame mode = CurrentMode();
+  if (mode == eModeGame::PullThePin || mode == eModeGame::Racing) return;
+  const UserConfig& user = UserConfig::Instance();
+  if (user.LevelPlay() <= kMagnetFromLevel) {
+    SetActive(magnetObj, false);
+    return;
+  }
+  SetActive(magnetObj, true);
+  bool used = user.TutMagnet() != 0;
+  SetActive(adMagnet, used);
+  SetActive(tutMagnet, !used);
+}
+
+// ---- buttons ----
+
+void IngameMenu::PressedHomeBtn() {
+  if (auto* t = TransitionMenu::Instance()) t->Fade(eTypeTransition::ToHome, true);
+}
+
+void IngameMenu::PressedSettingBtn() {
+  if (canControl) PushPopup("Popups/SettingPopup");
+}
+
+void IngameMenu::PressedResetBtn() {
+  if (!canControl) return;
+  engine::Ref<IngameMenu> self(this);
+  auto reload = [self](bool) {
+    if (IngameMenu* menu = self.Get()) {
+      menu->ResetRoomCamera();
+      if (menu->isOpen()) menu->Pop();
+    }
+    if (auto* t = TransitionMenu::Instance()) t->Fade(eTypeTransition::ToIngame, false);
+  };
+  if (API* api = API::Instance())
+    api->ShowFull(reload, AnalyticID::InterPlaceID::ReplayIG);
+  else
+    reload(false);
+}
+
+void IngameMenu::PressedSkipBtn() {
+  if (!canControl) return;
+  // The in-game skip is free. Racing levels count as campaign entries here.
+  eModeGame mode = CurrentMode() == eModeGame::Racing ? eModeGame::None : CurrentMode();
+  ResultFlow::SkipCampaignEntry(mode);
+  bool inGame = UserConfig::Instance().LevelPlay() <= kSkipInGameLimit;
+  if (inGame) ResultFlow::AdvanceModeCounter(mode);
+  if (auto* t = TransitionMenu::Instance())
+    t->Fade(inGame ? eTypeTransition::ToIngame : eTypeTransition::ToHome, true);
+}
+
+void IngameMenu::PressedMagnetBtn() {
+  UserConfig& user = UserConfig::Instance();
+  if (user.LevelPlay() <= kMagnetFromLevel) return;
+  if (user.TutMagnet() != 0) {
+    engine::Ref<IngameMenu> self(this);
+    if (API* api = API::Instance())
+      api->ShowReward(
+          [self](bool success) {
+            if (IngameMenu* menu = self.Get(); menu && success) menu->UseMagnet();
+          },
+          AnalyticID::RewardPlaceID::GetMagnet);
+    return;
+  }
+  user.SetTutMagnet(1);
+  SetActive(tutMagnet, false);
+  UseMagnet();
+}
+
+void IngameMenu::UseMagnet() {
+  SetActive(magnetObj, false);
+  ActivateCharacterMagnet();
+}
+
+void IngameMenu::OpenMapBtn() {
+  if (API* api = API::Instance()) api->HideBanner();
+  SetActive(decorNotifi, false);
+  if (GameManager* gm = GameManager::Instance()) gm->ChangeAndGoTModeGame(eModeGame::Map);
+}
+
+void IngameMenu::OpenSkinShop() {
+  PushPopup("Popups/SkinPopup");
+  SetActive(skinShopNotifi, false);
+}
+
+void IngameMenu::OpenSelectLevel() { PushPopup("Popups/SelectLevelPopup"); }
+
+// ---- keys ----
+
+void IngameMenu::CollectKey() {
+  auto* bus = world().Get<engine::EventBus>();
+  if (!bus) return;
+  const auto& group = bus->GetDataGroup(EventVariables::KeyCollected);
+  engine::Vec2 at{engine::GroupValue<float>(group, 0), engine::GroupValue<float>(group, 1)};
+  int slot = std::clamp(UserConfig::Instance().Key(), 0, 3) - 1;
+  if (slot < 0 || static_cast<size_t>(slot) >= keyCollected.size()) return;
+  engine::GameObject* slotObj = keyCollected[static_cast<size_t>(slot)].Get();
+  if (!slotObj) return;
+  const std::string& path =
+      CurrentMode() == eModeGame::PullThePin ? keyUIPinPullTemplate : keyUITemplate;
+  auto show = [self = engine::Ref<IngameMenu>(this),
+               slotRef = engine::Ref<engine::GameObject>(slotObj)] {
+    engine::GameObject* s = slotRef.Get();
+    IngameMenu* menu = self.Get();
+    if (!s || !menu) return;
+    s->SetActive(true);
+    if (engine::ParticleSystem* vfx = menu->keyCollectVfx.Get()) {
+      vfx->transform().SetPosition(s->transform().position());
+      vfx->Play();
+    }
+  };
+  engine::GameObject* key =
+      path.empty() ? nullptr : engine::ObjectPoolExtensions::Spawn(world(), path, &transform());
+  auto* mover = key ? key->GetComponent<ItemMoveUI>() : nullptr;
+  if (!mover) {
+    if (key) engine::ObjectPoolExtensions::Recycle(*key);
+    show();
+    return;
+  }
+  // The key starts where it was picked up in the level.
+  engine::Camera* camera = engine::Camera::Main(world());
+  engine::Vec2 screen = camera ? camera->WorldToScreenPoint(at) : at;
+  key->transform().SetLocalPosition(CanvasPoint::AnchoredIn(transform(), screen));
+  key->transform().SetLocalScale({1, 1});
+  key->transform().SetSiblingIndex(transform().childCount() - 1);
+  mover->SetTarget(slotObj->transform(), show);
+}
+
+// ---- reward chest ----
+
+int IngameMenu::DrawLockedChestSkin() {
+  const UserConfig& user = UserConfig::Instance();
+  std::vector<int> locked;
+  for (int id = 1; id <= kChestSkinMax; ++id) {
+    if (std::find(std::begin(kChestSkinExcluded), std::end(kChestSkinExcluded), id) !=
+        std::end(kChestSkinExcluded))
+      continue;
+    if (!user.CheckSkinUnlock(id)) locked.push_back(id);
+  }
+  if (locked.empty()) return -1;
+  return locked[static_cast<size_t>(world().random().Range(0, static_cast<int>(locked.size())))];
+}
+
+void IngameMenu::ShowChest() {
+  // The chest sequence itself comes with the chest screen's art; the level goes on at once.
+  OnChestShown();
+  OnChestClosed();
+}
+
+}  // namespace game

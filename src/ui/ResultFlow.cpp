@@ -1,0 +1,162 @@
+#include "ui/ResultFlow.h"
+
+#include "engine/core/World.h"
+#include "engine/events/EventBus.h"
+#include "shell/AudioManager.h"
+#include "shell/CanvasManager.h"
+#include "shell/EventVariables.h"
+#include "shell/GameData.h"
+#include "shell/RemoteConfigStore.h"
+#include "shell/TrackingManager.h"
+#include "shell/TransitionMenu.h"
+#include "shell/UserConfig.h"
+#include "ui/PlaceholderPopup.h"
+
+namespace game::ResultFlow {
+
+namespace {
+bool CanGoHome() {
+  auto* rc = RemoteConfigStore::Instance();
+  return rc && rc->homeConfig.canGoHome;
+}
+
+void Fade(eTypeTransition kind, bool isNewLevel) {
+  if (auto* transition = TransitionMenu::Instance()) transition->Fade(kind, isNewLevel);
+}
+
+// Opens `identifier`; when it is a stand-in, closing it continues with `thenContinue`.
+BaseUIMenu* OpenWithContinuation(const char* identifier, bool asPopup, Params params,
+                                 std::function<void()> thenContinue) {
+  auto* canvas = CanvasManager::Instance();
+  if (!canvas) {
+    if (thenContinue) thenContinue();
+    return nullptr;
+  }
+  BaseUIMenu* menu = asPopup ? canvas->Push(identifier, std::move(params))
+                             : canvas->Init("", identifier, std::move(params));
+  if (!menu) {
+    // A screen that cannot be opened must not end the player's way: go on without it.
+    if (thenContinue) thenContinue();
+    return nullptr;
+  }
+  if (auto* placeholder = dynamic_cast<PlaceholderPopup*>(menu))
+    placeholder->onClosed = std::move(thenContinue);
+  return menu;
+}
+}  // namespace
+
+bool HoldsKeyChest() { return UserConfig::Instance().Key() >= kKeysForChest; }
+
+void MoveOn() {
+  const UserConfig& user = UserConfig::Instance();
+  bool exhausted = UserConfig::maxLevelPlay - 1 < user.LevelPlay();
+  Fade(exhausted ? eTypeTransition::ToHome : eTypeTransition::ToIngame, true);
+}
+
+void OpenKeyChest(BaseUIMenu& popup, bool fromLose, std::function<void()> thenContinue) {
+  popup.Pop();
+  OpenWithContinuation(kKeyChest, false, {fromLose}, std::move(thenContinue));
+}
+
+void OpenDailyReward(std::function<void()> thenContinue) {
+  OpenWithContinuation(kDailyReward, true, {}, std::move(thenContinue));
+}
+
+bool ShowHomeButton() {
+  return CanGoHome() || UserConfig::Instance().LevelPlayUnlocked() >= UserConfig::maxLevelPlay - 1;
+}
+
+namespace {
+// Days of the seven-day reward already claimed, the day of the last claim, and today.
+struct DailyState {
+  int claimed = 0, lastClaim = 0, today = 0;
+};
+DailyState ReadDaily() {
+  DailyState d;
+  if (GameData* data = GameData::I()) {
+    d.claimed = data->IndexOfDayDaily();
+    d.lastClaim = data->DayClamReward();
+  }
+  d.today = UserConfig::Instance().Today();
+  return d;
+}
+// Past the seventh day there is nothing to offer; a new day is only counted.
+void CountNewDay(const DailyState& d) {
+  UserConfig::Instance().IsNewDay = 1;
+  if (GameData* data = GameData::I()) {
+    data->SetIndexOfDayDaily(d.claimed + 1);
+    data->SetDayClamReward(d.today);
+  }
+}
+}  // namespace
+
+bool WinDailyRewardDue() {
+  if (UserConfig::Instance().LevelPlay() < 6) return false;
+  DailyState d = ReadDaily();
+  if (d.claimed < 7) return d.lastClaim < d.today || d.claimed == 0;
+  if (d.lastClaim < d.today) CountNewDay(d);
+  return false;
+}
+
+void LoseDailyRewardStep() {
+  auto* rc = RemoteConfigStore::Instance();
+  int levelOpenMap = rc ? rc->gameConfig.levelOpenMap : 5;
+  if (UserConfig::Instance().LevelPlay() <= levelOpenMap) return;
+  DailyState d = ReadDaily();
+  if (d.claimed >= 7) {
+    if (d.lastClaim < d.today) CountNewDay(d);
+  } else if (d.lastClaim < d.today || d.claimed == 0) {
+    OpenDailyReward({});
+    UserConfig::Instance().IsNewDay = 1;
+  }
+}
+
+void GoHome() {
+  if (auto* audio = AudioManager::Instance()) audio->PLayMusicHome();
+  Fade(eTypeTransition::ToHome, true);
+}
+
+void SkipCampaignEntry(eModeGame mode) {
+  UserConfig& user = UserConfig::Instance();
+  user.ClearAllItemCollected();
+  if (mode == eModeGame::Racing) {
+    user.SetLevelRacing(user.LevelRacing() + 1);
+  } else {
+    if (user.LevelPlay() - user.LevelPlayUnlocked() == 1)
+      user.SetLevelPlayUnlocked(user.LevelPlayUnlocked() + 1);
+    user.SetLevelPlay(user.LevelPlay() + 1);
+  }
+  user.SetIsNewLevel(0);
+  TrackingManager::Track("lv_com_" + std::to_string(user.LevelPlay()));
+}
+
+void AdvanceModeCounter(eModeGame mode) {
+  UserConfig& user = UserConfig::Instance();
+  switch (mode) {
+    case eModeGame::PullThePin:
+      user.SetLevelPullThePin(user.LevelPullThePin() + 1);
+      break;
+    case eModeGame::Tunnelix:
+      user.SetLevelEscape(user.LevelEscape() + 1);
+      break;
+    case eModeGame::Brevik:
+      user.SetLevelBrevik(user.LevelBrevik() + 1);
+      break;
+    default:
+      break;
+  }
+}
+
+void CloseOnLoadLevel(BaseUIMenu& popup) {
+  auto* bus = popup.world().Get<engine::EventBus>();
+  if (!bus) return;
+  engine::Ref<BaseUIMenu> self(&popup);
+  bus->Subscribe(
+      EventVariables::LoadLevel,
+      [self](const std::any&) {
+        if (BaseUIMenu* p = self.Get(); p && p->isOpen()) p->Pop();
+      },
+      popup.LifetimeToken());
+}
+
+}  // namespace game::ResultFlow

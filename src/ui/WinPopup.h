@@ -1,0 +1,86 @@
+#pragma once
+// The popup after a won level: the level's coins and diamond, an offer to multiply the coins
+// by watching a rewarded ad (a needle sweeps a 2x/3x/5x bar), one step of the skin-progress
+// bar, a newly reachable city area, and the way on: next level, home, or the key chest.
+//
+// Opened as "Popups/WinPopup" with two booleans: [0] the level was a replay of one already
+// passed (unused), [1] in racing, whether the race was won (false: the player was caught).
+// The mode that won has already advanced the level counters.
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "shell/BaseUIMenu.h"
+
+namespace game {
+
+class WinPopup : public BaseUIMenu {
+ public:
+  static constexpr const char* kIdentifier = "Popups/WinPopup";
+  // Added to what was picked up in the level, outside racing.
+  static constexpr int kWinBonusCoins = 50;
+  // The needle's zones, in the bar's units: |x| <= 100 and > 400 pay 5x, (250, 400] 2x,
+  // (100, 250] 3x.
+  static int MultiplierAt(float needleX);
+
+  engine::Ref<engine::Transform> coinTf;     // where the base reward's coins fly from
+  engine::Ref<engine::Transform> diamondTf;  // where its diamond flies from
+  engine::Ref<engine::Text> coinTxt;
+  engine::Ref<engine::Text> diamondTxt;
+  engine::Ref<engine::Text> coinAdsTxt;  // also where the ad reward's coins fly from
+  engine::Ref<engine::Image> progressImg;
+  engine::Ref<engine::Text> progressTxt;
+  engine::Ref<engine::RectTransform> hand;  // the needle
+  std::vector<std::string> animWins{"Mode_Escape/win",  "Mode_Escape/win2", "Mode_Escape/win3",
+                                    "Mode_Escape/win4", "Mode_Escape/win5", "Mode_Escape/win6"};
+  int coinEarn = 0;
+  int coinEarnAds = 0;
+  float sizeSliderAds = 900;  // the multiplier bar's width in its own units
+  engine::Ref<engine::Text> nothankTxt;
+  engine::Ref<engine::Button> nothankBtn;  // the decline: base reward, then next
+  engine::Ref<engine::GameObject> homeBtn;
+  engine::Ref<engine::Button> adsBtn;      // PressedCoinAdsBtn
+  engine::Ref<engine::Button> homeButton;  // PressedHomeBtn (the control on homeBtn)
+  engine::Ref<engine::Button> mapBtn;      // OpenMapBtn
+
+  void Awake() override;
+  void Init(const Params& params) override;
+  void Update() override;
+
+  // Pays the base reward through the currency bar: coinEarn coins and one diamond.
+  void AddGold();
+  void PressedCoinAdsBtn();
+  void PressedNextBtn();
+  void PressedHomeBtn();
+  void OpenMapBtn();
+
+  template <class B>
+  static void Reflect(B& b) {
+    BaseUIMenu::Reflect(b);
+    b.Field("coinTf", &WinPopup::coinTf);
+    b.Field("diamondTf", &WinPopup::diamondTf);
+    b.Field("coinTxt", &WinPopup::coinTxt);
+    b.Field("diamondTxt", &WinPopup::diamondTxt);
+    b.Field("coinAdsTxt", &WinPopup::coinAdsTxt);
+    b.Field("progressImg", &WinPopup::progressImg);
+    b.Field("progressTxt", &WinPopup::progressTxt);
+    b.Field("hand", &WinPopup::hand);
+    b.Field("animWins", &WinPopup::animWins);
+    b.Field("sizeSliderAds", &WinPopup::sizeSliderAds);
+    b.Field("nothankTxt", &WinPopup::nothankTxt);
+    b.Field("nothankBtn", &WinPopup::nothankBtn);
+    b.Field("homeBtn", &WinPopup::homeBtn);
+    b.Field("adsBtn", &WinPopup::adsBtn);
+    b.Field("homeButton", &WinPopup::homeButton);
+    b.Field("mapBtn", &WinPopup::mapBtn);
+  }
+};
+
+}  // namespace game

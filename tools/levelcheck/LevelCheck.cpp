@@ -1,0 +1,76 @@
+#include "LevelCheck.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Application.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace levelcheck {
+
+namespace {
+// A private data folder per game (analytics and logs go there), removed with the game.
+std::string NewFolder() {
+  auto base = std::filesystem::temp_directory_path();
+  for (int i = 0;; ++i) {
+    auto p = base / ("levelcheck-" + std::to_string(std::rand()) + "-" + std::to_string(i));
+    std::error_code ec;
+    if (std::filesystem::create_directory(p, ec)) return p.string();
+  }
+}
+}  // namespace
+
+HeadlessGame::HeadlessGame(const Options& options, int mode, int level) {
+  app::AppOptions o;
+  o.headless = true;
+  o.ads = "none";
+  o.dataRoot = options.dataRoot;
+  o.level = std::to_string(mode) + "-" + std::to_string(level);  // progress is not kept
+  folder_ = NewFolder();
+  o.dataDir = folder_;
+  app_ = std::make_unique<app::Application>(o);
+  startCode_ = app_->Start();
+}
+
+HeadlessGame::~HeadlessGame() {
+  app_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(folder_, ec);
+}
+
+engine::World& HeadlessGame::world() { return app_->world(); }
+
+bool HeadlessGame::RunUntil(double seconds, const std::function<bool()>& done) {
+  auto& w = world();
+  double end = w.time().unscaledTime + seconds;
+  while (w.time().unscaledTime < end - 1e-9) {
+    if (done && done()) return true;
+    w.StepHeadless();
+  }
+  return done && done();
+}
+
+void HeadlessGame::Run(double seconds) { RunUntil(seconds, nullptr); }
+
+bool HeadlessGame::Play(const std::string& script, const std::string& name, std::string& error) {
+  auto parsed = engine::ScriptedInput::Parse(script, name, error);
+  if (!parsed) return false;
+  if (auto* input = world().Get<engine::Input>()) input->SetScript(std::move(*parsed));
+  return true;
+}
+
+std::vector<std::string> ShippedLevels(const ModeCheck& mode, const Options& options) {
+  engine::World probe(engine::WorldOptions{options.dataRoot});
+  std::vector<std::string> out;
+  for (int n = 1;; ++n) {
+    std::string path = mode.folder + std::to_string(n);
+    if (!probe.resources().Exists(path)) break;
+    out.push_back(path);
+  }
+  return out;
+}
+
+}  // namespace levelcheck
