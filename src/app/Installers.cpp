@@ -231,11 +231,8 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterRewardsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
-<<<<<<< HEAD
   game::escape::InstallEscapeMode(world);
-=======
   game::racing::InstallRacingMode(world);
->>>>>>> main
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
   world.AddSystem<game::pinpull::PinPullServices>().collectibleId =
       [](engine::GameObject& item) -> std::optional<int> {
