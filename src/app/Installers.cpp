@@ -54,6 +54,7 @@
 #include "shell/PlatformPromptPresenter.h"
 #include "shell/ShellComponents.h"
 #include "shell/ShellPlatformComponents.h"
+#include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
 #include "ui/UiComponents.h"
 
@@ -234,10 +235,14 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::escape::InstallEscapeMode(world);
   game::racing::InstallRacingMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
-  world.AddSystem<game::pinpull::PinPullServices>().collectibleId =
-      [](engine::GameObject& item) -> std::optional<int> {
+  auto& pinPull = world.AddSystem<game::pinpull::PinPullServices>();
+  pinPull.collectibleId = [](engine::GameObject& item) -> std::optional<int> {
     if (auto* c = item.GetComponent<game::ItemCollected>()) return c->ID;
     return std::nullopt;
+  };
+  // The hero opened an in-level chest: the in-game menu shows its reward.
+  pinPull.showChest = [] {
+    if (auto* menu = game::IngameMenu::Instance()) menu->ShowChest();
   };
 }
 

@@ -63,6 +63,8 @@ class UserInfoPanel : public SingletonUI<UserInfoPanel> {
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
   template <class B>
   static void Reflect(B& b) {
@@ -81,11 +83,30 @@ class UserInfoPanel : public SingletonUI<UserInfoPanel> {
   }
 
  private:
+  // Flying icons start within this spread of the origin (canvas units).
+  static constexpr float kSpreadX = 75, kSpreadY = 100;
+  static constexpr float kIconStagger = 0.05f, kIconPopSeconds = 0.2f, kIconWaitSeconds = 0.15f,
+                         kIconFlySeconds = 0.25f;
+  static constexpr int kArrivalVibrationMs = 10;
+
   struct Currency;
+  Currency Coins();
+  Currency Diamonds();
+  void Show(const Currency& c, long long value);
+  // The counting effect: the stored balance changes now, the number rolls to it.
+  void StartCount(const Currency& c, int n);
+  engine::Routine Count(bool coins, long long from, int n);
+  void Fly(const Currency& c, int count, int n, const engine::Transform& origin,
+           std::function<void()> callback);
   void ReadBalances();
   bool Active() const;
 
+  // Paid with flying icons that have not landed yet; stored at once if the bar goes away
+  // first (a scene change), so a reward is never lost to a fast "next".
+  void StorePending();
+
   long long shownCoin_ = 0, shownDiamond_ = 0;
+  long long pendingCoin_ = 0, pendingDiamond_ = 0;
 };
 
 }  // namespace game

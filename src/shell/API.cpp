@@ -49,7 +49,6 @@ std::optional<std::chrono::system_clock::time_point> ParseLocal(const std::strin
 }  // namespace
 
 void API::Awake() {
-  instance_ = this;
   mediator_ = std::make_unique<AdsMediator>(world());
   if (!clock) clock = [] { return std::chrono::system_clock::now(); };
 }
@@ -59,7 +58,6 @@ void API::OnDestroy() {
   RemoteConfigStore::UnsubscribeOnSetDataCompleted(onSetDataCompletedId_);
   if (auto* messaging = world().Get<engine::MessagingService>())
     for (uint64_t id : messagingIds_) messaging->Unsubscribe(id);
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void API::Start() {
@@ -104,11 +102,11 @@ void API::OnSetDataCompleted() {
   if (!messagingSubscribed_) {
     messagingSubscribed_ = true;
     if (auto* messaging = world().Get<engine::MessagingService>()) {
-      messagingIds_.push_back(messaging->SubscribeToken([](const std::string& token) {
+      messagingIds_.push_back(messaging->SubscribeToken([this](const std::string& token) {
         messagingToken_ = token;
         if (onTokenReceived) onTokenReceived(token);
       }));
-      messagingIds_.push_back(messaging->SubscribeMessage([](const engine::PushMessage& m) {
+      messagingIds_.push_back(messaging->SubscribeMessage([this](const engine::PushMessage& m) {
         if (onMessageReceived) onMessageReceived(m.title, m.body);
       }));
     }
@@ -255,8 +253,9 @@ int API::VersionNumberOf(std::string_view text) {
 }
 
 int API::GetVersionNumber() {
-  if (cachedVersion_ < 0) cachedVersion_ = VersionNumberOf(TT_VERSION);
-  return cachedVersion_;
+  // The build's own version: the same for every world, worked out once.
+  static const int version = VersionNumberOf(TT_VERSION);
+  return version;
 }
 
 engine::Routine API::DayCohorts() {

@@ -13,15 +13,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 #include "shell/AdsMediator.h"
 #include "shell/AnalyticID.h"
 #include "shell/ApiInfor.h"
 
 namespace game {
 
-class API : public engine::Component {
+class API : public engine::Component, public engine::WorldSingleton<API> {
  public:
-  static API* Instance() { return instance_; }
   using Done = std::function<void(bool)>;
   static constexpr const char* kRewardUnavailableToast = "Video Ads are unavailable at the moment";
 
@@ -63,10 +63,9 @@ class API : public engine::Component {
   static int VersionNumberOf(std::string_view versionText);
 
   // The messaging token arrived (kept for the push hooks only; never logged or tracked).
-  static const std::string& MessagingToken() { return messagingToken_; }
-  static inline std::function<void(const std::string& token)> onTokenReceived;
-  static inline std::function<void(const std::string& title, const std::string& body)>
-      onMessageReceived;
+  const std::string& MessagingToken() const { return messagingToken_; }
+  std::function<void(const std::string& token)> onTokenReceived;
+  std::function<void(const std::string& title, const std::string& body)> onMessageReceived;
 
   // Applies a remote "api_infor" value; a malformed one keeps the current settings.
   void ApplyRemoteSettings(const engine::Json& value);
@@ -100,9 +99,7 @@ class API : public engine::Component {
   std::string lastToast_;
   uint64_t onSetDefaultId_ = 0, onSetDataCompletedId_ = 0;
   std::vector<uint64_t> messagingIds_;
-  static inline std::string messagingToken_;
-  static inline int cachedVersion_ = -1;
-  static inline API* instance_ = nullptr;
+  std::string messagingToken_;
 };
 
 }  // namespace game

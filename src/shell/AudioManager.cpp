@@ -11,7 +11,6 @@
 namespace game {
 
 void AudioManager::Awake() {
-  instance_ = this;
   audio_ = world().Get<engine::AudioSystem>();
   if (audio_) {
     auto& library = audio_->library();
@@ -31,10 +30,6 @@ void AudioManager::Start() {
     ChangeMusicVolume(data->MusicVolume());
     ChangeSoundFXVolume(data->SoundFXVolume());
   }
-}
-
-void AudioManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 engine::AudioChannel* AudioManager::musicChannel() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldSingleton.h"
 #include "shell/eModeGame.h"
 
 namespace engine {
@@ -32,10 +33,8 @@ struct Sound {
   size_t clipCount = 0;
 };
 
-class AudioManager : public engine::Component {
+class AudioManager : public engine::Component, public engine::WorldSingleton<AudioManager> {
  public:
-  static AudioManager* Instance() { return instance_; }
-
   // A name played within this window of real time is not played again (it would only be
   // louder, not better: twenty coins landing together make one coin sound).
   static constexpr float mixBufferClearDelay = 0.05f;
@@ -54,7 +53,6 @@ class AudioManager : public engine::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // Plays one clip of the named sound after `delay` seconds of game time (at least one frame).
   void Shot(std::string_view name, float volume = 1.0f, float delay = 0.0f);
@@ -97,7 +95,6 @@ class AudioManager : public engine::Component {
   float SavedMusicVolume() const;
 
   engine::AudioSystem* audio_ = nullptr;
-  static inline AudioManager* instance_ = nullptr;
 };
 
 }  // namespace game

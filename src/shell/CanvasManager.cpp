@@ -30,11 +30,7 @@ std::string JoinPath(const std::string& folder, std::string_view identifier) {
 }
 }  // namespace
 
-CanvasManager::CanvasManager(engine::World& world) : world_(world) { instance_ = this; }
-
-CanvasManager::~CanvasManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+CanvasManager::CanvasManager(engine::World& world) : world_(world) {}
 
 engine::GameObject& CanvasManager::Root() {
   if (engine::GameObject* r = root_.Get()) return *r;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
+#include "engine/core/WorldSingleton.h"
 #include "shell/Params.h"
 
 namespace engine {
@@ -23,13 +24,11 @@ namespace game {
 
 class BaseUIMenu;
 
-class CanvasManager : public engine::Subsystem {
+class CanvasManager : public engine::Subsystem, public engine::WorldSingleton<CanvasManager> {
  public:
-  static CanvasManager* Instance() { return instance_; }
   static constexpr const char* kDefaultFolder = "ui/";
 
   explicit CanvasManager(engine::World& world);
-  ~CanvasManager() override;
 
   // Remembers the folder and opens the screen `folder` + `identifier`.
   BaseUIMenu* Init(std::string folder, std::string_view identifier, Params params = {});
@@ -72,7 +71,6 @@ class CanvasManager : public engine::Subsystem {
   std::vector<Entry> entries_;                 // every live instance
   std::vector<engine::Ref<BaseUIMenu>> open_;  // in opening order
   std::string folder_ = kDefaultFolder;
-  static inline CanvasManager* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 namespace game {
 
 void GameData::Awake() {
-  instance_ = this;
   saves_ = FindSaves(world());
   if (!saves_) return;
   saves_->RegisterMandatoryData(kRecordName, this);
@@ -20,7 +19,6 @@ void GameData::Start() {
 
 void GameData::OnDestroy() {
   if (saves_) saves_->Unregister(this);
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void GameData::SetData(const std::string& text) {

@@ -3,14 +3,17 @@
 // changes the record and asks the service to save it (with its backup copy).
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldSingleton.h"
 #include "engine/platform/SaveGameManager.h"
 #include "shell/GameDataSave.h"
 
 namespace game {
 
-class GameData : public engine::Component, public engine::ISaveData {
+class GameData : public engine::Component,
+                 public engine::ISaveData,
+                 public engine::WorldSingleton<GameData> {
  public:
-  static GameData* I() { return instance_; }
+  static GameData* I() { return Instance(); }
   static constexpr const char* kRecordName = "GameDataSave";
 
   GameDataSave Data;
@@ -105,7 +108,6 @@ class GameData : public engine::Component, public engine::ISaveData {
 
  private:
   engine::SaveGameManager* saves_ = nullptr;
-  static inline GameData* instance_ = nullptr;
 };
 
 }  // namespace game

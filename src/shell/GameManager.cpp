@@ -16,12 +16,7 @@ constexpr double kEndTransitionSeconds = 0.5;
 }  // namespace
 
 void GameManager::Awake() {
-  instance_ = this;
   if (auto* store = FindSettings(world())) UserConfig::Instance().Attach(*store);
-}
-
-void GameManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void GameManager::Start() {

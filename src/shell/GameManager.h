@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldSingleton.h"
 #include "engine/kit/PathTerrain.h"
 #include "shell/eModeGame.h"
 
 namespace game {
 
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public engine::WorldSingleton<GameManager> {
  public:
-  static GameManager* Instance() { return instance_; }
-
   eModeGame currentModeGame = eModeGame::PullThePin;
   bool isTest = false;
   int coinCollect = 0;
@@ -29,7 +28,6 @@ class GameManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // Sets the mode and uncovers the screen after 0.5 s of real time; loads no scene.
   void ChangeModeGame(eModeGame mode);
@@ -54,7 +52,6 @@ class GameManager : public engine::Component {
   engine::Routine EndTransition();
 
   int configLoadCount_ = 0;
-  static inline GameManager* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -19,12 +19,6 @@ bool IsPlayableMode(int mode) {
 }
 }  // namespace
 
-void LoadLevel::Awake() { instance_ = this; }
-
-void LoadLevel::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void LoadLevel::Start() {
   auto* gm = GameManager::Instance();
   if (gm && gm->isTest)

@@ -10,22 +10,18 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 #include "shell/LevelEntry.h"
 #include "shell/eModeGame.h"
 
 namespace game {
 
-class LoadLevel : public engine::Component {
+class LoadLevel : public engine::Component, public engine::WorldSingleton<LoadLevel> {
  public:
-  static LoadLevel* Instance() { return instance_; }
-
   engine::Ref<engine::GameObject> currentLevel;
   // The scene's backgrounds, by background number (all but the chosen one start hidden).
   std::vector<engine::Ref<engine::GameObject>> bgs;
-
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // The common back half: analytics, current mode, template, hand-over, "LoadLevel".
   void LoadCurrentLevel(int mode, int level);
@@ -61,7 +57,6 @@ class LoadLevel : public engine::Component {
   void Fail(std::string message);
 
   std::string lastError_;
-  static inline LoadLevel* instance_ = nullptr;
 };
 
 }  // namespace game

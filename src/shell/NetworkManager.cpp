@@ -6,16 +6,11 @@
 namespace game {
 
 void NetworkManager::Awake() {
-  instance_ = this;
   if (panel) panel->SetActive(false);
 }
 
 void NetworkManager::Start() {
   if (auto* b = retryButton.Get()) b->onClick.AddListener([this] { PressedRetryBtn(); }, *this);
-}
-
-void NetworkManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void NetworkManager::ShowPanel() {

@@ -5,13 +5,12 @@
 #include "engine/canvas/Button.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game {
 
-class NetworkManager : public engine::Component {
+class NetworkManager : public engine::Component, public engine::WorldSingleton<NetworkManager> {
  public:
-  static NetworkManager* Instance() { return instance_; }
-
   engine::Ref<engine::GameObject> panel;
   engine::Ref<engine::Button> retryButton;
 
@@ -21,7 +20,6 @@ class NetworkManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   template <class B>
   static void Reflect(B& b) {
@@ -30,7 +28,6 @@ class NetworkManager : public engine::Component {
   }
 
  private:
-  static inline NetworkManager* instance_ = nullptr;
 };
 
 }  // namespace game

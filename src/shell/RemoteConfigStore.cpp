@@ -11,17 +11,14 @@
 namespace game {
 
 namespace {
-// The static events of the store, as the ads facade and the more-games panel subscribe to them
-// before any store exists.
-struct StaticEvents {
+// The store's events live beside it in its world rather than in the store, as the ads facade
+// and the more-games panel subscribe to them before any store exists.
+struct StoreEvents : engine::WorldService<StoreEvents> {
   std::map<uint64_t, RemoteConfigStore::DefaultsHandler> onSetDefault;
   std::map<uint64_t, std::function<void()>> onSetDataCompleted;
   uint64_t nextId = 1;
 };
-StaticEvents& Events() {
-  static StaticEvents events;
-  return events;
-}
+StoreEvents& Events() { return StoreEvents::Instance(); }
 
 template <class G>
 bool ReadGroup(const engine::Json& value, G& out, std::string_view key) {
@@ -76,7 +73,6 @@ void RemoteConfigStore::UnsubscribeOnSetDataCompleted(uint64_t id) {
 }
 
 void RemoteConfigStore::Awake() {
-  instance_ = this;
   // The shipped default copies of the groups.
   auto defaults = world().resources().ReadJson("config/remote_defaults");
   if (!defaults) {
@@ -89,10 +85,6 @@ void RemoteConfigStore::Awake() {
   // of what arrives against them.
   if (auto* service = world().Get<engine::RemoteConfigService>())
     service->AddDefaults(BuildDefaults());
-}
-
-void RemoteConfigStore::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 engine::Json RemoteConfigStore::BuildDefaults() const {

@@ -10,14 +10,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/WorldSingleton.h"
 #include "shell/RemoteConfigGroups.h"
 
 namespace game {
 
-class RemoteConfigStore : public engine::Component {
+class RemoteConfigStore : public engine::Component,
+                          public engine::WorldSingleton<RemoteConfigStore> {
  public:
-  static RemoteConfigStore* Instance() { return instance_; }
-
   // Live groups (callers read only these).
   GameConfig gameConfig;
   LevelConfig levelConfig;
@@ -47,7 +47,6 @@ class RemoteConfigStore : public engine::Component {
   const engine::Json* RemoteValue(std::string_view key) const;
 
   void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   template <class B>
@@ -56,7 +55,6 @@ class RemoteConfigStore : public engine::Component {
  private:
   bool ApplyGroup(std::string_view key, const engine::Json& value);
 
-  static inline RemoteConfigStore* instance_ = nullptr;
   bool dataArrived_ = false;
   engine::Json remoteValues_ = engine::Json::object();
   uint64_t lastRemoteVersion_ = 0;

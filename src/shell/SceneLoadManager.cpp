@@ -12,12 +12,6 @@ namespace {
 constexpr double kFadeWaitSeconds = 0.5;
 }
 
-void SceneLoadManager::Awake() { instance_ = this; }
-
-void SceneLoadManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void SceneLoadManager::LoadSceneIndex(int index) {
   isLoading = true;
   // A second load during the first runs in parallel, as callers expect.

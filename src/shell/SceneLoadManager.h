@@ -5,21 +5,17 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game {
 
-class SceneLoadManager : public engine::Component {
+class SceneLoadManager : public engine::Component, public engine::WorldSingleton<SceneLoadManager> {
  public:
-  static SceneLoadManager* Instance() { return instance_; }
-
   bool isLoading = false;
   bool isUnloading = false;
   std::string sceneSplash = "Spl";
   std::string sceneGamePlay = "GamePlay";
   std::string sceneHome = "Launcher";
-
-  void Awake() override;
-  void OnDestroy() override;
 
   // The one scene change the game uses.
   void LoadSceneIndex(int index);
@@ -33,8 +29,6 @@ class SceneLoadManager : public engine::Component {
   void LoadSceneByName(const std::string& name);
   engine::Routine LoadByIndex(int index);
   engine::Routine LoadByName(std::string name);
-
-  static inline SceneLoadManager* instance_ = nullptr;
 };
 
 }  // namespace game

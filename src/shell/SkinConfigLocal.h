@@ -1,15 +1,13 @@
 #pragma once
-// The local skin configuration object; its start-up step has nothing to do yet but is kept so
-// the start-up order stays as the shell expects.
+// The local skin configuration object, one per world; its start-up step has nothing to do yet
+// but is kept so the start-up order stays as the shell expects.
+
+#include "engine/core/WorldSingleton.h"
 
 namespace game {
 
-class SkinConfigLocal {
+class SkinConfigLocal : public engine::WorldService<SkinConfigLocal> {
  public:
-  static SkinConfigLocal& Instance() {
-    static SkinConfigLocal instance;
-    return instance;
-  }
   void Init() { inited = true; }
   bool inited = false;
 };

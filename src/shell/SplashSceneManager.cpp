@@ -14,10 +14,14 @@
 
 namespace game {
 
-void SplashSceneManager::Awake() { instance_ = this; }
+namespace {
+struct MoreGamesOfferHook : engine::WorldService<MoreGamesOfferHook> {
+  SplashSceneManager::MoreGamesOffer show;
+};
+}  // namespace
 
-void SplashSceneManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+SplashSceneManager::MoreGamesOffer& SplashSceneManager::showMoreGamesOffer() {
+  return MoreGamesOfferHook::Instance().show;
 }
 
 void SplashSceneManager::Start() {
@@ -81,7 +85,7 @@ engine::Routine SplashSceneManager::Retry() {
 engine::Routine SplashSceneManager::Finish() {
   Track("load_scene_start");
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusic("BGMenu");
-  if (!adShownDuringSplash_ && showMoreGamesOffer) showMoreGamesOffer(false, [] {});
+  if (!adShownDuringSplash_ && showMoreGamesOffer()) showMoreGamesOffer()(false, [] {});
   co_await engine::Wait::Until([] { return UserConfig::Instance().configLoaded; });
   auto* gm = GameManager::Instance();
   int mode = gm ? static_cast<int>(gm->currentModeGame) : static_cast<int>(eModeGame::PullThePin);

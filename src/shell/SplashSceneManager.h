@@ -10,25 +10,24 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game {
 
-class SplashSceneManager : public engine::Component {
+class SplashSceneManager : public engine::Component,
+                           public engine::WorldSingleton<SplashSceneManager> {
  public:
-  static SplashSceneManager* Instance() { return instance_; }
-
   float splashSeconds = 4.0f;
   float adGapSeconds = 1.0f;
   float retrySeconds = 0.1f;
   // The splash's loading bar: fills over the splash wait, full when the mode scene loads.
   engine::Ref<engine::Image> loadingFill;
-  // Who is asked to show the more-games offer at the end of the splash (not forced).
-  static inline std::function<void(bool forced, std::function<void()> done)> showMoreGamesOffer;
-
-  void Awake() override;
+  // Who is asked to show the more-games offer at the end of the splash (not forced): one per
+  // world, set before the splash runs.
+  using MoreGamesOffer = std::function<void(bool forced, std::function<void()> done)>;
+  static MoreGamesOffer& showMoreGamesOffer();
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // Runs the connection check again after a short wait (the network panel's retry button).
   void CheckRetry();
@@ -53,7 +52,6 @@ class SplashSceneManager : public engine::Component {
   double startedAt_ = -1;
   bool loadAsked_ = false;
   std::vector<std::string> steps_;
-  static inline SplashSceneManager* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -19,18 +19,12 @@ constexpr float kToastGap = 20;
 constexpr float kBottomY = 420;  // canvas units above the bottom edge
 }  // namespace
 
-void ToastMgr::Awake() { instance_ = this; }
-
-void ToastMgr::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void ToastMgr::Show(const std::string& message, Callback callback) {
-  ToastMgr* mgr = instance_;
+  ToastMgr* mgr = Instance();
   if (!mgr)
     if (auto* cm = CanvasManager::Instance()) {
       cm->Root();
-      mgr = instance_;
+      mgr = Instance();
     }
   if (!mgr) {
     engine::Debug::Log("Toast: " + message);

@@ -9,12 +9,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game {
 
-class ToastMgr : public engine::Component {
+class ToastMgr : public engine::Component, public engine::WorldSingleton<ToastMgr> {
  public:
-  static ToastMgr* Instance() { return instance_; }
   using Callback = std::function<void()>;
 
   float showSeconds = 1.8f;
@@ -26,9 +26,6 @@ class ToastMgr : public engine::Component {
   void ShowToast(const std::string& message, Callback callback = nullptr);
   // Messages on screen, oldest first.
   std::vector<std::string> Showing() const;
-
-  void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   template <class B>
@@ -46,7 +43,6 @@ class ToastMgr : public engine::Component {
   };
   void Finish(Toast& t);
   std::vector<Toast> toasts_;
-  static inline ToastMgr* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 namespace game {
 
 void TrackingManager::Awake() {
-  instance_ = this;
   if (auto* service = world().Get<engine::AnalyticsService>()) {
     if (useAnalytics) Analytics = service->analytics;
     LimitedAnalytics = service->attribution;
@@ -18,7 +17,6 @@ void TrackingManager::Awake() {
 void TrackingManager::OnDestroy() {
   for (auto& b : Analytics) b->Flush();
   for (auto& b : LimitedAnalytics) b->Flush();
-  if (instance_ == this) instance_ = nullptr;
 }
 
 engine::SendResult TrackingManager::SendTo(

@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldSingleton.h"
 #include "engine/platform/AnalyticsBackend.h"
 
 namespace game {
 
-class TrackingManager : public engine::Component {
+class TrackingManager : public engine::Component, public engine::WorldSingleton<TrackingManager> {
  public:
-  static TrackingManager* Instance() { return instance_; }
-
   std::vector<std::shared_ptr<engine::AnalyticsBackend>> Analytics;
   std::vector<std::shared_ptr<engine::AnalyticsBackend>> LimitedAnalytics;  // attribution
   bool IsInited = false;
@@ -44,7 +43,6 @@ class TrackingManager : public engine::Component {
   engine::SendResult SendTo(std::vector<std::shared_ptr<engine::AnalyticsBackend>>& list,
                             engine::AnalyticsEvent event);
   std::string lastReportedError_;
-  static inline TrackingManager* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -9,12 +9,6 @@
 
 namespace game {
 
-void TransitionFX::Awake() { instance_ = this; }
-
-void TransitionFX::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void TransitionFX::ChooseImages() {
   auto* gm = GameManager::Instance();
   int index = -1;

@@ -9,12 +9,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game {
 
-class TransitionFX : public engine::Component {
+class TransitionFX : public engine::Component, public engine::WorldSingleton<TransitionFX> {
  public:
-  static TransitionFX* Instance() { return instance_; }
   using Callback = std::function<void()>;
 
   // Images (sprite names) per mode index and the two overlay objects that show them.
@@ -38,9 +38,6 @@ class TransitionFX : public engine::Component {
   int imageIndex() const { return imageIndex_; }
   // Drawn by the canvas overlay (set by the screen that shows the fade).
   std::function<void(float cover, int imageIndex)> onCoverChanged;
-
-  void Awake() override;
-  void OnDestroy() override;
   void Update() override;
 
   template <class B>
@@ -64,7 +61,6 @@ class TransitionFX : public engine::Component {
   float cover_ = 0;
   bool fading_ = false;
   int imageIndex_ = -1;
-  static inline TransitionFX* instance_ = nullptr;
 };
 
 }  // namespace game

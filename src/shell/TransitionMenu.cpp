@@ -8,12 +8,6 @@
 
 namespace game {
 
-void TransitionMenu::Awake() { instance_ = this; }
-
-void TransitionMenu::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 int TransitionMenu::SceneForCurrentEntry() {
   auto* rc = RemoteConfigStore::Instance();
   int index = UserConfig::Instance().LevelPlay() - 1;

@@ -3,27 +3,22 @@
 // campaign entry the player is on.
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldSingleton.h"
 #include "shell/eModeGame.h"
 
 namespace game {
 
-class TransitionMenu : public engine::Component {
+class TransitionMenu : public engine::Component, public engine::WorldSingleton<TransitionMenu> {
  public:
-  static TransitionMenu* Instance() { return instance_; }
-
   // Both arguments are accepted for the callers' sake; they do not change what happens.
   void Fade(eTypeTransition kind, bool isNewLevel = false);
   // The scene index Fade would load now, or -1 when the entry cannot be read.
   static int SceneForCurrentEntry();
 
-  void Awake() override;
-  void OnDestroy() override;
-
   template <class B>
   static void Reflect(B&) {}
 
  private:
-  static inline TransitionMenu* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -9,12 +9,6 @@
 
 namespace game {
 
-void UIManager::Awake() { instance_ = this; }
-
-void UIManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void UIManager::Start() {
   if (current_.empty()) ShowPage(GetDefaultPage(), true);
 }

@@ -8,13 +8,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game {
 
-class UIManager : public engine::Component {
+class UIManager : public engine::Component, public engine::WorldSingleton<UIManager> {
  public:
-  static UIManager* Instance() { return instance_; }
-
   std::vector<engine::Ref<engine::GameObject>> pages;
   std::string defaultPage;  // empty: the first page
   float fadeSeconds = 0.2f;
@@ -24,11 +23,8 @@ class UIManager : public engine::Component {
   std::string GetDefaultPage() const;
   // The page showing now ("" before the first ShowPage).
   const std::string& currentPage() const { return current_; }
-
-  void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   template <class B>
   static void Reflect(B& b) {
@@ -40,7 +36,6 @@ class UIManager : public engine::Component {
  private:
   std::string current_;
   float fade_ = -1;  // seconds into a fade-in; < 0 when none runs
-  static inline UIManager* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -28,11 +28,6 @@ int LocalDayOfYear() {
 
 int UserConfig::Today() const { return todayDayOfYear ? todayDayOfYear() : LocalDayOfYear(); }
 
-UserConfig& UserConfig::Instance() {
-  static UserConfig instance;
-  return instance;
-}
-
 void UserConfig::WriteInt(const char* key, int v) {
   if (store_) store_->SetInt(key, v);
 }

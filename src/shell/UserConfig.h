@@ -3,13 +3,15 @@
 // and cars, the city map's decoration state and a few tutorial flags. Each value lives in one
 // key of the settings store and every setter writes its key at once.
 //
-// A process-wide object created on first use; the shell attaches the settings store before
-// Init() runs. Tests build their own instances.
+// One per world, made on first use (UserConfig::Instance()); the shell attaches the settings
+// store before Init() runs. Tests may also build their own instances.
 
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/WorldSingleton.h"
 
 namespace engine {
 class SettingsStore;
@@ -17,10 +19,8 @@ class SettingsStore;
 
 namespace game {
 
-class UserConfig {
+class UserConfig : public engine::WorldService<UserConfig> {
  public:
-  static UserConfig& Instance();
-
   UserConfig() = default;
   // The store every getter reads and every setter writes.
   void Attach(engine::SettingsStore& store) { store_ = &store; }

@@ -16,6 +16,7 @@
 #include "engine/kit/ObjectPoolExtensions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "rewards/CanvasPoint.h"
 #include "rewards/UserInfoPanel.h"
 #include "shell/API.h"
@@ -26,6 +27,7 @@
 #include "shell/GameManager.h"
 #include "shell/PlatformAccess.h"
 #include "shell/RemoteConfigStore.h"
+#include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
 #include "ui/ItemMoveUI.h"
@@ -97,6 +99,7 @@ void IngameMenu::Start() {
   if (auto* canvas = Screens(); canvas && !canvas->IsOpen("MainUI/TransitionMenu"))
     canvas->Init("", "MainUI/TransitionMenu");
   SetActive(objChest, false);
+  BindChestButtons();
 }
 
 void IngameMenu::Init(const Params& params) {
@@ -359,9 +362,217 @@ int IngameMenu::DrawLockedChestSkin() {
   return locked[static_cast<size_t>(world().random().Range(0, static_cast<int>(locked.size())))];
 }
 
+namespace {
+constexpr float kChestJumpHeight = 300;  // canvas units
+constexpr float kChestJumpSeconds = 0.7f, kCardSeconds = 0.5f;
+constexpr float kAdChestAfter = 2.0f, kLoseButtonAfter = 3.0f, kCloseAfterAd = 2.0f;
+constexpr float kSkinCardRaise = 60;  // canvas units
+
+engine::GameObject* ObjectOf(const engine::Ref<engine::SkeletonAnimation>& s) {
+  return s ? &s->gameObject() : nullptr;
+}
+template <class T>
+void ShowControl(const engine::Ref<T>& ref, bool active) {
+  if (T* t = ref.Get()) t->gameObject().SetActive(active);
+}
+// Puts `t` where `at` is on screen, in its parent's space.
+void PlaceAt(engine::Transform& t, const engine::Transform* at) {
+  if (!at || !t.parent()) return;
+  t.SetLocalPosition(CanvasPoint::AnchoredIn(*t.parent(), CanvasPoint::OnScreen(*at)));
+}
+engine::Vec2 PointFor(const engine::Transform& t, const engine::Transform* at, float raise = 0) {
+  if (!at || !t.parent()) return t.localPosition();
+  return CanvasPoint::AnchoredIn(*t.parent(), CanvasPoint::OnScreen(*at)) + engine::Vec2{0, raise};
+}
+void PostUpdateData(engine::World& world) {
+  if (auto* channel = world.Get<EventDispatcher>()) channel->Post(EventID::UpdateData);
+}
+}  // namespace
+
+void IngameMenu::BindChestButtons() {
+  auto bind = [this](engine::Ref<engine::Button>& button, void (IngameMenu::*handler)()) {
+    if (engine::Button* b = button.Get())
+      b->onClick.AddListener([this, handler] { (this->*handler)(); }, *this);
+  };
+  bind(btnFreeChest, &IngameMenu::OpenFreeChest);
+  bind(btnAdsChest, &IngameMenu::OpenAdsChest);
+  bind(btnLoseChest, &IngameMenu::CloseChest);
+}
+
 void IngameMenu::ShowChest() {
-  // The chest sequence itself comes with the chest screen's art; the level goes on at once.
   OnChestShown();
+  SetActive(objChest, true);
+  ShowControl(btnAdsChest, false);
+  ShowControl(btnLoseChest, false);
+  ShowControl(btnFreeChest, false);
+  engine::GameObject* free = ObjectOf(skeletonChestFree);
+  engine::GameObject* ads = ObjectOf(skeletonChestAds);
+  if (free) {
+    free->SetActive(true);
+    PlaceAt(free->transform(), chestStartPos.Get());
+  }
+  if (ads) {
+    ads->SetActive(false);
+    PlaceAt(ads->transform(), chestStartPosAds.Get());
+  }
+  SetActive(lightEff, false);
+  if (AudioManager* audio = AudioManager::Instance()) audio->Shot("ChestAppearUI");
+  for (auto* chest : {skeletonChestFree.Get(), skeletonChestAds.Get()})
+    if (chest) chest->SetAnimation(0, "idle", true);
+  for (auto* card : {freeChestReward.Get(), skinReward.Get()}) {
+    if (!card) continue;
+    card->SetActive(false);
+    PlaceAt(card->transform(), freeChestRewardStart.Get());
+    card->transform().SetLocalScale({0, 0});
+  }
+  auto landed = [self = engine::Ref<IngameMenu>(this)] {
+    if (IngameMenu* menu = self.Get()) {
+      ShowControl(menu->btnFreeChest, true);
+      SetActive(menu->lightEff, true);
+    }
+  };
+  if (!free) return landed();
+  tw::LocalJump(free->transform(), PointFor(free->transform(), chestEndPos.Get()), kChestJumpHeight,
+                1, kChestJumpSeconds)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete(landed);
+}
+
+void IngameMenu::DrawChestAmounts(int& coin, int& diamond) {
+  auto& random = world().random();
+  auto pick = [&random](const std::vector<int>& values) {
+    if (values.empty()) return 0;
+    return values[static_cast<size_t>(random.Range(0, static_cast<int>(values.size())))];
+  };
+  coin = pick(coinFreeValues);
+  diamond = pick(diamondFreeValues);
+}
+
+void IngameMenu::ShowCurrencyCard(int coin, int diamond) {
+  engine::GameObject* card = freeChestReward.Get();
+  if (!card) return;
+  card->SetActive(true);
+  tw::LocalMove(card->transform(), PointFor(card->transform(), freeChestRewardEnd.Get()),
+                kCardSeconds)
+      .SetEase(engine::Ease::Linear);
+  tw::Scale(card->transform(), 1.0f, kCardSeconds).SetEase(engine::Ease::Linear);
+  UserConfig& user = UserConfig::Instance();
+  user.SetCoin(user.Coin() + coin);
+  user.SetDiamond(user.Diamond() + diamond);
+  PostUpdateData(world());
+}
+
+void IngameMenu::OpenFreeChest() {
+  int coin = 0, diamond = 0;
+  DrawChestAmounts(coin, diamond);
+  if (engine::Text* t = coinChestTxt.Get()) t->SetText("+" + std::to_string(coin));
+  if (engine::Text* t = diamondChestTxt.Get()) t->SetText("+" + std::to_string(diamond));
+  if (AudioManager* audio = AudioManager::Instance()) audio->Shot("ChestOpenUI");
+  ShowControl(btnFreeChest, false);
+  auto opened = [self = engine::Ref<IngameMenu>(this), coin, diamond] {
+    IngameMenu* menu = self.Get();
+    if (!menu) return;
+    menu->ShowCurrencyCard(coin, diamond);
+    menu->Invoke("PrepareAdsChest", kAdChestAfter, [menu] { menu->PrepareAdsChest(); });
+  };
+  PlayOnce(skeletonChestFree.Get(), "open", opened);
+}
+
+void IngameMenu::PlayOnce(engine::SkeletonAnimation* chest, const char* clip,
+                          std::function<void()> done) {
+  auto entry = chest ? chest->SetAnimation(0, clip, false) : nullptr;
+  if (!entry) return done();
+  entry->onComplete = [done](engine::TrackEntry&) { done(); };
+}
+
+void IngameMenu::PrepareAdsChest() {
+  for (auto* card : {freeChestReward.Get(), skinReward.Get()}) {
+    if (!card) continue;
+    card->SetActive(false);
+    PlaceAt(card->transform(), freeChestRewardStart.Get());
+    card->transform().SetLocalScale({0, 0});
+  }
+  if (engine::GameObject* free = ObjectOf(skeletonChestFree)) free->SetActive(false);
+  SetActive(lightEff, false);
+  engine::GameObject* ads = ObjectOf(skeletonChestAds);
+  if (AudioManager* audio = AudioManager::Instance()) audio->Shot("ChestAppearUI");
+  auto landed = [self = engine::Ref<IngameMenu>(this)] {
+    IngameMenu* menu = self.Get();
+    if (!menu) return;
+    if (engine::SkeletonAnimation* s = menu->skeletonChestAds.Get())
+      s->SetAnimation(0, "idle", true);
+    ShowControl(menu->btnAdsChest, true);
+    SetActive(menu->lightEff, true);
+    // The way out comes a little later, so the offer is seen first.
+    menu->Invoke("ShowLoseChest", kLoseButtonAfter,
+                 [menu] { ShowControl(menu->btnLoseChest, true); });
+  };
+  if (!ads) return landed();
+  ads->SetActive(true);
+  tw::LocalJump(ads->transform(), PointFor(ads->transform(), chestEndPos.Get()), kChestJumpHeight,
+                1, kChestJumpSeconds)
+      .SetEase(engine::Ease::Linear)
+      .OnComplete(landed);
+}
+
+void IngameMenu::OpenAdsChest() {
+  API* api = API::Instance();
+  if (!api) return;
+  api->ShowReward(
+      [self = engine::Ref<IngameMenu>(this)](bool success) {
+        IngameMenu* menu = self.Get();
+        if (menu && success) menu->AdsChestWatched();
+      },
+      AnalyticID::RewardPlaceID::IngameChest);
+}
+
+void IngameMenu::AdsChestWatched() {
+  ShowControl(btnLoseChest, false);
+  CancelInvoke("ShowLoseChest");
+  int coin = 0, diamond = 0;
+  DrawChestAmounts(coin, diamond);
+  if (engine::Text* t = coinChestTxt.Get()) t->SetText("+" + std::to_string(coin * 2));
+  if (engine::Text* t = diamondChestTxt.Get()) t->SetText("+" + std::to_string(diamond * 2));
+  ShowControl(btnAdsChest, false);
+  ShowControl(btnFreeChest, false);
+  if (AudioManager* audio = AudioManager::Instance()) audio->Shot("ChestOpenUI");
+  Invoke("CloseChest", kCloseAfterAd, [this] { CloseChest(); });
+  PlayOnce(skeletonChestAds.Get(), "open", [self = engine::Ref<IngameMenu>(this), coin, diamond] {
+    IngameMenu* menu = self.Get();
+    if (!menu) return;
+    int skin = menu->DrawLockedChestSkin();
+    if (skin < 0) return menu->ShowCurrencyCard(coin * 2, diamond * 2);
+    menu->GiveChestSkin(skin);
+  });
+}
+
+void IngameMenu::GiveChestSkin(int skin) {
+  std::string id = std::to_string(skin);
+  if (engine::Image* img = skinImg.Get()) {
+    auto* renderer = world().Get<engine::Renderer>();
+    std::string avatar = "SkinUIAvt/" + id;
+    if (renderer && renderer->FindSprite(avatar)) img->sprite = avatar;
+  }
+  if (engine::GameObject* card = skinReward.Get()) {
+    card->SetActive(true);
+    tw::LocalMove(card->transform(),
+                  PointFor(card->transform(), freeChestRewardEnd.Get(), kSkinCardRaise),
+                  kCardSeconds)
+        .SetEase(engine::Ease::Linear);
+    tw::Scale(card->transform(), 1.0f, kCardSeconds).SetEase(engine::Ease::Linear);
+  }
+  UserConfig& user = UserConfig::Instance();
+  user.AddSkinUnlocked(skin);
+  user.SetCurrentSkinUsing(skin);
+  for (const char* what : {"use_skin", "unlock_skin", "unlock_skin_chest_ig"})
+    TrackingManager::Track("skin_tracking", {{what, id}});
+}
+
+void IngameMenu::CloseChest() {
+  CancelInvoke("CloseChest");
+  CancelInvoke("ShowLoseChest");
+  CancelInvoke("PrepareAdsChest");
+  SetActive(objChest, false);
   OnChestClosed();
 }
 

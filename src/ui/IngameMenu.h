@@ -8,6 +8,7 @@
 // (the racing and balloon menus, the pull-the-pin menu) and override the hooks below; an
 // override of Start, Init, SetInfoLevel or OnEnable calls this class's version first.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,17 @@ class IngameMenu : public SingletonUI<IngameMenu> {
   void BeginPlay();
 
  private:
+  void BindChestButtons();
+  void DrawChestAmounts(int& coin, int& diamond);
+  void OpenFreeChest();
+  void PrepareAdsChest();
+  void OpenAdsChest();
+  void AdsChestWatched();
+  void GiveChestSkin(int skin);
+  void ShowCurrencyCard(int coin, int diamond);
+  void CloseChest();
+  static void PlayOnce(engine::SkeletonAnimation* chest, const char* clip,
+                       std::function<void()> done);
   void ShowProgressBoard();
   void RefreshMagnet();
   void UseMagnet();

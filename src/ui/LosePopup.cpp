@@ -1,20 +1,39 @@
 #include "ui/LosePopup.h"
 
-#include "engine/canvas/Button.h"
 #include "engine/core/World.h"
+#include "rewards/UserInfoPanel.h"
 #include "shell/API.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
+#include "shell/RemoteConfigStore.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
+#include "shell/Vibration.h"
 #include "ui/ResultFlow.h"
 
 namespace game {
 
 namespace {
+constexpr float kDailyRewardAt = 1.0f, kEndPanelAt = 3.0f, kVibrateAt = 0.2f;
+constexpr int kVibrateMs = 15;
+
 eModeGame CurrentMode() {
   GameManager* gm = GameManager::Instance();
   return gm ? gm->currentModeGame : eModeGame::None;
+}
+
+// Shows or hides the object of a control or of an object reference.
+template <class T>
+void SetActive(const engine::Ref<T>& ref, bool active) {
+  if (T* t = ref.Get()) t->gameObject().SetActive(active);
+}
+void SetActive(const engine::Ref<engine::GameObject>& ref, bool active) {
+  if (engine::GameObject* go = ref.Get()) go->SetActive(active);
+}
+
+// The same level again; its scene reloads.
+void Replay() {
+  if (auto* t = TransitionMenu::Instance()) t->Fade(eTypeTransition::ToIngame, false);
 }
 }  // namespace
 
@@ -29,22 +48,46 @@ void LosePopup::Awake() {
   ResultFlow::CloseOnLoadLevel(*this);
 }
 
+void LosePopup::OnEnable() {
+  Invoke("Vibrate", kVibrateAt, [this] { Vibration::Vibrate(world(), kVibrateMs); });
+}
+
 void LosePopup::Init(const Params& params) {
   BaseUIMenu::Init(params);
-  if (engine::Button* b = homeBtn.Get()) b->gameObject().SetActive(false);
-  if (engine::Button* b = nothankBtn.Get()) b->gameObject().SetActive(false);
-  Invoke("EndPanel", 3.0f, [this] {
-    if (engine::Button* b = homeBtn.Get()) b->gameObject().SetActive(ResultFlow::ShowHomeButton());
-    if (engine::Button* b = nothankBtn.Get()) b->gameObject().SetActive(true);
-  });
+  CancelInvoke("EndPanel");
+  CancelInvoke("DailyReward");
+  if (AudioManager* audio = AudioManager::Instance()) audio->Shot("FailGameShow");
+  SetActive(homeBtn, false);
+  SetActive(nothankBtn, false);
+  const auto* rc = RemoteConfigStore::Instance();
+  if (!rc || !rc->homeConfig.canGoHome)
+    Invoke("DailyReward", kDailyRewardAt, [] { ResultFlow::LoseDailyRewardStep(); });
+  if (!ResultFlow::HoldsKeyChest()) {
+    bool racing = CurrentMode() == eModeGame::Racing;
+    SetActive(continueBtn, racing);
+    SetActive(titleSke, racing);
+    SetActive(skipBtn, !racing);
+    SetActive(title, !racing);
+    Invoke("EndPanel", kEndPanelAt, [this] {
+      SetActive(homeBtn, ResultFlow::ShowHomeButton());
+      if (CurrentMode() != eModeGame::Racing) SetActive(nothankBtn, true);
+    });
+  } else {
+    // The key chest comes first: no skip, a plain retry into it, and the bar with the keys'
+    // worth to come.
+    SetActive(skipBtn, false);
+    SetActive(titleSke, false);
+    SetActive(continueBtn, true);
+    SetActive(title, true);
+    UserInfoPanel::Open(world(), UserInfoPanel::kBoth);
+  }
 }
 
 void LosePopup::PressedSkipBtn() {
   API* api = API::Instance();
   if (!api) return;
-  engine::Ref<LosePopup> self(this);
   api->ShowReward(
-      [self](bool success) {
+      [self = engine::Ref<LosePopup>(this)](bool success) {
         if (!self || !success) return;
         eModeGame mode = CurrentMode();
         ResultFlow::SkipCampaignEntry(mode);
@@ -55,19 +98,15 @@ void LosePopup::PressedSkipBtn() {
 }
 
 void LosePopup::PressedReplayBtn() {
-  API* api = API::Instance();
-  engine::Ref<LosePopup> self(this);
-  auto replay = [self](bool) {
+  auto replay = [self = engine::Ref<LosePopup>(this)](bool) {
     LosePopup* popup = self.Get();
     if (popup && ResultFlow::HoldsKeyChest()) {
-      ResultFlow::OpenKeyChest(*popup, true, [] {
-        if (auto* t = TransitionMenu::Instance()) t->Fade(eTypeTransition::ToIngame, false);
-      });
+      ResultFlow::OpenKeyChest(*popup, true, Replay);
       return;
     }
-    if (auto* t = TransitionMenu::Instance()) t->Fade(eTypeTransition::ToIngame, false);
+    Replay();
   };
-  if (api)
+  if (API* api = API::Instance())
     api->ShowFull(replay, AnalyticID::InterPlaceID::Replay);
   else
     replay(false);

@@ -22,6 +22,7 @@ class LosePopup : public BaseUIMenu {
   engine::Ref<engine::GameObject> titleSke;  // the animated title (racing)
 
   void Awake() override;
+  void OnEnable() override;
   void Init(const Params& params) override;
 
   void PressedSkipBtn();

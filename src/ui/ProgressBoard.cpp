@@ -14,7 +14,13 @@ namespace game::ProgressBoard {
 ProgressRun Compute(int levelPlay, const std::function<int(int level)>& modeOf) {
   ProgressRun run;
   run.mode = modeOf(levelPlay);
-  if (run.mode >= 1 && run.mode <= 3) run.prevMode = run.mode - 1;
+  run.first = run.last = levelPlay;
+  run.width = kDotWidth + kFrameWidth;
+  run.height = kHeight;
+  // A level without a campaign entry (a damaged LevelPlay) shows its own dot only: scanning
+  // for more levels "of its mode" would count every missing entry.
+  if (run.mode == 0) return run;
+  if (run.mode >= 1 && run.mode <= 3) run.prevMode = run.mode;
   // The right icon is the last mode the scans compared with: the one that ended the forward
   // scan, the run's own mode when the scan hit the limit, or (no forward scan at all) what
   // the backward scan saw last.

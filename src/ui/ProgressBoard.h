@@ -22,7 +22,7 @@ struct ProgressRun {
   int mode = 0;      // the mode of the level being played
   int first = 1;     // first level of the run
   int last = 1;      // last level of the run
-  int prevMode = 0;  // icon left of the dots (0: leave the icon as it is)
+  int prevMode = 0;  // icon left of the dots: the run's own mode (0: leave the icon as it is)
   int nextMode = 0;  // icon right of the dots (0: leave the icon as it is)
   float width = 0, height = 0;
   int dots() const { return last - first + 1; }

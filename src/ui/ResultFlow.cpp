@@ -39,11 +39,15 @@ BaseUIMenu* OpenWithContinuation(const char* identifier, bool asPopup, Params pa
     if (thenContinue) thenContinue();
     return nullptr;
   }
-  if (auto* placeholder = dynamic_cast<PlaceholderPopup*>(menu))
-    placeholder->onClosed = std::move(thenContinue);
+  ContinueAfter(menu, std::move(thenContinue));
   return menu;
 }
 }  // namespace
+
+void ContinueAfter(BaseUIMenu* menu, std::function<void()> then) {
+  if (auto* placeholder = dynamic_cast<PlaceholderPopup*>(menu))
+    placeholder->onClosed = std::move(then);
+}
 
 bool HoldsKeyChest() { return UserConfig::Instance().Key() >= kKeysForChest; }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -46,11 +47,22 @@ class WinPopup : public BaseUIMenu {
   engine::Ref<engine::Text> nothankTxt;
   engine::Ref<engine::Button> nothankBtn;  // the decline: base reward, then next
   engine::Ref<engine::GameObject> homeBtn;
-  engine::Ref<engine::Button> adsBtn;      // PressedCoinAdsBtn
-  engine::Ref<engine::Button> homeButton;  // PressedHomeBtn (the control on homeBtn)
-  engine::Ref<engine::Button> mapBtn;      // OpenMapBtn
+  engine::Ref<engine::Button> adsBtn;                    // PressedCoinAdsBtn
+  engine::Ref<engine::Button> homeButton;                // PressedHomeBtn (the control on homeBtn)
+  engine::Ref<engine::Button> mapBtn;                    // OpenMapBtn
+  engine::Ref<engine::GameObject> rays;                  // the light behind the prize; turns slowly
+  engine::Ref<engine::SkeletonAnimation> characterView;  // the hero, cheering
+  engine::Ref<engine::SkeletonAnimation> titleSkeleton;  // "animation" / "busted"
+  engine::Ref<engine::GameObject> titleWin;              // the title of a win
+  engine::Ref<engine::GameObject> titleBusted;           // the title of a lost race
+
+  // The skin progress bar fills one quarter per win; at four the skin reward opens.
+  static constexpr int kSkinProgressSteps = 4;
+  static constexpr const char* kSkinReward = "Popups/SkinRewardPopup";
+  static constexpr const char* kNotice = "Popups/NoticePopup";
 
   void Awake() override;
+  void OnEnable() override;
   void Init(const Params& params) override;
   void Update() override;
 
@@ -80,7 +92,20 @@ class WinPopup : public BaseUIMenu {
     b.Field("adsBtn", &WinPopup::adsBtn);
     b.Field("homeButton", &WinPopup::homeButton);
     b.Field("mapBtn", &WinPopup::mapBtn);
+    b.Field("rays", &WinPopup::rays);
+    b.Field("characterView", &WinPopup::characterView);
+    b.Field("titleSkeleton", &WinPopup::titleSkeleton);
+    b.Field("titleWin", &WinPopup::titleWin);
+    b.Field("titleBusted", &WinPopup::titleBusted);
   }
+
+ private:
+  void PlayAnimations(bool busted);
+  engine::Routine SkinProgressAnimation(int startPercent);
+  void EndPanel();
+  void StopNeedle();
+
+  bool paid_ = false;  // the base reward or the ad reward was paid
 };
 
 }  // namespace game

@@ -62,8 +62,6 @@ struct LoaderWorld {
     go.AddComponent<GameManager>().currentModeGame = eModeGame::None;
     world->DontDestroyOnLoad(go);
     auto& user = UserConfig::Instance();
-    user = UserConfig();
-    user.Attach(*shell.settings);
     user.SetLevelPlay(1);
     user.SetLevelRacing(1);
   }

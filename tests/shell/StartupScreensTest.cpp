@@ -101,7 +101,6 @@ TEST(StartupScreensTest, ComingSoonSkipsTheEntryButNeverPastTheLastOne) {
   panel.continueButton = engine::Ref<engine::Button>(&button);
   w.world->StepHeadless();
   auto& user = UserConfig::Instance();
-  user = UserConfig();  // the process-wide store, on this test's settings
   user.Attach(*w.settings);
   user.SetLevelPlay(1);
   user.SetLevelPlayUnlocked(1);

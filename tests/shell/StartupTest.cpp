@@ -99,7 +99,9 @@ TEST(StartupTest, SplashSendsItsStepsAndLoadsTheModeScene) {
 TEST(StartupTest, AnAppOpenAdSkipsStepsThreeAndFourAndTheOffer) {
   StartupWorld s;
   bool offerAsked = false;
-  SplashSceneManager::showMoreGamesOffer = [&](bool, std::function<void()>) { offerAsked = true; };
+  SplashSceneManager::showMoreGamesOffer() = [&](bool, std::function<void()>) {
+    offerAsked = true;
+  };
   s.links().appOpenAdShown = [] { return true; };
   s.Shell();
   s.world->CreateGameObject("Splash").AddComponent<SplashSceneManager>();
@@ -108,7 +110,6 @@ TEST(StartupTest, AnAppOpenAdSkipsStepsThreeAndFourAndTheOffer) {
             (std::vector<std::string>{"load_step_1", "load_step_2", "load_scene_start"}))
       << "no 1-second wait either";
   EXPECT_FALSE(offerAsked);
-  SplashSceneManager::showMoreGamesOffer = nullptr;
 }
 
 TEST(StartupTest, NoInternetShowsThePanelUntilRetrySucceeds) {

@@ -152,7 +152,7 @@ TEST(TrackingTest, AdKeyAndPushTokenStayOutOfLogsAndAnalytics) {
     api.ShowReward([](bool) {}, AnalyticID::RewardPlaceID::Revive);
     f.shell.world->BroadcastApplicationPause(true);
     EXPECT_TRUE(f.ads->HasAppKey(adKey)) << "the key reached the network";
-    EXPECT_EQ(API::MessagingToken(), pushToken) << "the token reached the facade";
+    EXPECT_EQ(api.MessagingToken(), pushToken) << "the token reached the facade";
     f.shell.world.reset();
   }
   std::ostringstream logged;

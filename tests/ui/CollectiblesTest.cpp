@@ -50,10 +50,7 @@ struct ItemWorld {
     for (const char* e : {EventVariables::KeyCollected, EventVariables::DiamondCollected})
       bus.Subscribe(e, [this, e](const std::any&) { events.push_back(e); });
     world->CreateGameObject("GameManager").AddComponent<GameManager>();
-    auto& user = UserConfig::Instance();
-    user = UserConfig();
-    user.Attach(*settings);
-    user.SetLevelPlay(7);
+    UserConfig::Instance().SetLevelPlay(7);
     pickupLayer = world->layers().NameToLayer("Pickup");
   }
 

@@ -204,17 +204,22 @@ Shape ToShape(const Attachment& a) {
 }  // namespace
 
 void SkeletonAnimation::Draw(Renderer& renderer) {
-  if (!skeleton_ || color.a <= 0.001f) return;
-  const SortKey key = Key(renderer);
-  const BoneMatrix toWorld = SkeletonToWorld();
+  if (drawnByCanvas) return;
+  DrawSkeleton(renderer, SkeletonToWorld(), Key(renderer), Color::White());
+}
+
+void SkeletonAnimation::DrawSkeleton(Renderer& renderer, const BoneMatrix& toSpace, SortKey key,
+                                     Color multiply) const {
+  Color look = color * multiply;
+  if (!skeleton_ || look.a <= 0.001f) return;
   const auto& bones = skeleton_->bones();
   for (const Slot& slot : skeleton_->slots()) {
     const Attachment* a = slot.attachment;
     if (!a) continue;
-    Color tint = slot.color * color;
+    Color tint = slot.color * look;
     if (tint.a <= 0.001f) continue;
     BoneMatrix bm =
-        toWorld * bones[slot.data->bone].world * BoneMatrix::TRS(a->offset, a->rotation, {1, 1});
+        toSpace * bones[slot.data->bone].world * BoneMatrix::TRS(a->offset, a->rotation, {1, 1});
     Affine2D m{bm.a, bm.b, bm.c, bm.d, bm.tx, bm.ty};
     switch (a->shape) {
       case AttachmentShape::Sprite:

@@ -99,8 +99,14 @@ class SkeletonAnimation : public Drawable {
 
   // Called by the animation service at the animator step.
   void Advance(float dt);
-  // Draws every slot's attachment in slot order.
+  // Draws every slot's attachment in slot order (in the world; a skeleton shown on a canvas
+  // is drawn by its SkeletonGraphic instead).
   void Draw(Renderer& renderer) override;
+  // Draws the skeleton through `toSpace` (skeleton space to the key's space) with the colour
+  // multiplied by `tint`.
+  void DrawSkeleton(Renderer& renderer, const BoneMatrix& toSpace, SortKey key, Color tint) const;
+  // Set by a SkeletonGraphic on the same object: the canvas draws this skeleton.
+  bool drawnByCanvas = false;
 
  private:
   std::unique_ptr<Skeleton> skeleton_;

@@ -14,6 +14,18 @@ void Component::OnCollisionEnter2D(const Collision2D&) { contactDeaf_ |= kCollis
 void Component::OnCollisionStay2D(const Collision2D&) { contactDeaf_ |= kCollisionStay; }
 void Component::OnCollisionExit2D(const Collision2D&) { contactDeaf_ |= kCollisionExit; }
 
+void Component::DeliverAwake() {
+  awoken_ = true;
+  if (auto* singleton = dynamic_cast<WorldSingletonBase*>(this)) world().ClaimSingleton(*singleton);
+  Awake();
+}
+
+void Component::DeliverOnDestroy() {
+  OnDestroy();
+  if (auto* singleton = dynamic_cast<WorldSingletonBase*>(this))
+    world().ReleaseSingleton(*singleton);
+}
+
 World& Component::world() const { return owner_->world(); }
 const Time& Component::time() const { return owner_->world().time(); }
 
@@ -25,11 +37,9 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!owner_ || !owner_->registered_ || !owner_->activeInHierarchy() || destroying_) return;
+  WorldScope scope(world());
   if (enabled && !enableDelivered_) {
-    if (!awoken_) {
-      awoken_ = true;
-      Awake();
-    }
+    if (!awoken_) DeliverAwake();
     enableDelivered_ = true;
     OnEnable();
     world().QueueStart(*this);

@@ -114,6 +114,11 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
 
+  // Awake and OnDestroy as the world delivers them; a world singleton becomes its world's
+  // instance just before its Awake and stops being it just after its OnDestroy.
+  void DeliverAwake();
+  void DeliverOnDestroy();
+
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

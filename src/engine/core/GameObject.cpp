@@ -27,7 +27,9 @@ void GameObject::SetLayer(int layer) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (registered_) RefreshActive();
+  if (!registered_) return;
+  WorldScope scope(world_);
+  RefreshActive();
 }
 
 void GameObject::OnParentChanged() {
@@ -52,10 +54,7 @@ void GameObject::RefreshActive() {
       Component& c = *components_[i];
       if (c.destroying_) continue;
       if (should) {
-        if (!c.awoken_) {
-          c.awoken_ = true;
-          c.Awake();
-        }
+        if (!c.awoken_) c.DeliverAwake();
         if (c.enabled_ && !c.enableDelivered_ && activeInHierarchy_) {
           c.enableDelivered_ = true;
           c.OnEnable();
@@ -84,8 +83,8 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   NoteContactListener(c);
   world_.AssignId(c);
   if (registered_ && activeInHierarchy_) {
-    c.awoken_ = true;
-    c.Awake();
+    WorldScope scope(world_);
+    c.DeliverAwake();
     if (c.enabled_ && !c.destroying_ && activeInHierarchy_ && !c.enableDelivered_) {
       c.enableDelivered_ = true;
       c.OnEnable();
@@ -117,7 +116,7 @@ void GameObject::RemoveDestroyedComponents() {
       c.enableDelivered_ = false;
       c.OnDisable();
     }
-    if (c.awoken_) c.OnDestroy();
+    if (c.awoken_) c.DeliverOnDestroy();
     c.StopAllRoutines();
     c.CancelInvoke();
     c.ExpireLifetime();

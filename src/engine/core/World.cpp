@@ -26,22 +26,56 @@ World::World(WorldOptions options)
   }
   RegisterCoreComponents(registry_);
   scenes_ = std::make_unique<SceneManager>(*this);
+  detail::NoteWorldCreated(*this);
 }
 
 World::~World() {
-  // Objects go first, with their OnDisable/OnDestroy (singletons clear their instance there),
-  // while the services they may call are still installed.
+  WorldScope scope(*this);
+  // Objects go first, with their OnDisable/OnDestroy (singletons stop being the instance
+  // there), while the services they may call are still installed; then the installed
+  // services, then the plain per-world objects.
   scheduler_.StopEverything();
   for (auto& go : objects_)
     if (!go->destroying_) MarkForDestroy(*go);
   FlushDestroys();
   objects_.clear();
   systems_.clear();
+  while (!ownedServices_.empty()) ownedServices_.pop_back();
+  services_.clear();
+  detail::NoteWorldDestroyed(*this);
+}
+
+// ---------------------------------------------------------------- singletons
+
+void World::ClaimSingleton(WorldSingletonBase& s) {
+  // Claimed in another world before (a singleton moved between worlds): leave that one first.
+  if (s.claimedIn_ && s.claimedIn_ != this) s.claimedIn_->ReleaseSingleton(s);
+  s.claimedSlot_ = s.singletonSlot();
+  s.claimedSelf_ = s.singletonSelf();
+  if (singletons_.size() <= s.claimedSlot_) singletons_.resize(s.claimedSlot_ + 1, nullptr);
+  singletons_[s.claimedSlot_] = s.claimedSelf_;
+  s.claimedIn_ = this;
+}
+
+void World::ReleaseSingleton(WorldSingletonBase& s) {
+  if (s.claimedIn_ != this) return;
+  if (singletons_[s.claimedSlot_] == s.claimedSelf_) singletons_[s.claimedSlot_] = nullptr;
+  s.claimedIn_ = nullptr;
+}
+
+void* World::ServiceAt(size_t slot, detail::ServicePtr (*make)()) {
+  if (services_.size() <= slot) services_.resize(slot + 1, nullptr);
+  if (!services_[slot]) {
+    ownedServices_.push_back(make());
+    services_[slot] = ownedServices_.back().get();
+  }
+  return services_[slot];
 }
 
 // ---------------------------------------------------------------- frame loop
 
 void World::Step(double realSeconds) {
+  WorldScope scope(*this);
   // Services may be installed while the loop runs (the tween service on first use, from a
   // skeleton callback), so every pass over them goes by index.
   auto eachSystem = [this](auto&& fn) {
@@ -105,10 +139,12 @@ void World::RunFor(double seconds) {
 void World::SetPaused(bool paused) { paused_ = paused; }
 
 void World::BroadcastApplicationFocus(bool focused) {
+  WorldScope scope(*this);
   ForEachActiveComponent([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void World::BroadcastApplicationPause(bool pausedNow) {
+  WorldScope scope(*this);
   ForEachActiveComponent([pausedNow](Component& c) { c.OnApplicationPause(pausedNow); });
 }
 
@@ -157,6 +193,7 @@ std::unique_ptr<GameObject> World::NewDetachedObject(std::string name) {
 }
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
+  WorldScope scope(*this);
   std::vector<std::unique_ptr<GameObject>> one;
   one.push_back(NewDetachedObject(std::move(name)));
   GameObject& go = *one.back();
@@ -166,6 +203,7 @@ GameObject& World::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void World::Adopt(std::vector<std::unique_ptr<GameObject>> built, GameObject& root) {
+  WorldScope scope(*this);
   for (auto& go : built) {
     go->registered_ = true;
     go->worldIndex_ = objects_.size();
@@ -175,6 +213,7 @@ void World::Adopt(std::vector<std::unique_ptr<GameObject>> built, GameObject& ro
 }
 
 GameObject* World::Instantiate(std::string_view resourcePath, Transform* parent) {
+  WorldScope scope(*this);
   auto r = resources_->Instantiate(resourcePath, parent);
   if (!r) {
     Debug::LogError(r.error().Describe());
@@ -267,7 +306,7 @@ void World::DestroyMarked() {
       }
       if (c.awoken_ && !c.destroying_) {
         c.destroying_ = true;
-        c.OnDestroy();
+        c.DeliverOnDestroy();
       }
       c.destroying_ = true;
       c.StopAllRoutines();

@@ -1,7 +1,8 @@
 #pragma once
 // One running game: its objects, clocks, random numbers, installed services, templates and
 // scenes, and the frame loop that drives them (FrameLoop.h states the order).
-// Tests create as many worlds as they like; nothing here is global.
+// Tests create as many worlds as they like; nothing here is global: the objects the game reaches
+// by type (WorldSingleton.h) are kept per world too.
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace engine {
 
@@ -97,10 +99,12 @@ class World {
   // ---- services ----
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
+    WorldScope scope(*this);
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
     systemIndex_[std::type_index(typeid(T))] = s.get();
     systems_.push_back(std::move(s));
+    if constexpr (std::is_base_of_v<WorldSingletonBase, T>) ClaimSingleton(ref);
     return ref;
   }
   template <class T>
@@ -109,6 +113,16 @@ class World {
     return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
   }
   const std::vector<std::unique_ptr<Subsystem>>& systems() const { return systems_; }
+
+  // ---- per-world singletons and services (WorldSingleton.h) ----
+  // Makes `s` this world's instance of its type; ReleaseSingleton undoes it if it still is.
+  void ClaimSingleton(WorldSingletonBase& s);
+  void ReleaseSingleton(WorldSingletonBase& s);
+  void* SingletonAt(size_t slot) const {
+    return slot < singletons_.size() ? singletons_[slot] : nullptr;
+  }
+  // The service in `slot`, made by `make` on first use and deleted with the world.
+  void* ServiceAt(size_t slot, detail::ServicePtr (*make)());
 
   // ---- used by GameObject, Component, Resources and SceneManager ----
   // A new object not yet in the world (templates build whole trees before waking them).
@@ -139,6 +153,9 @@ class World {
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<Subsystem>> systems_;
   std::unordered_map<std::type_index, Subsystem*> systemIndex_;
+  std::vector<void*> singletons_;                  // by WorldSingleton slot
+  std::vector<void*> services_;                    // by WorldService slot
+  std::vector<detail::ServicePtr> ownedServices_;  // in the order they were made
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Ref<Component>> pendingStart_;

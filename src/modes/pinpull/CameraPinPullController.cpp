@@ -18,12 +18,7 @@ CameraPinPullController::CameraPinPullController() = default;
 CameraPinPullController::~CameraPinPullController() = default;
 
 void CameraPinPullController::Awake() {
-  instance_ = this;
   if (auto* cam = camera()) startingZoom = cam->orthographicSize;
-}
-
-void CameraPinPullController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 engine::Camera* CameraPinPullController::camera() const {

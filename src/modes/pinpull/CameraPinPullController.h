@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace engine {
 class Camera;
@@ -18,10 +19,9 @@ namespace game::pinpull {
 class FollowRig;
 class FollowCameraRig;
 
-class CameraPinPullController : public engine::Component {
+class CameraPinPullController : public engine::Component,
+                                public engine::WorldSingleton<CameraPinPullController> {
  public:
-  static CameraPinPullController* Instance() { return instance_; }
-
   engine::Ref<engine::Camera> mainCam;           // the scene camera; the own object's when unset
   engine::Ref<engine::GameObject> followCamera;  // object carrying the follow camera
   engine::Ref<engine::Transform> playerFake;
@@ -37,7 +37,6 @@ class CameraPinPullController : public engine::Component {
   CameraPinPullController();
   ~CameraPinPullController() override;
   void Awake() override;
-  void OnDestroy() override;
 
   void SetFollowPlayer(engine::Transform* player);
   void ControlFollowPlayer(bool value, float time);
@@ -61,7 +60,6 @@ class CameraPinPullController : public engine::Component {
   void KillCameraTweens();
 
   mutable std::unique_ptr<FollowCameraRig> rig_;
-  static inline CameraPinPullController* instance_ = nullptr;
 };
 
 }  // namespace game::pinpull

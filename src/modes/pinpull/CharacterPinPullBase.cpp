@@ -150,8 +150,8 @@ void CharacterPinPullBase::OnCoinAnimationComplete() {
   if (haveCoin) return;  // the celebration completes once; a looping pose does not repeat it
   haveCoin = true;
   Idle();
-  if (ChestIngamePinPullController::justOpen) {
-    ChestIngamePinPullController::justOpen = false;
+  if (ChestIngamePinPullController::Instance().justOpen) {
+    ChestIngamePinPullController::Instance().justOpen = false;
     if (auto* s = Services(world()); s && s->showChest) s->showChest();
   } else if (auto* level = LevelPinPullManager::Instance()) {
     level->CheckLevelType(LevelPinPullType::Coin);

@@ -19,7 +19,6 @@
 namespace game::pinpull {
 
 void GamePinPullManager::Awake() {
-  instance_ = this;
   if (!IsPlaying) {
     WaitingSpawnLevel = true;
     IsIntro = true;
@@ -35,10 +34,6 @@ void GamePinPullManager::Start() {
     s->playMusic(static_cast<int>(eModeGame::PullThePin));
   else if (auto* audio = AudioManager::Instance())
     audio->PLayMusicIngame(static_cast<int>(eModeGame::PullThePin));
-}
-
-void GamePinPullManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void GamePinPullManager::InitLevel() {

@@ -3,13 +3,13 @@
 // that advance the stored progress and open the next screen. One per game-play scene.
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game::pinpull {
 
-class GamePinPullManager : public engine::Component {
+class GamePinPullManager : public engine::Component,
+                           public engine::WorldSingleton<GamePinPullManager> {
  public:
-  static GamePinPullManager* Instance() { return instance_; }
-
   bool IsWin = false;  // cleared at level start; nothing in this mode sets it
   bool IsLose = false;
   bool IsPlaying = false;
@@ -26,7 +26,6 @@ class GamePinPullManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // A freshly instantiated level is in LevelPinPullManager::levelSpawn: start it over.
   void InitLevel();
@@ -49,7 +48,6 @@ class GamePinPullManager : public engine::Component {
   static void Reflect(B&) {}
 
  private:
-  static inline GamePinPullManager* instance_ = nullptr;
 };
 
 }  // namespace game::pinpull

@@ -15,12 +15,6 @@ bool CanCheck() {
 }
 }  // namespace
 
-void LevelPinPullManager::Awake() { instance_ = this; }
-
-void LevelPinPullManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void LevelPinPullManager::SpawnLevel(int id) {
   (void)id;  // the level is already placed in levelSpawn by the loader
   StopRoutine("WaitLevelSpawn");

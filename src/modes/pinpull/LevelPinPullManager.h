@@ -5,16 +5,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 #include "modes/pinpull/PinPullTypes.h"
 
 namespace game::pinpull {
 
 class CharacterPinPullBase;
 
-class LevelPinPullManager : public engine::Component {
+class LevelPinPullManager : public engine::Component,
+                            public engine::WorldSingleton<LevelPinPullManager> {
  public:
-  static LevelPinPullManager* Instance() { return instance_; }
-
   engine::Ref<CharacterPinPullBase> charBase;
   int totalCoinOfLevel = 0;
   int totalStickBarrie = 0;
@@ -30,9 +30,6 @@ class LevelPinPullManager : public engine::Component {
 
   // How long the spawn bookkeeping waits before the level counts as spawned.
   static constexpr float kSpawnSettle = 0.1f;
-
-  void Awake() override;
-  void OnDestroy() override;
 
   void SpawnLevel(int id);
   void ApartTotalStickBarrie();
@@ -57,8 +54,6 @@ class LevelPinPullManager : public engine::Component {
   engine::Routine WaitAllStickBarrieMoveCharacter();
   engine::Routine WaitEnemyTargetMoveCharacter();
   engine::Routine WaitAllStickBarrieCharacterWin();
-
-  static inline LevelPinPullManager* instance_ = nullptr;
 };
 
 }  // namespace game::pinpull

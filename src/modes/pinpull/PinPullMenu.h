@@ -1,19 +1,22 @@
 #pragma once
-// The pull-the-pin mode's own screen, opened when the game-play scene starts.
+// The pull-the-pin mode's in-game screen ("MainUI/PinPullMenu"): the shared in-game menu,
+// whose reward chest pauses the level while it shows and then checks the level's coin goal.
 
-#include "shell/BaseUIMenu.h"
+#include "ui/IngameMenu.h"
 
 namespace game::pinpull {
 
-class PinPullMenu : public BaseUIMenu {
+class PinPullMenu : public IngameMenu {
  public:
-  void Init(const Params& params) override { BaseUIMenu::Init(params); }
   // The close action.
   void Close() { Pop(); }
 
+  void OnChestShown() override;
+  void OnChestClosed() override;
+
   template <class B>
   static void Reflect(B& b) {
-    BaseUIMenu::Reflect(b);
+    IngameMenu::Reflect(b);
   }
 };
 

@@ -118,7 +118,7 @@ TEST_F(HeroTest, CoinBagCelebrationEndsWithTheGoalOrTheChestReward) {
     h.CollectCoin();
     EXPECT_FALSE(h.canCollect) << "nothing before the bag was touched";
     h.doneMission = true;
-    ChestIngamePinPullController::justOpen = chest;
+    ChestIngamePinPullController::Instance().justOpen = chest;
     h.CollectCoin();
     h.CollectCoin();
     EXPECT_FALSE(h.CanMove());
@@ -132,7 +132,7 @@ TEST_F(HeroTest, CoinBagCelebrationEndsWithTheGoalOrTheChestReward) {
     EXPECT_TRUE(h.autoCollectCoin);
     EXPECT_TRUE(h.getCoinRange->activeSelf());
     EXPECT_EQ(fresh.rec.chestShown, chest ? 1 : 0);
-    EXPECT_FALSE(ChestIngamePinPullController::justOpen);
+    EXPECT_FALSE(ChestIngamePinPullController::Instance().justOpen);
     fresh.Run(0.6);
     EXPECT_EQ(h.CanMove(), !chest) << "the Coin goal releases him toward the exit";
     auto& sounds = fresh.rec.sounds;

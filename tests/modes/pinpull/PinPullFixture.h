@@ -86,7 +86,7 @@ struct PinPullWorld {
     s.haptic = [this](int h) { rec.haptics.push_back(h); };
     s.showChest = [this] { ++rec.chestShown; };
 
-    // A fresh progress store state: the process-wide one is shared by every test.
+    // The progress this world starts with (the store is the world's own).
     auto& user = game::UserConfig::Instance();
     user.SetBestLevelPlay(1);
     user.SetLevelPlay(1);
