@@ -14,12 +14,7 @@ engine::Camera* CameraOf(const engine::FollowCamera* follow) {
 }  // namespace
 
 void CameraManager::Awake() {
-  instance_ = this;
   if (!virtualCam) virtualCam = gameObject().GetComponent<engine::FollowCamera>();
-}
-
-void CameraManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 float CameraManager::ScreenRatioFactor(engine::Vec2 screenSize) {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WorldSingleton.h"
 #include "engine/kit/FollowCamera.h"
 
 namespace game {
@@ -22,10 +23,8 @@ struct BrevikCameraProvider {
   std::function<std::optional<float>(int idRoom)> roomPosY;
 };
 
-class CameraManager : public engine::Component {
+class CameraManager : public engine::Component, public engine::WorldSingleton<CameraManager> {
  public:
-  static CameraManager* Instance() { return instance_; }
-
   // The authored view is 9:16 portrait.
   static constexpr float kAuthoredAspect = 1.7777778f;
   // Framing while the followed prisoner runs right (held left of centre), and left.
@@ -40,7 +39,6 @@ class CameraManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // How much the orthographic size grows on a screen of this size (1 from 9:16 on wider).
   static float ScreenRatioFactor(engine::Vec2 screenSize);
@@ -66,7 +64,6 @@ class CameraManager : public engine::Component {
   }
 
  private:
-  static inline CameraManager* instance_ = nullptr;
 };
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+#include "engine/events/EventBus.h"
+#include "shell/EventVariables.h"
+#include "shell/LoadLevel.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
@@ -11,6 +15,16 @@ namespace game {
 void ComingSoonPanel::Start() {
   if (auto* b = continueButton.Get())
     b->onClick.AddListener([this] { PressedContinueBtn(); }, *this);
+  // A level of the mode was placed after all (the scene's loader raises "LoadLevel" once it
+  // is): the mode is there, so the panel steps aside.
+  if (auto* loader = LoadLevel::Instance(); loader && loader->currentLevel) {
+    gameObject().SetActive(false);
+    return;
+  }
+  if (auto* bus = world().Get<engine::EventBus>())
+    bus->Subscribe(
+        EventVariables::LoadLevel, [this](const std::any&) { gameObject().SetActive(false); },
+        LifetimeToken());
 }
 
 void ComingSoonPanel::PressedContinueBtn() {

@@ -1,7 +1,8 @@
 #pragma once
 // Stands in a mode scene whose mode is not in the game yet: it says so, and its button moves
 // the player on. In a level mode the button skips the campaign entry (the player would
-// otherwise be stuck on it); on the city map it goes back to the current level.
+// otherwise be stuck on it); on the city map it goes back to the current level. It steps
+// aside as soon as a level of the mode is placed in its scene.
 
 #include "engine/canvas/Button.h"
 #include "engine/core/Component.h"

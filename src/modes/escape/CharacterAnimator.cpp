@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "modes/escape/TunnelixManager.h"
+#include "shell/Actor.h"
 #include "shell/UserConfig.h"
 
 namespace game::escape {
@@ -106,7 +107,11 @@ void CharacterAnimator::AddSkin() {
 void CharacterAnimator::SetFacingDirection(bool right, bool isForce) {
   if (!isForce && right == currentFacing) return;
   currentFacing = right;
-  if (auto* skeleton = skeletonAnimation()) skeleton->flipX = right;
+  // A prisoner mirrors through the shared actor base; a bare animator flips its skeleton.
+  if (auto* actor = gameObject().GetComponent<Actor>())
+    actor->Face(right);
+  else if (auto* skeleton = skeletonAnimation())
+    skeleton->flipX = right;
 }
 
 }  // namespace game::escape

@@ -15,7 +15,7 @@ bool CircleCastChecker::IsObstacled() {
   auto* physics = engine::PhysicsWorld::Of(world());
   auto* manager = TunnelixManager::Instance();
   if (!physics || !manager) return false;
-  const auto& shared = ProbeLengths::Of(world());
+  const auto& shared = ProbeLengths::Instance();
   auto hit =
       physics->CircleCast(transform().position(), shared.circleRadius, DirectionVector(direction),
                           shared.circleLength, manager->obstacleMask());

@@ -35,7 +35,7 @@ bool LevelController::CheckReferences(std::string& field, std::string& message) 
 }
 
 void LevelController::Awake() {
-  ProbeLengths::Of(world()).ResetForLevel();
+  ProbeLengths::Instance().ResetForLevel();
   if (auto* manager = TunnelixManager::Instance()) manager->SetTypeAnim();
 }
 

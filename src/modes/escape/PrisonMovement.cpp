@@ -103,11 +103,12 @@ bool PrisonMovement::CheckReferences(std::string& field, std::string& message) c
 }
 
 void PrisonMovement::Start() {
+  Begin(true);
   rb_ = gameObject().GetComponent<engine::Rigidbody2D>();
   cc_ = gameObject().GetComponent<engine::CapsuleCollider2D>();
   audioSourcePrison_ = gameObject().GetComponent<engine::AudioSource>();
   if (auto* cc = cc_.Get()) capsuleColliderSize = cc->size;
-  auto& shared = ProbeLengths::Of(world());
+  auto& shared = ProbeLengths::Instance();
   shared.raycastLength = capsuleColliderSize.x / 2;
   shared.circleLength = capsuleColliderSize.x / 2;
   for (auto& probe : raycastCheckers)
@@ -160,7 +161,7 @@ void PrisonMovement::Flip(bool left) {
 }
 
 void PrisonMovement::FixedUpdate() {
-  if (dead_ || boarding_) return;
+  if (IsDead() || boarding_) return;
   CheckGround();
   if (isClimpUp || isCarrying || isInWindZone || !isAllowRun || directionInput == 0) return;
   isObstacleBlocked = false;
@@ -312,7 +313,7 @@ engine::Routine PrisonMovement::AllowRunAfter(float seconds) {
 // ---------------------------------------------------------------- contacts
 
 void PrisonMovement::OnTriggerEnter2D(engine::Collider2D& other) {
-  if (dead_ || boarding_) return;
+  if (IsDead() || boarding_) return;
   if (other.gameObject().CompareTag("Larva")) {
     auto* lava = Find<LarvaUnit>(other);
     if (!lava || !lava->isStone) {
@@ -334,7 +335,7 @@ void PrisonMovement::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void PrisonMovement::OnTriggerStay2D(engine::Collider2D& other) {
-  if (dead_ || boarding_) return;
+  if (IsDead() || boarding_) return;
   if (other.gameObject().CompareTag("Gas") && !isProtected) {
     Die();
     return;
@@ -365,7 +366,7 @@ void PrisonMovement::OnTriggerExit2D(engine::Collider2D& other) {
 }
 
 void PrisonMovement::OnCollisionEnter2D(const engine::Collision2D& collision) {
-  if (dead_ || boarding_ || !collision.collider) return;
+  if (IsDead() || boarding_ || !collision.collider) return;
   engine::Collider2D& other = *collision.collider;
   if (auto* prisoner = Find<PrisonMovement>(other)) {
     Rescue(*prisoner);
@@ -403,6 +404,9 @@ void PrisonMovement::Rescue(PrisonMovement& captive) {
     if (auto* p = probe.Get()) p->Flip(left);
   for (auto& probe : captive.circleCastCheckers)
     if (auto* p = probe.Get()) p->Flip(left);
+  // Both stand still for the wait (a frictionless run would slide on into the captive).
+  SetVelocity({0, GetVelocity().y});
+  captive.SetVelocity({0, captive.GetVelocity().y});
   isAllowRun = false;
   Request(eTypeMovement::Rescue);
 }
@@ -465,7 +469,9 @@ void PrisonMovement::LeaveWater() {
 }
 
 void PrisonMovement::ClimpUp(Ladder& ladder) {
-  if (isClimpUp) return;
+  // Already at the top (the climb's end re-enters the physics and touches the ladder anew).
+  constexpr float kAtTop = 0.05f;
+  if (isClimpUp || std::abs(transform().position().y - ladder.finishPositionY) < kAtTop) return;
   if (isSwimming) LeaveWater();
   isClimpUp = true;
   Request(eTypeMovement::Climb);
@@ -519,18 +525,31 @@ void PrisonMovement::ResumeMove() {
 
 // ---------------------------------------------------------------- the end of a prisoner
 
+const std::vector<std::string>& PrisonMovement::DeathCauses() const {
+  static const std::vector<std::string> causes{"Normal"};
+  return causes;
+}
+
+void PrisonMovement::SpawnDeathEffect(engine::PoolKind kind, engine::Vec2 at, float scale,
+                                      float seconds) {
+  auto& pools = engine::PoolingManager::Of(world());
+  if (engine::GameObject* effect = pools.GetObject(kind, at)) {
+    effect->transform().SetLocalScale({scale, scale});
+    pools.DisableObject(*effect, seconds);
+  }
+}
+
 void PrisonMovement::Die() {
-  if (dead_ || boarding_) return;
-  dead_ = true;
+  if (boarding_ || !BeginDeath()) return;
   SpawnEffect(world(), dieVFX, transform().position());
   if (auto* manager = TunnelixManager::Instance()) manager->RemoveCharacter(&transform(), true);
   Emit(world(), EventVariables::ResetTargetCamera);
-  Shot("PlayerEscapeDie", false);
+  PlayDeath("Normal");
   gameObject().Destroy();
 }
 
 void PrisonMovement::ClimbCar() {
-  if (boarding_ || dead_) return;
+  if (boarding_ || IsDead()) return;
   boarding_ = true;
   StartRoutine("ClimbCar", Board());
 }

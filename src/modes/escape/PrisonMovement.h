@@ -5,15 +5,15 @@
 // hazards. Nobody steers it; the player only clears its way. A captive (directionInput -2)
 // waits where it stands until a running prisoner touches it.
 //
-// Facing, animation requests and death are kept in their own small functions (Flip, Request,
-// Die) so they can move onto the shared actor base as a block.
+// It is an Actor: the shared base gives it its alive/dead state (a death happens once), its
+// facing (the mirrored skeleton) and its death from the table in data/Characters/Deaths;
+// its movement rules are its own.
 
 #include <string>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
@@ -25,12 +25,14 @@
 #include "modes/escape/CircleCastChecker.h"
 #include "modes/escape/RaycastChecker.h"
 #include "modes/escape/eTypeMovement.h"
+#include "shell/Actor.h"
+#include "shell/CharacterAnimationController.h"
 
 namespace game::escape {
 
 class Ladder;
 
-class PrisonMovement : public engine::Component {
+class PrisonMovement : public Actor {
  public:
   // The value of directionInput that marks a captive.
   static constexpr float kCaptive = -2;
@@ -126,7 +128,7 @@ class PrisonMovement : public engine::Component {
   void ClimbCar();
 
   bool IsCaptive() const { return directionInput == kCaptive; }
-  bool dead() const { return dead_; }
+  bool dead() const { return IsDead(); }
   bool boarding() const { return boarding_; }
   // How many stop-and-wait pauses it has begun (the level checker and tests read it).
   int waitsStarted() const { return waitsStarted_; }
@@ -135,6 +137,7 @@ class PrisonMovement : public engine::Component {
 
   template <class B>
   static void Reflect(B& b) {
+    Actor::ReflectActor(b);
     b.Field("movementSpeed", &PrisonMovement::movementSpeed);
     b.Field("groundCheckRadius", &PrisonMovement::groundCheckRadius);
     b.Field("jumpForce", &PrisonMovement::jumpForce);
@@ -164,6 +167,12 @@ class PrisonMovement : public engine::Component {
     });
   }
 
+ protected:
+  const std::vector<std::string>& DeathCauses() const override;
+  void PlaySound(const std::string& name) override { Shot(name, false); }
+  void SpawnDeathEffect(engine::PoolKind kind, engine::Vec2 at, float scale,
+                        float seconds) override;
+
  private:
   void Flip(bool left);
   void Request(eTypeMovement state);
@@ -185,7 +194,6 @@ class PrisonMovement : public engine::Component {
   engine::Ref<engine::CapsuleCollider2D> cc_;
   engine::Ref<engine::AudioSource> audioSourcePrison_;
   engine::Ref<CharacterAnimator> characterAnimator_;
-  bool dead_ = false;
   bool boarding_ = false;
   int waitsStarted_ = 0;
 };

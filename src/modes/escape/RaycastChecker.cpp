@@ -14,7 +14,7 @@
 
 namespace game::escape {
 
-void RaycastChecker::Awake() { offsetX += ProbeLengths::Of(world()).raycastLength; }
+void RaycastChecker::Awake() { offsetX += ProbeLengths::Instance().raycastLength; }
 
 engine::Vec2 RaycastChecker::RayStart() const {
   return transform().position() + transform().right() * offsetX;

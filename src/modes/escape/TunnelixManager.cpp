@@ -31,15 +31,10 @@ void Emit(engine::World& world, const char* name) {
 }  // namespace
 
 void TunnelixManager::Awake() {
-  instance_ = this;
   authoredDirection_ = currentTriggerMovement;
   obstacleMask_ = MaskOf(obstacleLayer, "obstacleLayer");
   characterMask_ = MaskOf(characterLayer, "characterLayer");
   jumpCheckMask_ = MaskOf(jumpCheckLayer, "jumpCheckLayer");
-}
-
-void TunnelixManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
 }
 
 engine::LayerMask TunnelixManager::MaskOf(const std::vector<std::string>& names,

@@ -13,15 +13,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldSingleton.h"
 #include "engine/render/ParticleSystem.h"
 #include "modes/escape/eDirection.h"
 
 namespace game::escape {
 
-class TunnelixManager : public engine::Component {
+class TunnelixManager : public engine::Component, public engine::WorldSingleton<TunnelixManager> {
  public:
-  static TunnelixManager* Instance() { return instance_; }
-
   // The victory routine's beats and the pause before the lose popup (game seconds).
   static constexpr float kConfettiDelay = 0.5f;
   static constexpr float kHornDelay = 0.4f;
@@ -43,7 +42,6 @@ class TunnelixManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   void SetTypeAnim();
   // A new level: nobody in play, no end reached yet, travel direction as authored.
@@ -83,7 +81,6 @@ class TunnelixManager : public engine::Component {
   engine::LayerMask obstacleMask_ = 0;
   engine::LayerMask characterMask_ = 0;
   engine::LayerMask jumpCheckMask_ = 0;
-  static inline TunnelixManager* instance_ = nullptr;
 };
 
 }  // namespace game::escape

@@ -39,6 +39,7 @@
 #include "shell/PlatformAccess.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/ShellComponents.h"
+#include "shell/ShellPlatformComponents.h"
 #include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
@@ -73,6 +74,7 @@ struct EscapeWorld {
     world = std::make_unique<engine::World>(options);
     auto& r = world->registry();
     game::RegisterShellComponents(r);
+    game::RegisterShellPlatformComponents(r);
     engine::RegisterPhysicsComponents(r);
     engine::RegisterRenderComponents(r);
     engine::RegisterAnimComponents(r);

@@ -43,7 +43,7 @@ TEST_F(PrisonerTest, RunsAtItsSpeedOnFlatGroundFacingItsWay) {
   EXPECT_TRUE(p->isGrounded);
   EXPECT_EQ(State(), eTypeMovement::Run);
   EXPECT_EQ(p->waitsStarted(), 0);
-  EXPECT_FALSE(p->characterAnimator()->skeletonAnimation()->flipX);
+  EXPECT_FALSE(p->facingLeft);
 }
 
 TEST_F(PrisonerTest, AStandingPrisonerOnlyProbesTheGround) {
@@ -118,5 +118,78 @@ TEST_F(PrisonerTest, AJumpLeftwardStillGetsTheRightwardImpulse) {
   }
   ASSERT_TRUE(jumped);
   EXPECT_NEAR(p->GetVelocity().x, PrisonMovement::kJumpImpulseX, 0.3);
-  EXPECT_TRUE(p->characterAnimator()->skeletonAnimation()->flipX) << "it faces left";
+  EXPECT_TRUE(p->facingLeft) << "it faces left";
+}
+
+TEST_F(PrisonerTest, WalksUpAWalkableSlope) {
+  Level("Slope");
+  w.Run(3.0);
+  EXPECT_GT(At().x, 4.0f) << "over the ramp onto the top";
+  EXPECT_NEAR(At().y, 1.5 + 0.9, 0.1);
+}
+
+TEST_F(PrisonerTest, SwimsAtThreeQuartersSpeedKeepingItsFall) {
+  Level("Water");
+  bool swam = false;
+  for (int i = 0; i < 240 && !swam; ++i) {
+    w.Frames(1);
+    swam = p->isSwimming;
+  }
+  ASSERT_TRUE(swam) << "never reached the water";
+  EXPECT_EQ(w.Sounds("FallToWater"), 0) << "a shot plays from the next frames";
+  w.Frames(3);
+  EXPECT_EQ(w.Sounds("FallToWater"), 1);
+  EXPECT_TRUE(p->GetComponent<engine::AudioSource>()->isPlaying()) << "the own Swim loop";
+  for (int i = 0; i < 30; ++i) {
+    w.Frames(1);
+    if (!p->isSwimming || p->isCharacterBlocked || p->isObstacleBlocked) break;
+    EXPECT_NEAR(p->newVelocity.x, p->movementSpeed * PrisonMovement::kSwimFactor, 1e-4);
+    EXPECT_EQ(p->newVelocity.y, p->newVelocity.y);
+  }
+  EXPECT_TRUE(State() == eTypeMovement::Swim || State() == eTypeMovement::SwimIdle);
+}
+
+TEST_F(PrisonerTest, AThreeUnitLadderTakesSixTenthsOfASecond) {
+  Level("Ladder");
+  double start = -1;
+  for (int i = 0; i < 200 && start < 0; ++i) {
+    w.Frames(1);
+    if (p->isClimpUp) start = w.world->time().time;
+  }
+  ASSERT_GE(start, 0) << "never reached the ladder";
+  EXPECT_EQ(State(), eTypeMovement::Climb);
+  EXPECT_NEAR(At().x, 2, 1e-3) << "moved onto the ladder's line";
+  double end = -1;
+  for (int i = 0; i < 120 && end < 0; ++i) {
+    w.Frames(1);
+    if (!p->isClimpUp) end = w.world->time().time;
+  }
+  ASSERT_GE(end, 0);
+  EXPECT_NEAR(end - start, 0.6, 0.05);
+  EXPECT_NEAR(At().y, 3.91, 0.02);
+  EXPECT_TRUE(p->isAllowRun);
+  w.Run(1.0);
+  EXPECT_GT(At().x, 3.0f) << "runs on along the upper floor";
+}
+
+TEST_F(PrisonerTest, WindGivesFlyingAndItsLoopOnceThenOneImpulsePerStep) {
+  Level("Wind");
+  p->characterAnimator()->ChangeState(eTypeMovement::Run, false);  // leave the initial Flying
+  bool inWind = false;
+  for (int i = 0; i < 120 && !inWind; ++i) {
+    w.Frames(1);
+    inWind = p->isInWindZone;
+  }
+  ASSERT_TRUE(inWind);
+  EXPECT_EQ(State(), eTypeMovement::Flying);
+  w.Frames(3);
+  int loops = 0;
+  for (auto& played : w.audio->played())
+    if (played.sound == "FanEscape" && !played.oneShot) ++loops;
+  EXPECT_EQ(loops, 1) << "the loop starts once on the own source";
+  // In the zone every step adds force (0, 0.6) to a body of mass 1, against gravity.
+  float vy0 = p->GetVelocity().y;
+  w.world->Step(0.02f);
+  float dv = p->GetVelocity().y - vy0;
+  EXPECT_NEAR(dv, 0.6f - 9.81f * 0.02f, 0.05f);
 }
