@@ -6,11 +6,14 @@
 #include <SDL.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/render/Renderer.h"
+#include "shell/LevelEntry.h"
+#include "shell/LoadLevel.h"
 #include "shell/RemoteConfigStore.h"
 
 namespace app {
@@ -64,19 +67,32 @@ int Application::Start() {
     engine::Debug::LogError("Cannot start: " + r.error().Describe());
     return 1;
   }
-  if (!options_.level.empty()) PlayOneLevel();
+  if (!options_.level.empty() && !PlayOneLevel()) return 1;
   return 0;
 }
 
-void Application::PlayOneLevel() {
-  // The campaign becomes that one level (twice, so the start-up's look at the unlocked entry
-  // finds it too); the start-up then opens its mode's scene and the loader places it.
+bool Application::PlayOneLevel() {
+  // The option was checked for shape (MODE-LEVEL, numbers) when it was parsed.
+  auto entry = game::LevelEntry::Parse(options_.level + "-0");
+  std::string path = entry ? game::LoadLevel::LevelPath(entry->mode, entry->level) : std::string();
+  if (path.empty()) {
+    engine::Debug::LogError("--level " + options_.level + ": mode " +
+                            std::to_string(entry ? entry->mode : 0) + " has no levels to play");
+    return false;
+  }
+  if (!world_->resources().Exists(path)) {
+    engine::Debug::LogError("--level " + options_.level + ": there is no such level (no template " +
+                            path + " under " + world_->resources().root().string() + ")");
+    return false;
+  }
+  // The campaign becomes that one level; the start-up then opens its mode's scene and the
+  // loader places it.
   auto* config = game::RemoteConfigStore::Instance();
-  if (!config) return;
-  std::string entry = options_.level + "-0";
+  if (!config) return false;
   engine::Json values;
-  values["levelConfig"]["Lv"] = engine::Json::array({entry, entry});
+  values["levelConfig"]["Lv"] = engine::Json::array({entry->ToString()});
   config->Apply(values);
+  return true;
 }
 
 void Application::RequestDueScreenshots(double nextFrameSeconds) {

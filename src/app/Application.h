@@ -28,7 +28,8 @@ class Application {
   engine::World& world() { return *world_; }
 
  private:
-  void PlayOneLevel();
+  // Makes the campaign the one level of --level; false (and a message) when it does not exist.
+  bool PlayOneLevel();
   int RunHeadless();
   int RunWindowed();
   // Asks the renderer for every screenshot due by the end of the next frame.

@@ -4,6 +4,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "shell/CampaignProgress.h"
+#include "shell/ComingSoonPanel.h"
 #include "shell/EventVariables.h"
 #include "shell/GameManager.h"
 #include "shell/LevelHandOvers.h"
@@ -13,11 +15,6 @@
 
 namespace game {
 
-namespace {
-bool IsPlayableMode(int mode) {
-  return mode >= static_cast<int>(eModeGame::Brevik) && mode <= static_cast<int>(eModeGame::Racing);
-}
-}  // namespace
 
 void LoadLevel::Start() {
   auto* gm = GameManager::Instance();
@@ -25,6 +22,21 @@ void LoadLevel::Start() {
     TestLoad();
   else
     NormalLoad(true);
+}
+
+std::string LoadLevel::ModeTitle(int mode) {
+  switch (static_cast<eModeGame>(mode)) {
+    case eModeGame::Brevik:
+      return "Balloon Flight";
+    case eModeGame::Tunnelix:
+      return "Prison Escape";
+    case eModeGame::PullThePin:
+      return "Pull the Pin";
+    case eModeGame::Racing:
+      return "Police Chase";
+    default:
+      return {};
+  }
 }
 
 std::string LoadLevel::LevelPath(int mode, int level) {
@@ -48,63 +60,32 @@ std::string LoadLevel::LevelPath(int mode, int level) {
   return base + std::to_string(level);
 }
 
-std::optional<LoadLevel::Choice> LoadLevel::ChooseLevel(std::string* error) {
-  auto fail = [&](std::string why) -> std::optional<Choice> {
-    if (error) *error = std::move(why);
-    return std::nullopt;
-  };
+std::optional<LevelChoice> LoadLevel::ChooseLevel(std::string* error) {
   auto* rc = RemoteConfigStore::Instance();
-  if (!rc) return fail("no remote configuration holder, so no level sequence");
-  const auto& lv = rc->levelConfig.Lv;
-  int levelPlay = UserConfig::Instance().LevelPlay();
-  if (levelPlay < 1 || static_cast<size_t>(levelPlay) > lv.size())
-    return fail("LevelPlay " + std::to_string(levelPlay) + " is outside the level sequence (1.." +
-                std::to_string(lv.size()) + ")");
-  auto read = [&](int index, LevelEntry& out) {
-    const std::string& text = lv[static_cast<size_t>(index)];
-    auto parsed = LevelEntry::Parse(text);
-    if (!parsed) {
-      if (error)
-        *error = "level sequence entry " + std::to_string(index + 1) + " \"" + text +
-                 "\" is not mode-level-background (three decimal numbers)";
-      return false;
-    }
-    out = *parsed;
-    return true;
-  };
-  Choice c;
-  if (!read(levelPlay - 1, c.entry)) return std::nullopt;
-  if (!IsPlayableMode(c.entry.mode) && c.entry.mode != static_cast<int>(eModeGame::Map))
-    return fail("level sequence entry " + std::to_string(levelPlay) + " \"" + c.entry.ToString() +
-                "\" names no game mode");
-  c.mode = c.entry.mode;
-  c.level = c.entry.level;
-  // A race is played between an escape entry and the non-escape entry after it, once for each
-  // background number of that following entry.
-  if (rc->gameConfig.modeRacingOn && levelPlay >= 2) {
-    LevelEntry previous;
-    if (!read(levelPlay - 2, previous)) return std::nullopt;
-    int racing = UserConfig::Instance().LevelRacing();
-    if (c.mode != static_cast<int>(eModeGame::Tunnelix) &&
-        previous.mode == static_cast<int>(eModeGame::Tunnelix) &&
-        racing == c.entry.background + 1) {
-      c.mode = static_cast<int>(eModeGame::Racing);
-      c.level = racing;
-    }
+  if (!rc) {
+    if (error) *error = "no remote configuration holder, so no level sequence";
+    return std::nullopt;
   }
-  return c;
+  auto& user = UserConfig::Instance();
+  return LevelChoice::Choose(rc->levelConfig.Lv, user.LevelPlay(), user.LevelRacing(),
+                             rc->gameConfig.modeRacingOn, error);
 }
 
-void LoadLevel::Fail(std::string message) {
+void LoadLevel::Fail(std::string message, int mode) {
   lastError_ = std::move(message);
   engine::Debug::LogError("Level load stopped: " + lastError_);
+  // Never an empty scene: the coming-soon panel says so and its button moves the player on.
+  const char* why = CampaignProgress::Finished(UserConfig::Instance())
+                        ? "You have played every level. New levels are on their way!"
+                        : "This level is not ready yet. Skip it and play on!";
+  ComingSoonPanel::ShowIn(world(), ModeTitle(mode), why);
 }
 
 void LoadLevel::NormalLoad(bool withBackground) {
   lastError_.clear();
   std::string error;
   auto choice = ChooseLevel(&error);
-  if (!choice) return Fail(error);
+  if (!choice) return Fail(error, 0);
   if (auto* gm = GameManager::Instance()) gm->currentBG = choice->entry.background;
   if (withBackground) ShowBackground(choice->entry.background);
   LoadCurrentLevel(choice->mode, choice->level);
@@ -122,11 +103,11 @@ void LoadLevel::ShowBackground(int number) {
 
 void LoadLevel::LoadCurrentLevel(int mode, int level) {
   if (mode < 0 || mode > static_cast<int>(eModeGame::Racing))
-    return Fail("mode " + std::to_string(mode) + " is not a game mode");
+    return Fail("mode " + std::to_string(mode) + " is not a game mode", 0);
   std::string path = LevelPath(mode, level);
   // Checked before anything changes, so a level that cannot load is not counted as started.
   if (!path.empty() && !world().resources().Exists(path))
-    return Fail("the level template \"" + path + "\" does not exist");
+    return Fail("the level template \"" + path + "\" does not exist", mode);
 
   auto* gm = GameManager::Instance();
   if (gm) gm->coinCollect = 0;
@@ -151,17 +132,17 @@ bool LoadLevel::Place(int mode, const std::string& path) {
   auto& handOvers = LevelHandOvers::Of(world());
   auto loaded = world().resources().Load(path);
   if (!loaded) {
-    Fail(loaded.error().Describe());
+    Fail(loaded.error().Describe(), mode);
     return false;
   }
   if (auto* check = handOvers.FindCheck(static_cast<eModeGame>(mode)))
     if (auto problem = (*check)(*loaded.value())) {
-      Fail(*problem);
+      Fail(*problem, mode);
       return false;
     }
   auto placed = world().resources().Instantiate(*loaded.value());
   if (!placed) {
-    Fail(placed.error().Describe());
+    Fail(placed.error().Describe(), mode);
     return false;
   }
   engine::GameObject* level = placed.value();
@@ -191,7 +172,7 @@ void LoadLevel::TestLoad() {
       return;
   }
   if (!world().resources().Exists(path))
-    return Fail("the test level \"" + path + "\" does not exist");
+    return Fail("the test level \"" + path + "\" does not exist", static_cast<int>(mode));
   Place(static_cast<int>(mode), path);
 }
 

@@ -2,7 +2,8 @@
 // The level loader of every mode scene: when the scene starts it reads the campaign entry the
 // player is on, may insert a racing level after a prison-escape entry, shows the background,
 // sends the start or retry event, places the level template and hands it to the mode's manager.
-// A bad entry or a missing template stops the load with one clear error and places nothing.
+// A bad entry or a missing template stops the load with one clear error, places nothing and
+// shows the coming-soon panel, whose button moves the player on.
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSingleton.h"
-#include "shell/LevelEntry.h"
+#include "shell/LevelChoice.h"
 #include "shell/eModeGame.h"
 
 namespace game {
@@ -32,14 +33,11 @@ class LoadLevel : public engine::Component, public engine::WorldSingleton<LoadLe
 
   // The template of a mode's level: "PinPullLevels/Level_12"; empty for modes without levels.
   static std::string LevelPath(int mode, int level);
-  // What the normal load decided (also for the menus): the entry's mode and level after the
-  // racing insertion, or nullopt with the reason in `error`.
-  struct Choice {
-    LevelEntry entry;  // the campaign entry itself
-    int mode = 0;      // the mode to play (5 when a race is inserted)
-    int level = 0;     // the level of that mode
-  };
-  static std::optional<Choice> ChooseLevel(std::string* error);
+  // The player-facing name of a mode ("Pull the Pin"); empty for modes without levels.
+  static std::string ModeTitle(int mode);
+  // What the normal load decides for the stored position (also for the menus): the entry's
+  // mode and level after the racing insertion, or nullopt with the reason in `error`.
+  static std::optional<LevelChoice> ChooseLevel(std::string* error);
 
   // The last load's error, empty when it went well.
   const std::string& lastError() const { return lastError_; }
@@ -54,7 +52,8 @@ class LoadLevel : public engine::Component, public engine::WorldSingleton<LoadLe
   void TestLoad();
   void ShowBackground(int number);
   bool Place(int mode, const std::string& path);
-  void Fail(std::string message);
+  // Logs why nothing was placed and shows the coming-soon panel (titled for `mode`).
+  void Fail(std::string message, int mode);
 
   std::string lastError_;
 };

@@ -15,6 +15,7 @@
 #include "shell/LoadingPanel.h"
 #include "shell/NetworkManager.h"
 #include "shell/RemoteConfigStore.h"
+#include "shell/ResultButtons.h"
 #include "shell/SceneLoadManager.h"
 #include "shell/ScreenAnalytics.h"
 #include "shell/SplashSceneManager.h"
@@ -34,6 +35,7 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<CharacterAnimationController>("CharacterAnimationController");
   r.Register<AndroidBackButton>("AndroidBackButton");
   r.Register<ComingSoonPanel>("ComingSoonPanel");
+  r.Register<ResultButtons>("ResultButtons");
   r.Register<GameData>("GameData");
   r.Register<RemoteConfigStore>("RemoteConfigStore");
   r.Register<SceneLoadManager>("SceneLoadManager");

@@ -1,6 +1,9 @@
 #include "shell/TransitionMenu.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
+#include "shell/GameManager.h"
 #include "shell/LevelEntry.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/SceneLoadManager.h"
@@ -10,10 +13,21 @@ namespace game {
 
 int TransitionMenu::SceneForCurrentEntry() {
   auto* rc = RemoteConfigStore::Instance();
-  int index = UserConfig::Instance().LevelPlay() - 1;
-  if (!rc || index < 0 || static_cast<size_t>(index) >= rc->levelConfig.Lv.size()) return -1;
-  auto entry = LevelEntry::Parse(rc->levelConfig.Lv[static_cast<size_t>(index)]);
-  return entry ? entry->mode : -1;
+  if (!rc || rc->levelConfig.Lv.empty()) return -1;
+  const auto& lv = rc->levelConfig.Lv;
+  // Past the last entry the last entry's scene opens, and its loader says every level is played.
+  int index =
+      std::clamp(UserConfig::Instance().LevelPlay() - 1, 0, static_cast<int>(lv.size()) - 1);
+  auto entry = LevelEntry::Parse(lv[static_cast<size_t>(index)]);
+  auto playable = [](int mode) {
+    return mode >= static_cast<int>(eModeGame::Brevik) &&
+           mode <= static_cast<int>(eModeGame::Racing);
+  };
+  if (entry && playable(entry->mode)) return entry->mode;
+  // An entry that cannot be read: the current scene's loader says so and offers the skip.
+  auto* gm = GameManager::Instance();
+  int current = gm ? static_cast<int>(gm->currentModeGame) : 0;
+  return playable(current) ? current : static_cast<int>(eModeGame::PullThePin);
 }
 
 void TransitionMenu::Fade(eTypeTransition, bool) {

@@ -9,6 +9,7 @@
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/GameplayVariables.h"
+#include "shell/LevelChoice.h"
 #include "shell/LevelEntry.h"
 #include "shell/RemoteConfigStore.h"
 
@@ -28,86 +29,46 @@ int LocalDayOfYear() {
 
 int UserConfig::Today() const { return todayDayOfYear ? todayDayOfYear() : LocalDayOfYear(); }
 
+// The stored integers: key, member, and what a new player starts with. Init loads them in
+// this order; a stored value is one row here plus its accessors in the header.
+const UserConfig::StoredInt UserConfig::kStoredInts[] = {
+    {GV::LevelPlay, &UserConfig::levelPlay_, 1},
+    {GV::BestLevelPlay, &UserConfig::bestLevelPlay_, 1},
+    {GV::LevelPlayUnlocked, &UserConfig::levelPlayUnlocked_, 0},
+    {GV::LevelBrevik, &UserConfig::levelBrevik_, 1},
+    {GV::LevelEscape, &UserConfig::levelEscape_, 1},
+    {GV::LevelPullThePin, &UserConfig::levelPullThePin_, 1},
+    {GV::LevelRacing, &UserConfig::levelRacing_, 1},
+    {GV::IsTutDecor, &UserConfig::isTutDecor_, 0},
+    {GV::TutMagnet, &UserConfig::tutMagnet_, 0},
+    {GV::Coin, &UserConfig::coin_, 0},
+    {GV::Diamond, &UserConfig::diamond_, 0},
+    {GV::Star, &UserConfig::star_, 0},
+    {GV::StarProgressLevel, &UserConfig::starProgressLevel_, 1},
+    {GV::Key, &UserConfig::key_, 0},
+    {GV::SkinProgress, &UserConfig::skinProgress_, 0},
+    {GV::CurrentSkinUsing, &UserConfig::currentSkinUsing_, 0},
+    {GV::CurrentCarUsing, &UserConfig::currentCarUsing_, 0},
+    {GV::IsNewLevel, &UserConfig::isNewLevel_, 0},
+};
+
 void UserConfig::WriteInt(const char* key, int v) {
   if (store_) store_->SetInt(key, v);
 }
 
+void UserConfig::Write(int UserConfig::*member, int v) {
+  this->*member = v;
+  for (const StoredInt& row : kStoredInts)
+    if (row.member == member) WriteInt(row.key, v);
+}
+
 void UserConfig::SetLevelPlay(int v) {
   if (v > bestLevelPlay_) SetBestLevelPlay(v);
-  levelPlay_ = v;
-  WriteInt(GV::LevelPlay, v);
-}
-void UserConfig::SetBestLevelPlay(int v) {
-  bestLevelPlay_ = v;
-  WriteInt(GV::BestLevelPlay, v);
-}
-void UserConfig::SetLevelPlayUnlocked(int v) {
-  levelPlayUnlocked_ = v;
-  WriteInt(GV::LevelPlayUnlocked, v);
-}
-void UserConfig::SetLevelBrevik(int v) {
-  levelBrevik_ = v;
-  WriteInt(GV::LevelBrevik, v);
-}
-void UserConfig::SetLevelPullThePin(int v) {
-  levelPullThePin_ = v;
-  WriteInt(GV::LevelPullThePin, v);
-}
-void UserConfig::SetLevelEscape(int v) {
-  levelEscape_ = v;
-  WriteInt(GV::LevelEscape, v);
-}
-void UserConfig::SetLevelRacing(int v) {
-  levelRacing_ = v;
-  WriteInt(GV::LevelRacing, v);
-}
-void UserConfig::SetCoin(int v) {
-  coin_ = v;
-  WriteInt(GV::Coin, v);
-}
-void UserConfig::SetDiamond(int v) {
-  diamond_ = v;
-  WriteInt(GV::Diamond, v);
-}
-void UserConfig::SetStar(int v) {
-  star_ = v;
-  WriteInt(GV::Star, v);
-}
-void UserConfig::SetStarProgressLevel(int v) {
-  starProgressLevel_ = v;
-  WriteInt(GV::StarProgressLevel, v);
-}
-void UserConfig::SetKey(int v) {
-  key_ = v;
-  WriteInt(GV::Key, v);
-}
-void UserConfig::SetCurrentSkinUsing(int v) {
-  currentSkinUsing_ = v;
-  WriteInt(GV::CurrentSkinUsing, v);
-}
-void UserConfig::SetCurrentCarUsing(int v) {
-  currentCarUsing_ = v;
-  WriteInt(GV::CurrentCarUsing, v);
-}
-void UserConfig::SetSkinProgress(int v) {
-  skinProgress_ = v;
-  WriteInt(GV::SkinProgress, v);
-}
-void UserConfig::SetTutMagnet(int v) {
-  tutMagnet_ = v;
-  WriteInt(GV::TutMagnet, v);
-}
-void UserConfig::SetIsNewLevel(int v) {
-  isNewLevel_ = v;
-  WriteInt(GV::IsNewLevel, v);
-}
-void UserConfig::SetIsTutDecor(int v) {
-  isTutDecor_ = v;
-  WriteInt(GV::IsTutDecor, v);
+  Write(&UserConfig::levelPlay_, v);
 }
 
 void UserConfig::SetAreaUnlock(int area, bool v) {
-  if (area < 0 || area >= 4) return;
+  if (area < 0 || area >= kAreaCount) return;
   areaUnlock_[static_cast<size_t>(area)] = v;
   WriteInt(GV::AreaUnlock[area], v ? 1 : 0);
 }
@@ -136,14 +97,14 @@ void UserConfig::ClearAllItemCollected() {
 }
 
 void UserConfig::UnlockItemArea(int area, int type, int id) {
-  if (area < 0 || area >= 4) return;
+  if (area < 0 || area >= kAreaCount) return;
   auto& list = itemAreaUnlock[static_cast<size_t>(area)];
   list.push_back(std::to_string(type) + "-" + std::to_string(id));
   if (store_) SettingsArrays::SetStringArray(*store_, GV::AreaItemUnlock[area], list);
 }
 
 bool UserConfig::CheckItemUnlock(int idArea, int idType, int id) const {
-  if (idArea < 0 || idArea >= 4) return false;
+  if (idArea < 0 || idArea >= kAreaCount) return false;
   for (const std::string& entry : itemAreaUnlock[static_cast<size_t>(idArea)]) {
     auto dash = entry.find('-');
     if (dash == std::string::npos) continue;
@@ -160,15 +121,15 @@ bool UserConfig::CheckItemUnlock(int idArea, int idType, int id) const {
 }
 
 void UserConfig::AddItemDecorUsing(int idArea, int idType, int id) {
-  if (idArea < 0 || idArea >= 4 || idType < 0 || idType >= 4) return;
+  if (idArea < 0 || idArea >= kAreaCount || idType < 0 || idType >= kDecorKindsPerArea) return;
   auto& data = areaData[static_cast<size_t>(idArea)];
-  if (data.size() < 4) data.resize(4, 0);
+  if (data.size() < size_t{kDecorKindsPerArea}) data.resize(size_t{kDecorKindsPerArea}, 0);
   data[static_cast<size_t>(idType)] = id;
   if (store_) SettingsArrays::SetIntArray(*store_, GV::Area[idArea], data);
 }
 
 bool UserConfig::CheckItemUsing(int idArea, int idType, int id) const {
-  if (idArea < 0 || idArea >= 4 || idType < 0) return false;
+  if (idArea < 0 || idArea >= kAreaCount || idType < 0) return false;
   auto& data = areaData[static_cast<size_t>(idArea)];
   return static_cast<size_t>(idType) < data.size() && data[static_cast<size_t>(idType)] == id;
 }
@@ -216,29 +177,15 @@ void UserConfig::LoadSteps() {
   if (!store_) throw StepFailure{"no settings store attached"};
   engine::SettingsStore& s = *store_;
   // 1.
-  levelPlay_ = s.GetInt(GV::LevelPlay, 1);
-  bestLevelPlay_ = s.GetInt(GV::BestLevelPlay, 1);
-  levelPlayUnlocked_ = s.GetInt(GV::LevelPlayUnlocked, 0);
-  levelBrevik_ = s.GetInt(GV::LevelBrevik, 1);
-  levelEscape_ = s.GetInt(GV::LevelEscape, 1);
-  levelPullThePin_ = s.GetInt(GV::LevelPullThePin, 1);
-  levelRacing_ = s.GetInt(GV::LevelRacing, 1);
-  isTutDecor_ = s.GetInt(GV::IsTutDecor, 0);
-  tutMagnet_ = s.GetInt(GV::TutMagnet, 0);
-  coin_ = s.GetInt(GV::Coin, 0);
-  diamond_ = s.GetInt(GV::Diamond, 0);
-  star_ = s.GetInt(GV::Star, 0);
-  starProgressLevel_ = s.GetInt(GV::StarProgressLevel, 1);
-  key_ = s.GetInt(GV::Key, 0);
-  skinProgress_ = s.GetInt(GV::SkinProgress, 0);
-  currentSkinUsing_ = s.GetInt(GV::CurrentSkinUsing, 0);
-  currentCarUsing_ = s.GetInt(GV::CurrentCarUsing, 0);
-  isNewLevel_ = s.GetInt(GV::IsNewLevel, 0);
+  for (const StoredInt& row : kStoredInts) this->*row.member = s.GetInt(row.key, row.fallback);
+  // A position the campaign does not have (an older, longer campaign; a damaged store) would
+  // leave the player on an empty scene.
+  ClampLevelPlay();
   // 2.
   if (s.GetInt(GV::IsFirstOpenMap, 0) == 0) {
     s.SetInt(GV::IsFirstOpenMap, 1);
-    for (int a = 0; a < 4; ++a) {
-      areaData[static_cast<size_t>(a)] = {0, 0, 0, 0};
+    for (int a = 0; a < kAreaCount; ++a) {
+      areaData[static_cast<size_t>(a)].assign(size_t{kDecorKindsPerArea}, 0);
       SettingsArrays::SetIntArray(s, GV::Area[a], areaData[static_cast<size_t>(a)]);
     }
   }
@@ -260,11 +207,11 @@ void UserConfig::LoadSteps() {
   // 5.
   DailyDayCheck();
   // 6.–9.
-  for (int a = 0; a < 4; ++a)
+  for (int a = 0; a < kAreaCount; ++a)
     areaUnlock_[static_cast<size_t>(a)] = s.GetInt(GV::AreaUnlock[a], 0) != 0;
-  for (int a = 0; a < 4; ++a)
+  for (int a = 0; a < kAreaCount; ++a)
     areaData[static_cast<size_t>(a)] = SettingsArrays::GetIntArray(s, GV::Area[a]);
-  for (int a = 0; a < 4; ++a) {
+  for (int a = 0; a < kAreaCount; ++a) {
     auto list = SettingsArrays::GetStringArray(s, GV::AreaItemUnlock[a]);
     auto& mine = itemAreaUnlock[static_cast<size_t>(a)];
     mine.insert(mine.end(), list.begin(), list.end());
@@ -275,16 +222,24 @@ void UserConfig::LoadSteps() {
 }
 
 void UserConfig::ComputeStartMode() {
-  int u = levelPlayUnlocked_;
-  LevelEntry candidate = EntryAt(u);
-  int mode = candidate.mode;
+  // The scene of the level the loader will place: the same position, the same racing test.
   auto* rc = RemoteConfigStore::Instance();
-  if (rc && rc->gameConfig.modeRacingOn && u >= 2) {
-    LevelEntry earlier = EntryAt(u - 2);
-    if (candidate.mode != 2 && earlier.mode == 2 && levelRacing_ == candidate.background + 1)
-      mode = 5;
-  }
-  if (auto* gm = GameManager::Instance()) gm->currentModeGame = static_cast<eModeGame>(mode);
+  std::string error;
+  auto choice = LevelChoice::Choose(Campaign(), levelPlay_, levelRacing_,
+                                    rc && rc->gameConfig.modeRacingOn, &error);
+  if (!choice) throw StepFailure{error};
+  if (auto* gm = GameManager::Instance())
+    gm->currentModeGame = static_cast<eModeGame>(choice->mode);
+}
+
+void UserConfig::ClampLevelPlay() {
+  int length = static_cast<int>(Campaign().size());
+  if (length == 0 || (levelPlay_ >= 1 && levelPlay_ <= length)) return;
+  int clamped = levelPlay_ < 1 ? 1 : length;
+  engine::Debug::LogError("Stored LevelPlay " + std::to_string(levelPlay_) +
+                          " is outside the campaign (1.." + std::to_string(length) +
+                          "); playing level " + std::to_string(clamped));
+  SetLevelPlay(clamped);
 }
 
 void UserConfig::DailyDayCheck() {

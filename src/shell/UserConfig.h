@@ -35,53 +35,58 @@ class UserConfig : public engine::WorldService<UserConfig> {
 
   bool configLoaded = false;
   static constexpr int maxLevelPlay = 116;
+  // The city map's areas, and the decoration kinds each area has one slot for.
+  static constexpr int kAreaCount = 4;
+  static constexpr int kDecorKindsPerArea = 4;
   int IsNewDay = 0;
   std::vector<int> levelUnlockArea;
   std::vector<int> ItemCollected;
   std::vector<int> skinUnlocked;
   std::vector<int> carUnlocked;
-  std::array<std::vector<std::string>, 4> itemAreaUnlock;  // itemArea1Unlock … itemArea4Unlock
-  std::array<std::vector<int>, 4> areaData;                // area1Data … area4Data
+  std::array<std::vector<std::string>, kAreaCount> itemAreaUnlock;  // Area1ItemUnlock …
+  std::array<std::vector<int>, kAreaCount> areaData;                // Area1 … Area4
 
   // ---- stored integers ----
+  // Each is one row of kStoredInts (UserConfig.cpp): its settings key, its member and the value
+  // a new player starts with. Init loads every row; every setter writes its key at once.
   int LevelPlay() const { return levelPlay_; }
   void SetLevelPlay(int v);  // raises BestLevelPlay first when v is greater
   int BestLevelPlay() const { return bestLevelPlay_; }
-  void SetBestLevelPlay(int v);
+  void SetBestLevelPlay(int v) { Write(&UserConfig::bestLevelPlay_, v); }
   int LevelPlayUnlocked() const { return levelPlayUnlocked_; }
-  void SetLevelPlayUnlocked(int v);
+  void SetLevelPlayUnlocked(int v) { Write(&UserConfig::levelPlayUnlocked_, v); }
   int LevelBrevik() const { return levelBrevik_; }
-  void SetLevelBrevik(int v);
+  void SetLevelBrevik(int v) { Write(&UserConfig::levelBrevik_, v); }
   int LevelPullThePin() const { return levelPullThePin_; }
-  void SetLevelPullThePin(int v);
+  void SetLevelPullThePin(int v) { Write(&UserConfig::levelPullThePin_, v); }
   int LevelEscape() const { return levelEscape_; }
-  void SetLevelEscape(int v);
+  void SetLevelEscape(int v) { Write(&UserConfig::levelEscape_, v); }
   int LevelRacing() const { return levelRacing_; }
-  void SetLevelRacing(int v);
+  void SetLevelRacing(int v) { Write(&UserConfig::levelRacing_, v); }
   int Coin() const { return coin_; }
-  void SetCoin(int v);
+  void SetCoin(int v) { Write(&UserConfig::coin_, v); }
   int Diamond() const { return diamond_; }
-  void SetDiamond(int v);
+  void SetDiamond(int v) { Write(&UserConfig::diamond_, v); }
   int Star() const { return star_; }
-  void SetStar(int v);
+  void SetStar(int v) { Write(&UserConfig::star_, v); }
   int StarProgressLevel() const { return starProgressLevel_; }
-  void SetStarProgressLevel(int v);
+  void SetStarProgressLevel(int v) { Write(&UserConfig::starProgressLevel_, v); }
   int Key() const { return key_; }
-  void SetKey(int v);
+  void SetKey(int v) { Write(&UserConfig::key_, v); }
   int CurrentSkinUsing() const { return currentSkinUsing_; }
-  void SetCurrentSkinUsing(int v);
+  void SetCurrentSkinUsing(int v) { Write(&UserConfig::currentSkinUsing_, v); }
   int CurrentCarUsing() const { return currentCarUsing_; }
-  void SetCurrentCarUsing(int v);
+  void SetCurrentCarUsing(int v) { Write(&UserConfig::currentCarUsing_, v); }
   int SkinProgress() const { return skinProgress_; }
-  void SetSkinProgress(int v);
+  void SetSkinProgress(int v) { Write(&UserConfig::skinProgress_, v); }
   int TutMagnet() const { return tutMagnet_; }
-  void SetTutMagnet(int v);
+  void SetTutMagnet(int v) { Write(&UserConfig::tutMagnet_, v); }
   int IsNewLevel() const { return isNewLevel_; }
-  void SetIsNewLevel(int v);
+  void SetIsNewLevel(int v) { Write(&UserConfig::isNewLevel_, v); }
   int IsTutDecor() const { return isTutDecor_; }
-  void SetIsTutDecor(int v);
+  void SetIsTutDecor(int v) { Write(&UserConfig::isTutDecor_, v); }
   bool AreaUnlock(int area) const {
-    return area >= 0 && area < 4 && areaUnlock_[static_cast<size_t>(area)];
+    return area >= 0 && area < kAreaCount && areaUnlock_[static_cast<size_t>(area)];
   }
   void SetAreaUnlock(int area, bool v);
 
@@ -98,10 +103,20 @@ class UserConfig : public engine::WorldService<UserConfig> {
   bool CheckItemUsing(int idArea, int idType, int id) const;
 
  private:
+  // A row of the stored-integer table.
+  struct StoredInt {
+    const char* key;
+    int UserConfig::*member;
+    int fallback;  // what a new player starts with
+  };
+  static const StoredInt kStoredInts[];
+  // Sets a stored integer and writes its key.
+  void Write(int UserConfig::*member, int v);
   void WriteInt(const char* key, int v);
   void LoadSteps();
   void DailyDayCheck();
   void ComputeStartMode();
+  void ClampLevelPlay();
   void ComputeLevelUnlockArea();
 
   engine::SettingsStore* store_ = nullptr;
@@ -109,7 +124,7 @@ class UserConfig : public engine::WorldService<UserConfig> {
       levelPullThePin_ = 0, levelEscape_ = 0, levelRacing_ = 0, coin_ = 0, diamond_ = 0, star_ = 0,
       starProgressLevel_ = 0, key_ = 0, currentSkinUsing_ = 0, currentCarUsing_ = 0,
       skinProgress_ = 0, tutMagnet_ = 0, isNewLevel_ = 0, isTutDecor_ = 0;
-  std::array<bool, 4> areaUnlock_{};
+  std::array<bool, kAreaCount> areaUnlock_{};
 };
 
 }  // namespace game

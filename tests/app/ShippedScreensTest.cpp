@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "shell/BaseUIMenu.h"
 #include "shell/CanvasManager.h"
+#include "shell/ResultButtons.h"
 #include "shell/ToastMgr.h"
 #include "support/TestSupport.h"
 #include "ui/PlaceholderPopup.h"
@@ -58,7 +59,11 @@ TEST(ShippedScreens, EveryIdentifierOpensAScreenWithATitle) {
     check(m, p);
     // A stand-in can always be closed.
     if (!m) continue;
-    if (dynamic_cast<game::PlaceholderPopup*>(m) || typeid(*m) == typeid(game::BaseUIMenu)) {
+    // A stand-in result popup is never just closed: its buttons move the player on.
+    bool movesOn = m->GetComponent<game::ResultButtons>() != nullptr;
+    if (movesOn) {
+      EXPECT_TRUE(m->closeButtons.empty()) << p;
+    } else if (dynamic_cast<game::PlaceholderPopup*>(m) || typeid(*m) == typeid(game::BaseUIMenu)) {
       EXPECT_FALSE(m->closeButtons.empty()) << p;
     }
     m->Pop();

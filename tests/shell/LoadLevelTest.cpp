@@ -8,6 +8,7 @@
 #include "engine/kit/PathTerrain.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/MemoryAnalytics.h"
+#include "shell/ComingSoonPanel.h"
 #include "shell/EventVariables.h"
 #include "shell/LevelHandOvers.h"
 #include "shell/LoadLevel.h"
@@ -327,4 +328,38 @@ TEST(LoadLevelTest, LevelPathsFollowTheModes) {
   EXPECT_EQ(LoadLevel::LevelPath(5, 4), "RacingLevels/Level_4");
   EXPECT_EQ(LoadLevel::LevelPath(4, 4), "");
   EXPECT_EQ(LoadLevel::LevelPath(0, 4), "");
+}
+
+// Whatever stops the load, the scene shows the coming-soon panel (the shared one when the scene
+// has none of its own), so the player always has a button that moves on.
+TEST(LoadLevelTest, ALevelThatCannotBePlacedShowsTheComingSoonPanel) {
+  struct Case {
+    std::vector<std::string> lv;
+    int levelPlay;
+  } cases[] = {{{"3-99-0"}, 1}, {{"3-12-0"}, 2}, {{"3-a-0"}, 1}, {{"3-12-0"}, 0}};
+  for (const Case& c : cases) {
+    LoaderWorld w;
+    w.data.Write(std::string(ComingSoonPanel::kTemplate) + ".json",
+                 R"({"name": "ComingSoon", "components": [{"type": "ComingSoonPanel"}]})");
+    w.Campaign(c.lv);
+    UserConfig::Instance().SetLevelPlay(c.levelPlay);
+    engine::LogCapture log;
+    w.LoadScene();
+    auto panels = w.world->FindObjectsOfType<ComingSoonPanel>();
+    ASSERT_EQ(panels.size(), 1u) << c.lv[0] << " at " << c.levelPlay;
+    EXPECT_TRUE(panels[0]->gameObject().activeInHierarchy());
+    EXPECT_EQ(log.CountErrors(), 1) << "one line says why";
+  }
+  // A scene with a panel of its own shows that one.
+  LoaderWorld w;
+  w.data.Write(std::string(ComingSoonPanel::kTemplate) + ".json",
+               R"({"name": "ComingSoon", "components": [{"type": "ComingSoonPanel"}]})");
+  w.Campaign({"3-99-0"});
+  auto& own = w.world->CreateGameObject("OwnPanel");
+  own.AddComponent<ComingSoonPanel>();
+  w.world->DontDestroyOnLoad(own);
+  own.SetActive(false);
+  w.LoadScene();
+  EXPECT_EQ(w.world->FindObjectsOfType<ComingSoonPanel>(true).size(), 1u);
+  EXPECT_TRUE(own.activeSelf());
 }

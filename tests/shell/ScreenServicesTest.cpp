@@ -19,7 +19,9 @@
 #include "shell/BaseUIMenu.h"
 #include "shell/CanvasManager.h"
 #include "shell/Params.h"
+#include "shell/ResultButtons.h"
 #include "shell/ShellComponents.h"
+#include "shell/ShellPlatformComponents.h"
 #include "shell/SingletonUI.h"
 #include "shell/ToastMgr.h"
 #include "shell/UIManager.h"
@@ -87,6 +89,7 @@ struct StackWorld {
     world = std::make_unique<engine::World>(o);
     engine::RegisterCanvasComponents(world->registry());
     RegisterShellComponents(world->registry());
+    RegisterShellPlatformComponents(world->registry());
     world->registry().Register<RecordingMenu>("RecordingMenu");
     world->registry().Register<SoloMenu>("SoloMenu");
     canvas = &world->AddSystem<engine::CanvasSystem>(nullptr);

@@ -90,10 +90,15 @@ TEST(StartupScreensTest, FadeOverlayFollowsTheCoverAndShowsTheModesTitle) {
 }
 
 // A mode that is not in the game yet must not trap the player on its campaign entry.
-TEST(StartupScreensTest, ComingSoonSkipsTheEntryButNeverPastTheLastOne) {
+// Skipping a coming-soon entry follows the campaign's progress rules (LevelPlayUnlocked rises
+// only as a win would raise it), past the last entry it plays the last level again, and the
+// next start-up opens the scene of the entry the player now stands on.
+TEST(StartupScreensTest, ComingSoonSkipFollowsTheProgressRules) {
   ShellWorld w;
   auto& config = w.Config();
   config.levelConfig.Lv = {"2-1-0", "3-1-0", "5-1-0"};
+  config.gameConfig.modeRacingOn = false;
+  w.Manager();
   w.world->CreateGameObject("TransitionMenu").AddComponent<TransitionMenu>();
   auto& go = w.world->CreateGameObject("ComingSoon");
   auto& button = go.AddComponent<engine::Button>();
@@ -102,14 +107,49 @@ TEST(StartupScreensTest, ComingSoonSkipsTheEntryButNeverPastTheLastOne) {
   w.world->StepHeadless();
   auto& user = UserConfig::Instance();
   user.Attach(*w.settings);
+  struct Case {
+    int levelPlay, unlocked;
+    int expectLevelPlay, expectUnlocked;
+  } cases[] = {
+      {1, 0, 2, 1},  // the next level in order: unlocked as by a win
+      {1, 1, 2, 1},  // a replayed level unlocks nothing more
+      {2, 0, 3, 0},  // standing past the unlocked ones: only the position moves
+      {3, 2, 4, 3},  // the last entry: the campaign is finished
+      {4, 3, 3, 3},  // finished: the last level again
+  };
+  for (const Case& c : cases) {
+    user.SetLevelPlay(c.levelPlay);
+    user.SetLevelPlayUnlocked(c.unlocked);
+    user.SetIsNewLevel(1);
+    user.AddItemCollected(7);
+    button.Press();
+    EXPECT_EQ(user.LevelPlay(), c.expectLevelPlay) << c.levelPlay;
+    EXPECT_EQ(user.LevelPlayUnlocked(), c.expectUnlocked) << c.levelPlay;
+    if (c.expectLevelPlay > c.levelPlay) {
+      EXPECT_EQ(user.IsNewLevel(), 0) << c.levelPlay;
+      EXPECT_TRUE(user.ItemCollected.empty()) << "a skipped level's items are forgotten";
+    }
+  }
+  EXPECT_EQ(user.LevelEscape(), 2) << "skipping the escape entry moved the escape counter";
+
+  // After skipping the first entry, a restart opens the scene the loader will play.
   user.SetLevelPlay(1);
   user.SetLevelPlayUnlocked(1);
   button.Press();
-  EXPECT_EQ(user.LevelPlay(), 2);
-  EXPECT_EQ(user.LevelPlayUnlocked(), 2);
-  user.SetLevelPlay(3);
+  w.settings->SetInt("IsFirstPlay", 1);
+  UserConfig restarted;
+  restarted.Attach(*w.settings);
+  restarted.Init();
+  EXPECT_EQ(w.Manager().currentModeGame, eModeGame::PullThePin) << "entry 2 is 3-1-0";
+
+  // An inserted race is skipped by the racing counter alone.
+  config.gameConfig.modeRacingOn = true;
+  user.SetLevelPlay(2);
+  user.SetLevelRacing(1);
   button.Press();
-  EXPECT_EQ(user.LevelPlay(), 3) << "the last entry stays";
+  EXPECT_EQ(user.LevelPlay(), 2);
+  EXPECT_EQ(user.LevelRacing(), 2);
+
   panel.skipsEntry = false;  // the city map only goes back
   user.SetLevelPlay(2);
   button.Press();

@@ -121,20 +121,32 @@ TEST_F(UserConfigTest, AreaUnlockLevelsFollowBackgroundRuns) {
   EXPECT_EQ(again.levelUnlockArea, (std::vector<int>{5, 2, 3}));
 }
 
-TEST_F(UserConfigTest, ReturningPlayerStartsInTheModeOfTheUnlockedEntry) {
-  w.settings->SetInt("IsFirstPlay", 1);
-  w.settings->SetInt("LevelPlayUnlocked", 1);
-  w.user.Init();
-  EXPECT_EQ(w.Manager().currentModeGame, eModeGame::PullThePin);
-
-  // Entry 3 (0-based) follows an escape entry two places back; LevelRacing = background + 1.
-  w.settings->SetInt("LevelPlayUnlocked", 4);
-  w.settings->SetInt("LevelRacing", 2);
+// A returning player starts in the scene of the level the loader will place: the entry at
+// LevelPlay - 1, with the racing insertion looking one entry back, as the loader does.
+TEST_F(UserConfigTest, ReturningPlayerStartsInTheSceneTheLoaderWillPlay) {
   w.Config().gameConfig.modeRacingOn = true;
-  game::UserConfig second;
-  second.Attach(*w.settings);
-  second.Init();
-  EXPECT_EQ(w.Manager().currentModeGame, eModeGame::Racing);
+  // Campaign: 3-1-0, 3-2-0, 2-1-0, 3-3-1, 1-1-1, 3-4-2.
+  struct Case {
+    int levelPlay, unlocked, racing;
+    eModeGame mode;
+  } cases[] = {
+      {1, 0, 1, eModeGame::PullThePin},
+      {3, 2, 1, eModeGame::Tunnelix},    // unlocked entry 2 would be pull-the-pin
+      {4, 3, 2, eModeGame::Racing},      // after the escape entry, LevelRacing = background + 1
+      {4, 3, 3, eModeGame::PullThePin},  // that race was played
+      {5, 4, 2, eModeGame::Brevik},      // two back is the escape entry, one back is not
+      {3, 3, 1, eModeGame::Tunnelix},    // skipped past the unlocked ones: the position decides
+  };
+  w.settings->SetInt("IsFirstPlay", 1);
+  for (const Case& c : cases) {
+    w.settings->SetInt("LevelPlay", c.levelPlay);
+    w.settings->SetInt("LevelPlayUnlocked", c.unlocked);
+    w.settings->SetInt("LevelRacing", c.racing);
+    game::UserConfig user;
+    user.Attach(*w.settings);
+    user.Init();
+    EXPECT_EQ(w.Manager().currentModeGame, c.mode) << "LevelPlay " << c.levelPlay;
+  }
 
   w.Manager().currentModeGame = eModeGame::Map;
   w.Config().homeConfig.canGoHome = true;
@@ -142,6 +154,26 @@ TEST_F(UserConfigTest, ReturningPlayerStartsInTheModeOfTheUnlockedEntry) {
   third.Attach(*w.settings);
   third.Init();
   EXPECT_EQ(w.Manager().currentModeGame, eModeGame::Map) << "a home screen keeps the mode as it is";
+}
+
+// A stored position the campaign does not have would open an empty scene: it is brought into
+// 1..length with one error line, and the corrected value is stored.
+TEST_F(UserConfigTest, StoredLevelPlayOutsideTheCampaignIsClamped) {
+  struct Case {
+    int stored, expected;
+  } cases[] = {{0, 1}, {-7, 1}, {7, 6}, {999, 6}, {6, 6}, {1, 1}};
+  w.settings->SetInt("IsFirstPlay", 1);
+  for (const Case& c : cases) {
+    w.settings->SetInt("LevelPlay", c.stored);
+    game::UserConfig user;
+    user.Attach(*w.settings);
+    engine::LogCapture logs;
+    user.Init();
+    EXPECT_EQ(user.LevelPlay(), c.expected) << c.stored;
+    EXPECT_EQ(w.settings->GetInt("LevelPlay"), c.expected) << c.stored;
+    EXPECT_EQ(logs.CountErrors(), c.stored == c.expected ? 0 : 1) << c.stored;
+    EXPECT_TRUE(user.configLoaded);
+  }
 }
 
 TEST_F(UserConfigTest, BadStoredDataStartsWithDefaultsAndOneErrorEach) {
@@ -171,7 +203,7 @@ TEST_F(UserConfigTest, BadStoredDataStartsWithDefaultsAndOneErrorEach) {
 
 TEST_F(UserConfigTest, EveryValueSurvivesARestart) {
   w.user.Init();
-  w.user.SetLevelPlay(9);
+  w.user.SetLevelPlay(5);
   w.user.SetCoin(1234);
   w.user.SetDiamond(-3);
   w.user.SetKey(2);
@@ -191,8 +223,8 @@ TEST_F(UserConfigTest, EveryValueSurvivesARestart) {
   EXPECT_FLOAT_EQ(data.MusicVolume(), 0.25f);
   EXPECT_EQ(data.IndexOfDayDaily(), 3);
   w.user.Init();
-  EXPECT_EQ(w.user.LevelPlay(), 9);
-  EXPECT_EQ(w.user.BestLevelPlay(), 9);
+  EXPECT_EQ(w.user.LevelPlay(), 5);
+  EXPECT_EQ(w.user.BestLevelPlay(), 5);
   EXPECT_EQ(w.user.Coin(), 1234);
   EXPECT_EQ(w.user.Diamond(), -3);
   EXPECT_EQ(w.user.Key(), 2);
@@ -203,6 +235,52 @@ TEST_F(UserConfigTest, EveryValueSurvivesARestart) {
   EXPECT_EQ(w.user.ItemCollected, std::vector<int>{31});
   EXPECT_TRUE(w.user.CheckItemUnlock(3, 1, 22));
   EXPECT_TRUE(w.user.CheckItemUsing(0, 1, 5));
+}
+
+// Each stored integer: the key it is kept under, what a new player starts with, and that a
+// value set now is written at once and read back after a restart.
+TEST_F(UserConfigTest, EveryStoredIntegerHasItsKeyAndStartValueAndSurvivesARestart) {
+  using game::UserConfig;
+  struct Row {
+    const char* key;
+    int (UserConfig::*get)() const;
+    void (UserConfig::*set)(int);
+    int newPlayer;
+  };
+  const Row rows[] = {
+      {"LevelPlay", &UserConfig::LevelPlay, &UserConfig::SetLevelPlay, 1},
+      {"BestLevelPlay", &UserConfig::BestLevelPlay, &UserConfig::SetBestLevelPlay, 1},
+      {"LevelPlayUnlocked", &UserConfig::LevelPlayUnlocked, &UserConfig::SetLevelPlayUnlocked, 0},
+      {"LevelBrevik", &UserConfig::LevelBrevik, &UserConfig::SetLevelBrevik, 1},
+      {"LevelPullThePin", &UserConfig::LevelPullThePin, &UserConfig::SetLevelPullThePin, 1},
+      {"LevelEscape", &UserConfig::LevelEscape, &UserConfig::SetLevelEscape, 1},
+      {"LevelRacing", &UserConfig::LevelRacing, &UserConfig::SetLevelRacing, 1},
+      {"Coin", &UserConfig::Coin, &UserConfig::SetCoin, 0},
+      {"Diamond", &UserConfig::Diamond, &UserConfig::SetDiamond, 0},
+      {"Star", &UserConfig::Star, &UserConfig::SetStar, 0},
+      {"StarProgressLevel", &UserConfig::StarProgressLevel, &UserConfig::SetStarProgressLevel, 1},
+      {"Key", &UserConfig::Key, &UserConfig::SetKey, 0},
+      {"CurrentSkinUsing", &UserConfig::CurrentSkinUsing, &UserConfig::SetCurrentSkinUsing, 0},
+      {"CurrentCarUsing", &UserConfig::CurrentCarUsing, &UserConfig::SetCurrentCarUsing, 0},
+      {"SkinProgress", &UserConfig::SkinProgress, &UserConfig::SetSkinProgress, 0},
+      {"TutMagnet", &UserConfig::TutMagnet, &UserConfig::SetTutMagnet, 0},
+      {"IsNewLevel", &UserConfig::IsNewLevel, &UserConfig::SetIsNewLevel, 0},
+      {"IsTutDecor", &UserConfig::IsTutDecor, &UserConfig::SetIsTutDecor, 0},
+  };
+  w.user.Init();
+  for (const Row& r : rows) EXPECT_EQ((w.user.*r.get)(), r.newPlayer) << r.key;
+  int value = 40;
+  for (const Row& r : rows) {
+    (w.user.*r.set)(++value);
+    EXPECT_EQ(w.settings->GetInt(r.key, -1), value) << r.key << " is written at once";
+  }
+  w.Open();
+  // Long enough for the stored position (a shorter one would clamp it).
+  Campaign(std::vector<std::string>(60, "3-1-0"));
+  w.Manager();
+  w.user.Init();
+  value = 40;
+  for (const Row& r : rows) EXPECT_EQ((w.user.*r.get)(), ++value) << r.key;
 }
 
 TEST(GameDataSaveTest, ARecordThatIsNotJsonGivesDefaultsAndOneError) {

@@ -62,6 +62,25 @@ bool HeadlessGame::Play(const std::string& script, const std::string& name, std:
   return true;
 }
 
+bool Campaign::Load(const Options& options, std::string& error) {
+  engine::World probe(engine::WorldOptions{options.dataRoot});
+  auto json = probe.resources().ReadJson("config/remote_defaults");
+  if (!json) {
+    error = json.error().Describe();
+    return false;
+  }
+  const auto& root = json.value();
+  try {
+    lv = root.at("levelConfig").at("Lv").get<std::vector<std::string>>();
+    modeRacingOn = root.at("gameConfig").value("modeRacingOn", false);
+  } catch (const std::exception& e) {
+    error = "config/remote_defaults.json: levelConfig.Lv must be a list of texts (" +
+            std::string(e.what()) + ")";
+    return false;
+  }
+  return true;
+}
+
 std::vector<std::string> ShippedLevels(const ModeCheck& mode, const Options& options) {
   engine::World probe(engine::WorldOptions{options.dataRoot});
   std::vector<std::string> out;

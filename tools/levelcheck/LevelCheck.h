@@ -34,12 +34,23 @@ struct Options {
   bool replays = true;   // false: structure only
 };
 
+// The campaign as shipped: levelConfig.Lv and gameConfig.modeRacingOn of the remote
+// configuration's defaults.
+struct Campaign {
+  std::vector<std::string> lv;
+  bool modeRacingOn = false;
+  // Reads data/config/remote_defaults.json; false with `error` set when it cannot.
+  bool Load(const Options& options, std::string& error);
+};
+
 struct ModeCheck {
   const char* name;    // on the command line: "racing"
   int mode;            // eModeGame value of its campaign entries
   const char* folder;  // level resource prefix: "RacingLevels/Level_"
   // Checks one level template (resource path) and adds what it found to the report.
   std::function<void(const std::string& resource, const Options&, Report&)> checkLevel;
+  // Checks what the campaign asks of the mode (--campaign); may be empty.
+  std::function<void(const Campaign&, const Options&, Report&)> checkCampaign;
 };
 
 // The modes the checker knows (main.cpp lists each mode's check here).

@@ -23,6 +23,7 @@
 #include "modes/racing/TriggerRacing.h"
 #include "shell/EventVariables.h"
 #include "shell/GameManager.h"
+#include "shell/LevelEntry.h"
 #include "shell/LoadLevel.h"
 #include "shell/UserConfig.h"
 
@@ -236,6 +237,54 @@ void CheckRacingLevel(const std::string& resource, const Options& options, Repor
 
 }  // namespace
 
+void CheckRacingCampaign(const Campaign& campaign, const Options& options, Report& r) {
+  constexpr int kEscape = 2;
+  std::vector<game::LevelEntry> entries;
+  for (size_t i = 0; i < campaign.lv.size(); ++i) {
+    auto e = game::LevelEntry::Parse(campaign.lv[i]);
+    if (!e)
+      return r.Error("campaign entry " + std::to_string(i + 1) + " \"" + campaign.lv[i] +
+                     "\" is not mode-level-background");
+    if (e->mode == kRacingMode)
+      r.Error("campaign entry " + std::to_string(i + 1) + " \"" + campaign.lv[i] +
+              "\" is a race: a race never moves LevelPlay, so it would be played forever");
+    entries.push_back(*e);
+  }
+  if (!campaign.modeRacingOn) return r.Note("gameConfig.modeRacingOn is off: no races");
+  // Walk the campaign as the loader does: a race comes before an entry that follows an escape
+  // entry when LevelRacing is that entry's background number + 1, and every race moves
+  // LevelRacing on by one.
+  engine::World probe(engine::WorldOptions{options.dataRoot});
+  int levelRacing = 1;
+  size_t runStart = 0;
+  bool runHasRace = false;
+  auto closeRun = [&](size_t end) {
+    if (runHasRace) return;
+    r.Error("entries " + std::to_string(runStart + 1) + ".." + std::to_string(end) +
+            " (background " + std::to_string(entries[runStart].background) +
+            ") hold no escape entry followed by another mode's, so LevelRacing stays at " +
+            std::to_string(levelRacing) + " and every later race is lost");
+  };
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i > 0 && entries[i].background != entries[i - 1].background) {
+      closeRun(i);
+      runStart = i;
+      runHasRace = false;
+    }
+    if (i == 0 || entries[i].mode == kEscape || entries[i - 1].mode != kEscape) continue;
+    if (levelRacing != entries[i].background + 1) continue;
+    std::string path = "RacingLevels/Level_" + std::to_string(levelRacing);
+    if (!probe.resources().Exists(path))
+      r.Error("race " + std::to_string(levelRacing) + " (before entry " + std::to_string(i + 1) +
+              ") has no template " + path);
+    r.Note("race " + std::to_string(levelRacing) + " before entry " + std::to_string(i + 1) +
+           " \"" + campaign.lv[i] + "\"");
+    ++levelRacing;
+    runHasRace = true;
+  }
+  if (!entries.empty()) closeRun(entries.size());
+}
+
 RaceOutcome PlayRace(const Options& options, int level, const std::string& script) {
   RaceOutcome out;
   HeadlessGame game(options, kRacingMode, level);
@@ -269,7 +318,8 @@ RaceOutcome PlayRace(const Options& options, int level, const std::string& scrip
 }
 
 const ModeCheck& RacingCheck() {
-  static const ModeCheck check{"racing", kRacingMode, "RacingLevels/Level_", CheckRacingLevel};
+  static const ModeCheck check{"racing", kRacingMode, "RacingLevels/Level_", CheckRacingLevel,
+                               CheckRacingCampaign};
   return check;
 }
 

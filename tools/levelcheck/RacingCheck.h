@@ -23,4 +23,8 @@ struct RaceOutcome {
 };
 RaceOutcome PlayRace(const Options& options, int level, const std::string& script);
 
+// The campaign's races: a template for every race the campaign reaches, one race in every
+// background run (an escape entry followed by a non-escape entry), and no racing entries.
+void CheckRacingCampaign(const Campaign& campaign, const Options& options, Report& report);
+
 }  // namespace levelcheck

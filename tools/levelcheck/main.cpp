@@ -3,13 +3,15 @@
 //   levelcheck                      every level of every mode
 //   levelcheck racing               every racing level
 //   levelcheck RacingLevels/Level_3 one level
+//   levelcheck --campaign           what the shipped campaign asks of every mode
 //   options: --data-root DIR (content folder), --no-replay (structure only), -v (notes)
 //
 // Prints one line per level ("ok" or "FAIL" with the reasons) and exits 1 when any fails.
 //
 // Adding a mode: write <Mode>Check.cpp defining a ModeCheck (LevelCheck.h): its name on the
 // command line, its eModeGame value, the resource prefix of its levels and a checkLevel
-// function that adds errors (and notes) to the Report for one level template. List it in
+// function that adds errors (and notes) to the Report for one level template, and optionally a
+// checkCampaign function for --campaign (the shipped levelConfig.Lv, Campaign). List it in
 // Modes() below. Use HeadlessGame to replay recorded plays through the real game: it starts
 // like `tumbletown --headless --level M-N` on a fresh in-memory progress store, and Play()
 // feeds an input script (the "solution" and "losingPlay" root fields of a level template, in
@@ -32,10 +34,11 @@ const std::vector<ModeCheck>& Modes() {
 namespace {
 
 int Usage(const char* argv0) {
-  std::fprintf(stderr,
-               "usage: %s [--data-root DIR] [--no-replay] [-v] [MODE | LEVEL_RESOURCE ...]\n"
-               "modes:",
-               argv0);
+  std::fprintf(
+      stderr,
+      "usage: %s [--data-root DIR] [--no-replay] [-v] [--campaign | MODE | LEVEL_RESOURCE ...]\n"
+      "modes:",
+      argv0);
   for (const auto& m : levelcheck::Modes()) std::fprintf(stderr, " %s", m.name);
   std::fprintf(stderr, "\n");
   return 2;
@@ -46,6 +49,7 @@ int Usage(const char* argv0) {
 int main(int argc, char** argv) {
   levelcheck::Options options;
   bool verbose = false;
+  bool campaign = false;
   std::vector<std::string> wanted;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -53,12 +57,35 @@ int main(int argc, char** argv) {
       options.dataRoot = argv[++i];
     else if (a == "--no-replay")
       options.replays = false;
+    else if (a == "--campaign")
+      campaign = true;
     else if (a == "-v")
       verbose = true;
     else if (a == "-h" || a == "--help" || a.rfind("-", 0) == 0)
       return Usage(argv[0]);
     else
       wanted.push_back(a);
+  }
+
+  if (campaign) {
+    levelcheck::Campaign c;
+    std::string error;
+    if (!c.Load(options, error)) {
+      std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
+      return 1;
+    }
+    int failed = 0;
+    for (const auto& mode : levelcheck::Modes()) {
+      if (!mode.checkCampaign) continue;
+      levelcheck::Report report;
+      mode.checkCampaign(c, options, report);
+      std::printf("%s campaign for %s\n", report.ok() ? "ok  " : "FAIL", mode.name);
+      for (const auto& e : report.errors) std::printf("     %s\n", e.c_str());
+      if (verbose)
+        for (const auto& n : report.notes) std::printf("     . %s\n", n.c_str());
+      failed += report.ok() ? 0 : 1;
+    }
+    return failed ? 1 : 0;
   }
 
   // (mode, level resource) pairs to check.

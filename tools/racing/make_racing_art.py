@@ -330,12 +330,15 @@ def arrow(direction):
 # ----------------------------------------------------------------------------- roadside pieces
 
 def house(roof, wall):
+    """A house seen from above: a gabled roof split along its ridge, a chimney, a porch."""
     return sprite(1.8, 1.8, [
-        rect(0.05, -0.05, 1.5, 1.5, "#00000022", 0.12),
-        rect(0, 0, 1.5, 1.5, wall, 0.1, INK, 0.04),
-        poly([(-0.78, 0.1), (0, 0.78), (0.78, 0.1)], roof, INK, 0.04, gradient=shade(roof, 0.8)),
-        poly([(-0.78, -0.1), (0, -0.78), (0.78, -0.1)], shade(roof, 0.8), INK, 0.04),
-        rect(0.4, 0.42, 0.18, 0.3, "#8a7a8a", 0.03, INK, 0.02),
+        rect(0.08, -0.08, 1.5, 1.4, "#00000026", 0.1),
+        rect(0, -0.62, 0.5, 0.3, wall, 0.05, INK, 0.035),
+        rect(-0.375, 0, 0.75, 1.4, roof, 0.08, INK, 0.04, gradient=shade(roof, 0.85)),
+        rect(0.375, 0, 0.75, 1.4, shade(roof, 0.78), 0.08, INK, 0.04, gradient=shade(roof, 0.68)),
+        rect(0, 0, 0.08, 1.36, shade(roof, 1.25), 0.03),
+        rect(0.42, 0.4, 0.22, 0.22, "#8a7a8a", 0.03, INK, 0.025),
+        rect(0.42, 0.4, 0.1, 0.1, "#3a3440", 0.02),
     ])
 
 
@@ -480,7 +483,12 @@ def player_car():
             {"name": "Shadow", "position": [0.08, -0.08],
              "components": [sr("Shapes/RoundedSquare", 0, "Items", "#00000040", [1.0, 1.7])]},
             {"name": "Sprite", "components": [sr("Racing/Car0", 2)]},
-            {"name": "Smoke", "active": False, "position": [0, -0.7], "template": "Effects/Smoke"},
+            # The smoke trails behind the damaged car (the road carries it down the screen).
+            {"name": "Smoke", "active": False, "position": [0, -0.75], "rotation": 180,
+             "template": "Effects/Smoke",
+             "components": [{"type": "ParticleSystem", "rateOverTime": 9, "startSize": [0.2, 0.32],
+                             "endSize": 1.1, "startLifetime": [0.7, 1.0],
+                             "startColor": "#d8d4de", "endColor": "#6a6470"}]},
         ],
     }
 
@@ -618,6 +626,19 @@ def roadside(index):
     }
 
 
+def car_sheet():
+    """Every car and its damaged twin side by side, and the police car: for art review."""
+    kids = [{"name": "Ground", "components": [sr("Shapes/Square", 0, "Background", "#5b5f6e", [12, 14])]}]
+    for i in range(10):
+        x = -3.6 + (i % 5) * 1.8
+        y = 3.2 if i < 5 else -1.6
+        kids.append({"name": "Car%d" % i, "position": [x - 0.42, y], "components": [sr("Racing/Car%d" % i, 1)]})
+        kids.append({"name": "Car%dBroke" % i, "position": [x + 0.42, y - 0.2],
+                     "components": [sr("Racing/Car%dBroke" % i, 1)]})
+    kids.append({"name": "Police", "position": [0, -5.2], "template": "Racing/PoliceCar"})
+    return {"name": "RacingCarSheet", "scale": [0.55, 0.55], "children": kids}
+
+
 def write(relative, data):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -639,6 +660,7 @@ def main():
     write("Racing/Finish.json", finish_line())
     write("Racing/Remover.json", remover())
     write("Racing/StartHint.json", start_hint())
+    write("samples/RacingCarSheet.json", car_sheet())
     for i in range(len(ROADSIDES)):
         write("Racing/Roadside_%d.json" % i, roadside(i))
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the character skeletons of data/skeletons/ (Hero, Police, Dog, WinText, Chest).
+"""Writes the character skeletons of data/skeletons/ (Hero, Police, Dog, WinText, Chest, Car).
 
 The characters are cartoon rigs drawn with vector shapes; their animations are built here from
 a few poses and motion helpers, so changing a limb length or a colour is one edit and a run:
@@ -752,6 +752,16 @@ def hero_anims():
     a.rot("shinB", [(0, -10), (0.6, -30), (1.2, -10)])
     a.rot("armB", [(0, 20), (0.6, 40), (1.2, 20)])
     anims[P + "balloon_up"] = a
+    a = Anim(1.2)  # caught by the police: hands up, head hung, shuffling on the spot
+    a.rot("armF", [(0, 170), (0.6, 160), (1.2, 170)])
+    a.rot("foreF", [(0, -15), (0.6, -5), (1.2, -15)])
+    a.rot("armB", [(0, 165), (0.6, 175), (1.2, 165)])
+    a.rot("head", [(0, -14), (0.6, -8), (1.2, -14)])
+    a.rot("torso", [(0, -3), (0.6, 3), (1.2, -3)])
+    a.move("hip", [(0, 0, 0), (0.3, 0, -0.08), (0.6, 0, 0), (0.9, 0, -0.08), (1.2, 0, 0)])
+    a.show("eye", [(0, "eye_closed"), (0.9, "eye"), (1.1, "eye_closed")])
+    a.show("mouth", [(0, "mouth_open")])
+    anims[P + "lose2"] = a
     anims.update(deaths(P, extra_bit=True))
     anims.update(escape_anims())
     return anims
@@ -1205,6 +1215,27 @@ def chest():
             "animations": {k: v.to_json() for k, v in anims.items()}}
 
 
+def car():
+    """The getaway car for the skin shop and the car reward: skins "0".."9" show the racing
+    mode's car pictures (data/sprites/Racing.json), with an idle bounce on its springs."""
+    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.0},
+             {"name": "shadow", "parent": "root", "x": 0.08, "y": -0.08}]
+    slots = [{"name": "shadow", "bone": "shadow", "attachment": "shadow"},
+             {"name": "car", "bone": "body", "attachment": "car"}]
+    skins = {"default": {"shadow": {"shadow": {"shape": "box", "size": [1.0, 1.7], "corner": 0.2,
+                                               "fill": "#00000040"}}}}
+    for i in range(10):
+        skins[str(i)] = {"car": {"car": {"shape": "sprite", "sprite": "Racing/Car%d" % i, "size": [1.2, 2.1]}}}
+    anims = {}
+    a = Anim(0.8)
+    a.move("body", [(0, 0, 0), (0.2, 0, 0.04), (0.4, 0, 0), (0.6, 0, 0.03), (0.8, 0, 0)])
+    a.scale("body", [(0, 1, 1), (0.2, 1.02, 0.98), (0.4, 1, 1), (0.6, 1.015, 0.985), (0.8, 1, 1)])
+    a.rot("body", [(0, 0), (0.4, 1.2), (0.8, 0)])
+    anims["idle"] = a
+    return {"name": "Car", "bones": bones, "slots": slots, "skins": skins,
+            "animations": {k: v.to_json() for k, v in anims.items()}}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("Hero", hero())
@@ -1212,6 +1243,7 @@ def main():
     write("Dog", dog())
     write("WinText", win_text())
     write("Chest", chest())
+    write("Car", car())
 
 
 if __name__ == "__main__":

@@ -96,7 +96,8 @@ void CharacterPinPullBase::StopMove(bool returnIdle) {
 }
 
 void CharacterPinPullBase::Idle() {
-  if (IsAttacking()) return;
+  // A dead hero plays only his death, and a beaten one his losing pose, whoever stops him.
+  if (IsAttacking() || IsDead() || state() == ActorState::Defeated) return;
   if (itemType == ItemPinPullType::Mask && animationController)
     animationController->SetSkin(std::to_string(UserConfig::Instance().CurrentSkinUsing()), 0);
   if (haveCoin) {

@@ -75,6 +75,9 @@ void GamePinPullManager::DelayShowWin() {
   LogEvent(world(), "lv_com_" + std::to_string(user.LevelPlay()));
   user.SetLevelPlay(user.LevelPlay() + 1);
   user.SetIsNewLevel(0);
+  // The coins and keys taken here must not stay hidden in the next level, whichever way it
+  // is reached (straight on, the lottery or the win popup).
+  user.ClearAllItemCollected();
 
   auto* config = RemoteConfigStore::Instance();
   int mergeLevel = config ? config->gameConfig.mergeLevel : 0;

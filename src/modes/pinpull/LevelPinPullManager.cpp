@@ -24,6 +24,7 @@ void LevelPinPullManager::SpawnLevel(int id) {
 engine::Routine LevelPinPullManager::WaitLevelSpawn() {
   LevelPinPullController* controller =
       levelSpawn ? levelSpawn->GetComponent<LevelPinPullController>() : nullptr;
+  tutorialOn = false;
   if (controller) {
     totalCoinOfLevel = controller->totalCoin;
     totalStickBarrie = currentStickBarrie = controller->totalStickBarrie;
@@ -110,6 +111,7 @@ engine::Routine LevelPinPullManager::WaitAllStickBarrieCharacterWin() {
 }
 
 void LevelPinPullManager::CheckTutorial(bool turnOn) {
+  tutorialOn = turnOn;
   if (tutorial) tutorial->SetActive(turnOn);
 }
 

@@ -27,6 +27,8 @@ class LevelPinPullManager : public engine::Component,
   LevelPinPullType winType = LevelPinPullType::Coin;
   engine::Ref<engine::GameObject> tutorial;
   engine::Ref<engine::GameObject> cutScene;
+  // The level's tutorial is on: from the start trigger to the first pull.
+  bool tutorialOn = false;
 
   // How long the spawn bookkeeping waits before the level counts as spawned.
   static constexpr float kSpawnSettle = 0.1f;

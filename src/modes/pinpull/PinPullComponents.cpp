@@ -4,14 +4,20 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "modes/pinpull/CameraPinPullController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
 #include "modes/pinpull/CoinIngamePinPull.h"
+#include "modes/pinpull/FireController.h"
+#include "modes/pinpull/FireExtinguisher.h"
 #include "modes/pinpull/GamePinPullManager.h"
+#include "modes/pinpull/GasController.h"
 #include "modes/pinpull/ItemPinPullController.h"
+#include "modes/pinpull/LavaController.h"
 #include "modes/pinpull/LevelPinPullController.h"
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/LeverPulllBase.h"
+#include "modes/pinpull/LiquidFiller.h"
 #include "modes/pinpull/PetEnemy.h"
 #include "modes/pinpull/PinPullMenu.h"
 #include "modes/pinpull/PoliceEnemy.h"
@@ -20,6 +26,7 @@
 #include "modes/pinpull/TouchManager.h"
 #include "modes/pinpull/TriggerAttackPlayer.h"
 #include "modes/pinpull/TriggerPlayerMove.h"
+#include "modes/pinpull/WaterController.h"
 #include "shell/CharacterAnimationController.h"
 
 namespace game::pinpull {
@@ -31,6 +38,12 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<CameraPinPullController>("CameraPinPullController");
   r.Register<TriggerPlayerMove>("TriggerPlayerMove");
   r.Register<TouchManager>("TouchManager");
+  r.Register<WaterController>("WaterController");
+  r.Register<LavaController>("LavaController");
+  r.Register<GasController>("GasController");
+  r.Register<FireController>("FireController");
+  r.Register<FireExtinguisher>("FireExtinguisher");
+  r.Register<LiquidFiller>("LiquidFiller");
   r.Register<StickBarrier>("StickBarrier");
   r.Register<StickBarrierMoveTrackController>("StickBarrierMoveTrackController");
   r.Register<LeverPulllBase>("LeverPulllBase");

@@ -53,6 +53,9 @@ enum class TypeEnemyPinPullDie {
   PlayerKill = 7,
 };
 
+// What a liquid filler pours into its chamber.
+enum class LiquidKind { Water = 0, Lava = 1, Gas = 2 };
+
 // Who owns an attack zone.
 enum class EnemyTypes { None = 0, Police = 1, Dog = 2 };
 
@@ -95,6 +98,11 @@ inline const engine::EnumNames<TypeEnemyPinPullDie>& NamesOf(TypeEnemyPinPullDie
                                       {"Axit", T::Axit},         {"Elec", T::Elec},
                                       {"Laser", T::Laser},       {"Bomb", T::Bomb},
                                       {"Dynamite", T::Dynamite}, {"PlayerKill", T::PlayerKill}};
+  return n;
+}
+inline const engine::EnumNames<LiquidKind>& NamesOf(LiquidKind) {
+  static const engine::EnumNames<LiquidKind> n{
+      {"Water", LiquidKind::Water}, {"Lava", LiquidKind::Lava}, {"Gas", LiquidKind::Gas}};
   return n;
 }
 inline const engine::EnumNames<EnemyTypes>& NamesOf(EnemyTypes) {

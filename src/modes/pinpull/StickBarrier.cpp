@@ -46,12 +46,29 @@ void StickBarrier::MoveActivated() {
   if (isMove) return;
   isMove = true;
   BarrieNotTarget();
-  if (auto* m = mover()) m->Move();
+  float slide = kFadeSecondsWithoutPath;
+  if (auto* m = mover()) {
+    m->Move();
+    if (m->TimeToNextPoint() > 0) slide = m->TimeToNextPoint();
+  }
+  FadeOut(slide);
   auto* level = LevelPinPullManager::Instance();
   if (level && canApartTotalStick) level->ApartTotalStickBarrie();
   // The tutorial hint goes with the first pull.
   if (level) level->CheckTutorial(false);
   Shot(world(), "StickMove", 1, 0);
+}
+
+void StickBarrier::FadeOut(float seconds) {
+  // Its drawing fades as it slides and is hidden at the end of the slide, so a pulled pin
+  // neither shows crossing the walls it slides into nor stays as a stub at the edge. Only the
+  // drawing goes: the body stays where the slide leaves it.
+  for (auto* sprite : gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    engine::Ref<engine::SpriteRenderer> ref(sprite);
+    engine::tween::Fade(*sprite, 0, seconds).SetEase(engine::Ease::InQuad).OnComplete([ref] {
+      if (ref) ref->SetEnabled(false);
+    });
+  }
 }
 
 void StickBarrier::BarrieTarget() {

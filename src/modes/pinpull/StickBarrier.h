@@ -1,6 +1,6 @@
 #pragma once
 // A pin: a bar that closes a chamber or holds something up. Pulling it slides it out along
-// its path, once; whatever rested on it falls or flows.
+// its path, once, fading from sight as it goes; whatever rested on it falls or flows.
 
 #include <memory>
 #include <vector>
@@ -44,6 +44,10 @@ class StickBarrier : public engine::Component {
   }
 
  private:
+  // How long a pin without a path takes to fade once pulled.
+  static constexpr float kFadeSecondsWithoutPath = 0.4f;
+  void FadeOut(float seconds);
+
   engine::Vec2 fakeScale_{1, 1};
   mutable std::unique_ptr<PathMoverMotion> motion_;
 };

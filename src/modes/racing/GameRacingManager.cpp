@@ -16,12 +16,6 @@
 
 namespace game::racing {
 
-void GameRacingManager::Awake() { instance_ = this; }
-
-void GameRacingManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void GameRacingManager::Start() {
   if (auto* canvas = CanvasManager::Instance()) {
     canvas->ClearAllCacheUI();

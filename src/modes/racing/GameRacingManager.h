@@ -4,21 +4,19 @@
 // reports it and opens the result popup. A race has one result.
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game::racing {
 
-class GameRacingManager : public engine::Component {
+class GameRacingManager : public engine::Component,
+                          public engine::WorldSingleton<GameRacingManager> {
  public:
-  static GameRacingManager* Instance() { return instance_; }
-
   // The in-game music of the racing scene.
   static constexpr int kMusic = 4;
   // Coins a road coin adds to the level's tally.
   static constexpr int kCoinValue = 10;
 
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
   // The player crossed the finish line.
   void Win();
@@ -34,7 +32,6 @@ class GameRacingManager : public engine::Component {
   void ShowResult(bool won);
 
   bool finished_ = false;
-  static inline GameRacingManager* instance_ = nullptr;
 };
 
 }  // namespace game::racing

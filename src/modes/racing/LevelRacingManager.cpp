@@ -10,12 +10,6 @@
 
 namespace game::racing {
 
-void LevelRacingManager::Awake() { instance_ = this; }
-
-void LevelRacingManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
-}
-
 void LevelRacingManager::SpawnLevel(int) {
   engine::GameObject* level = levelSpawn.Get();
   auto* controller = level ? level->GetComponent<LevelRacingController>() : nullptr;

@@ -7,16 +7,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game::racing {
 
 class PlayerRacingController;
 class PoliceRacingController;
 
-class LevelRacingManager : public engine::Component {
+class LevelRacingManager : public engine::Component,
+                           public engine::WorldSingleton<LevelRacingManager> {
  public:
-  static LevelRacingManager* Instance() { return instance_; }
-
   // Seconds of the countdown a race lasts.
   static constexpr float kRaceSeconds = 20;
   // Lanes are this far apart; the police car is created in the player's lane.
@@ -31,9 +31,6 @@ class LevelRacingManager : public engine::Component {
   bool startGame = false;
   bool disableTutor = false;
   float currTimeCountdown = kRaceSeconds;
-
-  void Awake() override;
-  void OnDestroy() override;
 
   // Takes the player, the spawn point and the hint from the placed level (the number is not
   // used: the loader already chose the template).
@@ -59,7 +56,6 @@ class LevelRacingManager : public engine::Component {
 
  private:
   engine::Routine Countdown();
-  static inline LevelRacingManager* instance_ = nullptr;
 };
 
 }  // namespace game::racing

@@ -10,6 +10,7 @@
 namespace game::racing {
 
 void RacingGameMenu::Start() {
+  IngameMenu::Start();
   if (auto* channel = world().Get<EventDispatcher>())
     channel->Register(
         EventID::UpdateRacingTime, [this](const std::any&) { UpdateTime(); }, LifetimeToken());

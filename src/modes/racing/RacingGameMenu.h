@@ -1,9 +1,10 @@
 #pragma once
-// The race's in-game menu: the shared in-game menu plus the countdown badge, which shows the
-// seconds left when it opens and on every UpdateRacingTime.
+// The race's in-game menu: the shared in-game menu (which titles a race "Bonus Level" and shows
+// no progress board) plus the countdown badge, which shows the seconds left when it starts and
+// on every UpdateRacingTime.
 
 #include "engine/core/Ref.h"
-#include "shell/BaseUIMenu.h"
+#include "ui/IngameMenu.h"
 
 namespace engine {
 class Text;
@@ -11,7 +12,7 @@ class Text;
 
 namespace game::racing {
 
-class RacingGameMenu : public BaseUIMenu {
+class RacingGameMenu : public IngameMenu {
  public:
   engine::Ref<engine::Text> timeCountdownTxt;
 
@@ -21,7 +22,7 @@ class RacingGameMenu : public BaseUIMenu {
 
   template <class B>
   static void Reflect(B& b) {
-    BaseUIMenu::Reflect(b);
+    IngameMenu::Reflect(b);
     b.Field("timeCountdownTxt", &RacingGameMenu::timeCountdownTxt);
   }
 };

@@ -3,10 +3,12 @@
 // and starts the race with the first command while the start hint shows.
 
 #include "engine/core/Component.h"
+#include "engine/core/WorldSingleton.h"
 
 namespace game::racing {
 
-class TouchRacingManager : public engine::Component {
+class TouchRacingManager : public engine::Component,
+                           public engine::WorldSingleton<TouchRacingManager> {
  public:
   int num = 0;  // -1 a left command is held, +1 right, 0 none
 

@@ -97,16 +97,18 @@ TEST_F(EnemyTest, PoliceWeaponsKillTheUnarmedHeroTheirOwnWay) {
     int weapon;
     TypeCharacterPinPullDie death;
     const char* sound;
+    const char* deathAnim;
   };
-  const Case cases[] = {{0, TypeCharacterPinPullDie::Normal, "PoliceBonk"},
-                        {1, TypeCharacterPinPullDie::Elec, "PoliceElec"},
-                        {2, TypeCharacterPinPullDie::Normal, "PoliceShoot"}};
+  const Case cases[] = {{0, TypeCharacterPinPullDie::Normal, "PoliceBonk", "die_enemy"},
+                        {1, TypeCharacterPinPullDie::Elec, "PoliceElec", "die_electric"},
+                        {2, TypeCharacterPinPullDie::Normal, "PoliceShoot", "die_enemy"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.weapon);
     PinPullWorld fresh;
     auto& level = fresh.MakeLevel(0, 1, LevelPinPullType::Enemy);
     fresh.Box("Floor", {0, -0.5f}, {40, 1}, "Ground");
-    auto& h = fresh.Character<CharacterPinPullBase>("Characters/Hero", {-2, 0});
+    ScriptedSkeleton* hs = nullptr;
+    auto& h = fresh.Character<CharacterPinPullBase>("Characters/Hero", {-2, 0}, &hs);
     level.charBase = &h;
     fresh.Load(level);
     fresh.Run(0.2);
@@ -122,6 +124,12 @@ TEST_F(EnemyTest, PoliceWeaponsKillTheUnarmedHeroTheirOwnWay) {
     fresh.Run(3.0);
     EXPECT_TRUE(h.IsDead());
     EXPECT_EQ(h.typeCharacterDie, c.death);
+    // The blow lands while the officer still touches him: the dead hero plays only his death.
+    auto death =
+        std::find(hs->played.begin(), hs->played.end(), std::string("Mode_Pull/") + c.deathAnim);
+    ASSERT_NE(death, hs->played.end());
+    EXPECT_EQ(std::vector<std::string>(death, hs->played.end()),
+              std::vector<std::string>{std::string("Mode_Pull/") + c.deathAnim});
     auto& s = fresh.rec.sounds;
     EXPECT_NE(std::find(s.begin(), s.end(), c.sound), s.end());
     EXPECT_TRUE(fresh.game->IsLose);
@@ -212,4 +220,17 @@ TEST_F(EnemyTest, EveryDeathCausePlaysItsSoundAnimationAndCountsWhenDone) {
     EXPECT_FALSE(dog.dieMagmaSkeleton->activeSelf()) << "the burn overlay goes with the death";
     dog.gameObject().Destroy();
   }
+}
+
+// The shipped officer's sight line reaches the layer dogs are on: he runs to a dog he sees.
+TEST_F(EnemyTest, TheShippedOfficerSeesADog) {
+  Build(2);
+  hero->gameObject().SetActive(false);  // nothing else to look at
+  auto& police = w.Character<PoliceEnemy>("Characters/Police", {4, 0});
+  auto& dog = w.Character<PetEnemy>("Characters/Dog", {0.5f, 0});
+  w.Frames(3);
+  EXPECT_EQ(police.targetObject.Get(), &dog.gameObject());
+  EXPECT_EQ(police.targetValue, 1) << "seen on his left";
+  w.Run(0.5);
+  EXPECT_LT(police.transform().position().x, 4) << "and runs to it";
 }

@@ -92,6 +92,7 @@ TEST_F(GameFlowTest, UnlockRisesOnlyWhenExactlyOneBelowLevelPlay) {
   EXPECT_EQ(user.LevelPlay(), 6);
 }
 
+// Every win forgets the collected items, on the straight-on path too.
 TEST_F(GameFlowTest, MergeLevelDecidesBetweenFadeAndResultScreen) {
   struct Case {
     int levelPlayBefore;
@@ -114,7 +115,9 @@ TEST_F(GameFlowTest, MergeLevelDecidesBetweenFadeAndResultScreen) {
     w.config->lotteryConfig.LevelShowLottery = c.lottery;
     auto* loader = game::SceneLoadManager::Instance();
     loader->isLoading = false;
+    user.AddItemCollected(12);
     w.game->DelayShowWin();
+    EXPECT_TRUE(user.ItemCollected.empty()) << "the won level's collectibles are forgotten";
     if (c.screen.empty()) {
       EXPECT_TRUE(w.rec.screens.empty());
       EXPECT_EQ(user.SkinProgress(), 1);

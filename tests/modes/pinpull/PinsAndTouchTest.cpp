@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "PinPullFixture.h"
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/kit/PathMover.h"
+#include "engine/render/SpriteRenderer.h"
 #include "modes/pinpull/LeverPulllBase.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/StickBarrierMoveTrackController.h"
 #include "modes/pinpull/TouchManager.h"
+#include "shell/ShellPlatformComponents.h"
+#include "ui/UiComponents.h"
 
 using namespace game::pinpull;
 using engine::Vec2;
@@ -222,4 +226,62 @@ TEST_F(PinsTest, PulledPinsSlideAlongTheirPathAndTrackPinsWaitForTheirStep) {
   track.MoveActivated();  // and back
   w.Run(0.6);
   EXPECT_NEAR(trackGo.transform().localPosition().x, 0.0f, 1e-3f);
+}
+
+// A pulled pin does not stay in sight as a stub at the end of its slide, nor show sliding
+// across the walls: it fades out over its slide and is hidden at the end. Its body stays
+// where the slide left it, so what it touches does not change.
+TEST_F(PinsTest, APulledPinFadesOutOverItsSlideAndIsHidden) {
+  engine::GameObject* go = w.world->Instantiate("PinPull/Pin", Vec2{0, 0});
+  ASSERT_NE(go, nullptr);
+  auto* pin = go->GetComponent<StickBarrier>();
+  w.Frames(1);
+  auto sprites = go->GetComponentsInChildren<engine::SpriteRenderer>();
+  ASSERT_FALSE(sprites.empty());
+  float slide = pin->mover()->TimeToNextPoint();
+  ASSERT_GT(slide, 0);
+  pin->MoveActivated();
+  w.Run(slide / 2);
+  for (auto* s : sprites) {
+    if (s->enabled()) {
+      EXPECT_LT(s->color.a, 1.0f) << "fading while it slides";
+    }
+  }
+  w.Run(slide / 2 + 0.1);
+  for (auto* s : sprites) EXPECT_FALSE(s->enabled() && s->gameObject().activeInHierarchy());
+  EXPECT_TRUE(go->GetComponent<engine::BoxCollider2D>()->enabled()) << "the body stays";
+  EXPECT_NEAR(go->transform().position().x, -4, 1e-3f) << "at the end of its path";
+}
+
+// The screen's "Tap a pin to pull it" shows only while a tap can pull a pin and the level's
+// tutorial is on: not during the intro, not once a pin is pulled, not on a finished level.
+TEST_F(PinsTest, ThePinHintShowsOnlyWhileAPullIsPossibleAndTheTutorialIsOn) {
+  engine::RegisterCanvasComponents(w.world->registry());
+  game::RegisterShellPlatformComponents(w.world->registry());
+  game::RegisterUiComponents(w.world->registry());
+  engine::GameObject* screen = w.world->Instantiate("ui/MainUI/PinPullMenu");
+  ASSERT_NE(screen, nullptr);
+  auto* hint = screen->transform().Find("Safe/PinHint");
+  ASSERT_NE(hint, nullptr);
+  auto shown = [&] {
+    w.Frames(1);
+    return hint->gameObject().activeSelf();
+  };
+  auto& pin = Pin({0, 0});
+  w.game->SetPlayGame(false);  // the intro: the start trigger turns the tutorial on first
+  w.level->CheckTutorial(true);
+  EXPECT_FALSE(shown()) << "taps are ignored during the intro";
+  w.StartPlay();
+  EXPECT_TRUE(shown());
+  w.Touch({0, 0}, {0, 0});
+  ASSERT_TRUE(pin.isMove);
+  EXPECT_FALSE(shown()) << "gone with the first pull";
+
+  w.level->CheckTutorial(true);
+  EXPECT_TRUE(shown());
+  w.game->IsLose = true;
+  EXPECT_FALSE(shown()) << "nothing to pull on a lost level";
+  w.game->IsLose = false;
+  w.level->CheckTutorial(false);
+  EXPECT_FALSE(shown()) << "a level whose tutorial is off";
 }

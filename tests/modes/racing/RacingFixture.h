@@ -80,6 +80,7 @@ struct RacingWorld {
     shell.AddComponent<game::AudioManager>();
     auto& gm = shell.AddComponent<game::GameManager>();
     gm.currentModeGame = game::eModeGame::Racing;
+    gm.configInited = true;  // the start-up's progress load ran long ago, not mid-race
     auto& user = game::UserConfig::Instance();
     user.SetLevelPlay(3);
     user.SetBestLevelPlay(3);
@@ -94,6 +95,10 @@ struct RacingWorld {
     controls.AddComponent<InputHandel>();
     controls.AddComponent<TouchRacingManager>();
     world->StepHeadless();
+    // The shell's configuration load (once per run) sets the mode of the campaign entry; run
+    // it now, so this world stays in the race it plays.
+    gm.LoadConfig();
+    gm.currentModeGame = game::eModeGame::Racing;
   }
 
   // What the loader does with a racing level: place it and hand it over.
