@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Usage: ./test.sh [preset]   (debug by default; asan, release)
+# With CI=true: warnings are errors and debug information is line tables only (enough for
+# backtraces and sanitizer reports, and a much smaller build).
 set -euo pipefail
 cd "$(dirname "$0")"
 preset="${1:-debug}"
 ./scripts/install-deps.sh
 extra=()
-if [ "${CI:-}" = "true" ]; then extra+=(-DTT_WARNINGS_AS_ERRORS=ON); fi
+if [ "${CI:-}" = "true" ]; then extra+=(-DTT_WARNINGS_AS_ERRORS=ON -DTT_DEBUG_INFO=lines); fi
 cmake --preset "$preset" "${extra[@]}" >/dev/null
 cmake --build --preset "$preset"
 jobs="$(nproc)"

@@ -1,4 +1,34 @@
-# Shared build helpers: every folder of src/ is one library made of the .cpp files it holds.
+# Shared build helpers: every folder of src/ is one library made of the .cpp files it holds,
+# every folder of tests/ one GoogleTest program. Build speed and layering are decided here once,
+# so a new folder gets them by calling tt_library()/tt_test() and nothing else.
+
+# A compiler cache when one is installed (and no other launcher was chosen).
+option(TT_CCACHE "Compile through ccache when it is installed" ON)
+if(TT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(TT_CCACHE_PROGRAM ccache)
+  if(TT_CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/ccache.sh" "${TT_CCACHE_PROGRAM}"
+                                    "${PROJECT_SOURCE_DIR}")
+  endif()
+endif()
+
+option(TT_PRECOMPILED_HEADERS "Precompile the standard library, nlohmann/json and GoogleTest" ON)
+option(TT_UNITY_BUILD "Compile each library's sources in batches (one translation unit each)" OFF)
+set(TT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(TT_DEBUG_INFO "full" CACHE STRING
+    "Debug information: full (-g), lines (-g1: backtraces and sanitizer reports, a smaller build)")
+set_property(CACHE TT_DEBUG_INFO PROPERTY STRINGS full lines)
+if(TT_DEBUG_INFO STREQUAL "lines")
+  # Comes after CMAKE_CXX_FLAGS_DEBUG's -g on the command line, so it wins.
+  add_compile_options(-g1)
+endif()
+
+# The headers nearly every file includes, parsed once per target instead of once per file.
+# Only outside headers: our own stay out so that a missing include still fails to compile.
+set(TT_PCH_HEADERS
+    <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
+    <set> <string> <string_view> <unordered_map> <utility> <vector> <nlohmann/json.hpp>)
+set(TT_TEST_PCH_HEADERS ${TT_PCH_HEADERS} <gtest/gtest.h>)
 
 function(tt_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
@@ -7,24 +37,55 @@ function(tt_warnings target)
   endif()
 endfunction()
 
-# tt_library(NAME DEPS dep...) builds the .cpp files of the calling folder into a static
-# library. Headers are included by their path below src/ (e.g. "engine/core/GameObject.h").
+# Precompiled headers and unity batches for one target (see the options above).
+function(tt_build_speedups target headers)
+  if(TT_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+  if(TT_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                                               UNITY_BUILD_BATCH_SIZE ${TT_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
+# Each library exports only its own folder: its headers are reachable as "<path below src>/..."
+# through a per-library include root (a symlink in the build tree), so a file can include a
+# header only from its own library and the libraries it links. An include that skips a layer
+# fails to compile, naming the file and line; scripts/check-layers.py says which layer may
+# include which, for what CMake cannot tell (e.g. two modes that happen to share a dependency).
+function(tt_include_root name out)
+  file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}/src" "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(root "${PROJECT_BINARY_DIR}/include/${name}")
+  get_filename_component(parent "${root}/${rel}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${rel}" SYMBOLIC)
+  set(${out} "${root}" PARENT_SCOPE)
+endfunction()
+
+# tt_library(NAME [DEPS dep...] [PRIVATE dep...]) builds the .cpp files of the calling folder
+# into a static library. Headers are included by their path below src/
+# (e.g. "engine/core/GameObject.h"). DEPS are the libraries its headers need (dependents may
+# include them too); PRIVATE ones only its .cpp files use (SDL, SQLite, HTTP), so nothing
+# above can include them by accident.
 function(tt_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE" ${ARGN})
+  tt_include_root(${name} root)
+  set_property(GLOBAL APPEND PROPERTY TT_LIBRARIES ${name})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     # A folder that has only headers so far.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+    target_include_directories(${name} INTERFACE "${root}")
     target_link_libraries(${name} INTERFACE ${ARG_DEPS})
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_include_directories(${name} PUBLIC "${root}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE})
   target_compile_definitions(${name} PUBLIC TT_DATA_DIR="${TT_DATA_DIR}"
                                             TT_VERSION="${PROJECT_VERSION}")
   tt_warnings(${name})
+  tt_build_speedups(${name} "${TT_PCH_HEADERS}")
 endfunction()
 
 # tt_test(NAME DEPS dep...) builds the .cpp files of the calling test folder into one
@@ -35,6 +96,7 @@ function(tt_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tt_test_support GTest::gtest GTest::gtest_main)
   tt_warnings(${name})
+  tt_build_speedups(${name} "${TT_TEST_PCH_HEADERS}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                        PROPERTIES ENVIRONMENT "TT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")

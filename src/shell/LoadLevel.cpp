@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "shell/CampaignProgress.h"
@@ -14,7 +15,6 @@
 #include "shell/UserConfig.h"
 
 namespace game {
-
 
 void LoadLevel::Start() {
   auto* gm = GameManager::Instance();
@@ -86,6 +86,17 @@ void LoadLevel::NormalLoad(bool withBackground) {
   std::string error;
   auto choice = ChooseLevel(&error);
   if (!choice) return Fail(error, 0);
+  // Each mode's managers live only in that mode's scene (the racing ones only in scene 5): a
+  // level of another mode is played there. This scene places nothing, sends nothing and
+  // changes nothing; the other scene's loader makes the same choice, so there is no bounce.
+  // The fade of the scene change that brought us here is still up and covers the second one.
+  int here = world().scenes().activeSceneIndex();
+  if (here > 0 && here != choice->mode) {
+    engine::Debug::Log("Level " + LevelPath(choice->mode, choice->level) + " is played in scene " +
+                       std::to_string(choice->mode));
+    world().scenes().LoadScene(choice->mode);
+    return;
+  }
   if (auto* gm = GameManager::Instance()) gm->currentBG = choice->entry.background;
   if (withBackground) ShowBackground(choice->entry.background);
   LoadCurrentLevel(choice->mode, choice->level);

@@ -4,6 +4,8 @@
 // sends the start or retry event, places the level template and hands it to the mode's manager.
 // A bad entry or a missing template stops the load with one clear error, places nothing and
 // shows the coming-soon panel, whose button moves the player on.
+// A level of another mode than the scene's (a race chosen in the pull-the-pin scene) is not
+// placed here: the loader loads that mode's scene instead.
 
 #include <optional>
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/events/EventBus.h"
 #include "engine/kit/PathTerrain.h"
 #include "engine/platform/AnalyticsService.h"
@@ -39,6 +40,11 @@ struct LoaderWorld {
       data.Write(std::string(path) + ".json", R"({"name": ")" + name + R"("})");
     }
     data.Write("config/remote_defaults.json", R"({"gameConfig": {"modeRacingOn": true}})");
+    // Two mode scenes, each with its own loader, for the rule that a level of another mode is
+    // played in that mode's scene.
+    for (const char* scene : {"scenes/3_PullThePin.json", "scenes/5_Racing.json"})
+      data.Write(scene, R"({"name": "Scene", "children": [{"name": "Loader",
+                             "components": [{"type": "LoadLevel"}]}]})");
     world = std::make_unique<engine::World>(engine::WorldOptions{data.path()});
     RegisterShellComponents(world->registry());
     auto& links = world->AddSystem<PlatformLinks>();
@@ -160,6 +166,46 @@ TEST(LoadLevelTest, RaceIsInsertedAfterAnEscapeEntryOncePerBackground) {
   EXPECT_EQ(w.analytics->Names(),
             (std::vector<std::string>{"race_start_2", "race_retry_2", "lv_retry_10"}));
   EXPECT_EQ(w.handedOver.back(), "3:PinPullLevels.Level_6");
+}
+
+TEST(LoadLevelTest, LevelOfAnotherModeLoadsThatModesSceneAndPlacesNothingHere) {
+  struct Case {
+    const char* what;
+    int startScene;
+    int levelRacing;
+    int endScene;
+    std::string placed;
+    std::string event;
+  };
+  const Case cases[] = {
+      {"a race chosen in the pull-the-pin scene", 3, 2, 5, "RacingLevels.Level_2", "race_start_2"},
+      {"a pull-the-pin level chosen in the racing scene", 5, 3, 3, "PinPullLevels.Level_6",
+       "lv_start_10"},
+      {"a race in its own scene", 5, 2, 5, "RacingLevels.Level_2", "race_start_2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoaderWorld w;
+    w.Campaign(Padded({{9, "2-5-1"}, {10, "3-6-1"}}));
+    UserConfig::Instance().SetLevelPlay(10);
+    UserConfig::Instance().SetLevelRacing(c.levelRacing);
+    w.gm().currentBG = 7;
+    w.gm().coinCollect = 30;
+    ASSERT_TRUE(w.world->scenes().LoadSceneNow(c.startScene));
+    w.world->StepHeadless();  // the loader starts; another mode's level: the scene changes
+    if (c.endScene != c.startScene) {
+      EXPECT_EQ(w.Placed(), "") << "nothing placed in the first scene";
+      EXPECT_TRUE(w.analytics->events.empty()) << "no event sent there";
+      EXPECT_EQ(w.gm().currentBG, 7) << "nothing changed there";
+      EXPECT_EQ(w.gm().coinCollect, 30);
+    }
+    for (int i = 0; i < 3; ++i) w.world->StepHeadless();
+    EXPECT_EQ(w.world->scenes().activeSceneIndex(), c.endScene);
+    EXPECT_EQ(w.Placed(), c.placed);
+    EXPECT_EQ(w.analytics->Names(), std::vector<std::string>{c.event}) << "one event, no bounce";
+    EXPECT_EQ(w.handedOver.size(), 1u);
+    EXPECT_EQ(w.gm().currentBG, 1);
+  }
 }
 
 TEST(LoadLevelTest, NoRaceAfterEscapeFollowedByEscapeNorAtLevelOne) {

@@ -27,4 +27,15 @@ std::filesystem::path ShippedData();
 // tests/data in the source tree (fixtures).
 std::filesystem::path TestData();
 
+// Whether this build runs under AddressSanitizer, where every allocation and every write is
+// checked and runs several times slower: tests that repeat a random trial many times do fewer
+// rounds there, and the full count in the normal build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 }  // namespace testing_support

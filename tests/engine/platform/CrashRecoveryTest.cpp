@@ -1,5 +1,8 @@
 // Writes from a child process that is killed with SIGKILL at random moments, then checks
 // that every write the child had reported as done is still there and the file is sound.
+// Each run draws new kill moments; the seed is printed, and TT_CRASH_SEED=N draws the same
+// waits again.
+#include <cstdlib>
 #include <map>
 #include <random>
 
@@ -17,7 +20,9 @@
 using namespace engine;
 
 namespace {
-constexpr int kKills = 1000;
+// A thousand kills in the normal build; under AddressSanitizer each round costs about five
+// times as much, and 200 random kills there still cover every phase of a write many times.
+constexpr int kKills = testing_support::kAddressSanitizer ? 200 : 1000;
 constexpr int kKeys = 16;
 
 struct Ack {
@@ -51,10 +56,20 @@ struct Counts {
   int primary = 0, backup = 0, defaults = 0;
 };
 
+uint32_t KillSeed() {
+  if (const char* fixed = std::getenv("TT_CRASH_SEED"))
+    return uint32_t(std::strtoul(fixed, nullptr, 10));
+  return std::random_device{}();
+}
+
 Counts RunKills(bool records) {
   testing_support::TempDir dir;
   auto file = dir.path() / "settings.db";
-  std::mt19937 rng(12345);
+  uint32_t seed = KillSeed();
+  std::printf("%d kills, seed %u (TT_CRASH_SEED=%u draws the same waits again)\n", kKills, seed,
+              seed);
+  SCOPED_TRACE("TT_CRASH_SEED=" + std::to_string(seed));
+  std::mt19937 rng(seed);
   std::map<int32_t, int32_t> acked;  // key -> last acknowledged value
   Counts counts;
   Debug::SetEchoToStderr(false);

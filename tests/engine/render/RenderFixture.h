@@ -1,7 +1,7 @@
 #pragma once
 // A world with an offscreen renderer and a camera: what the render tests draw into.
 
-#include <SDL.h>
+#include <SDL_surface.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
