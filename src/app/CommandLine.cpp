@@ -46,6 +46,7 @@ std::string HelpText() {
   --screenshot-at SECONDS  when to take the screenshot named before it
   --level MODE-LEVEL       play one level template directly, e.g. 3-12
   --size WxH               window size (default 540x960)
+  --safe-area T,B          pixels at the top and bottom kept clear (a notch, a home bar)
   --fullscreen             start in full screen
   --debug-physics          draw the physics colliders
   --list-notifications     print the scheduled reminder notifications and exit
@@ -140,6 +141,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--size needs WxH between 100 and 8192, e.g. 540x960");
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+    } else if (a == "--safe-area") {
+      if (!value(v)) return fail("--safe-area needs T,B in pixels, e.g. 120,60");
+      auto comma = v.find(',');
+      int64_t t, b;
+      if (comma == std::string::npos || !ToInt(v.substr(0, comma), t) ||
+          !ToInt(v.substr(comma + 1), b) || t < 0 || b < 0 || t > 4096 || b > 4096)
+        return fail("--safe-area needs T,B: two pixel counts 0..4096, e.g. 120,60");
+      o.safeTop = static_cast<int>(t);
+      o.safeBottom = static_cast<int>(b);
     } else {
       return fail("unknown option '" + a + "'");
     }

@@ -35,6 +35,7 @@ struct AppOptions {
   std::optional<double> maxSeconds;
   std::string level;  // MODE-LEVEL, e.g. 3-12
   int width = 540, height = 960;
+  int safeTop = 0, safeBottom = 0;  // safe-area insets, pixels
 };
 
 struct ParseResult {

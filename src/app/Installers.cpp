@@ -203,7 +203,9 @@ void InstallServices(engine::World& world, const AppOptions& options) {
     input.SetScreenSize(renderer.width(), renderer.height());
   });
   // The canvas after input, so its PollInput sees this frame's pointer events.
-  world.AddSystem<engine::CanvasSystem>(&renderer);
+  auto& canvas = world.AddSystem<engine::CanvasSystem>(&renderer);
+  // The device's safe area (--safe-area): the canvas lays out inside it, cameras fit into it.
+  canvas.SetSafeAreaInsets(0, float(options.safeBottom), 0, float(options.safeTop));
   engine::RegisterCanvasComponents(world.registry());
   engine::RegisterPlatformComponents(world.registry());
   std::filesystem::path folder = PlayerDataFolder(options);

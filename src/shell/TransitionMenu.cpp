@@ -30,7 +30,10 @@ int TransitionMenu::SceneForCurrentEntry() {
   return playable(current) ? current : static_cast<int>(eModeGame::PullThePin);
 }
 
-void TransitionMenu::Fade(eTypeTransition, bool) {
+void TransitionMenu::Fade(eTypeTransition kind, bool isNewLevel) {
+  lastKind = kind;
+  lastNewLevel = isNewLevel;
+  ++fadeCount;
   int scene = SceneForCurrentEntry();
   if (scene < 0) {
     engine::Debug::LogError("TransitionMenu: no campaign entry for LevelPlay " +

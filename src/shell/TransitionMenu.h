@@ -12,6 +12,10 @@ class TransitionMenu : public engine::Component, public engine::WorldSingleton<T
  public:
   // Both arguments are accepted for the callers' sake; they do not change what happens.
   void Fade(eTypeTransition kind, bool isNewLevel = false);
+  // What the last Fade was asked for, and how many were (tests and scripted runs read them).
+  eTypeTransition lastKind = eTypeTransition::None;
+  bool lastNewLevel = false;
+  int fadeCount = 0;
   // The scene index Fade would load now, or -1 when the entry cannot be read.
   static int SceneForCurrentEntry();
 

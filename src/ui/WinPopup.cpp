@@ -175,14 +175,19 @@ engine::Routine WinPopup::SkinProgressAnimation(int startPercent) {
     // The skin reward takes over the decline control: it shows it when it is done. Its
     // stand-in shows it when closed.
     engine::Ref<engine::Button> decline = nothankBtn;
-    if (auto* canvas = CanvasManager::Instance()) {
-      BaseUIMenu* reward = canvas->Push(
-          kSkinReward, {engine::Ref<engine::GameObject>(decline ? &decline->gameObject() : nullptr),
-                        characterView});
-      ResultFlow::ContinueAfter(reward, [decline] {
-        if (engine::Button* b = decline.Get()) b->gameObject().SetActive(true);
-      });
-    }
+    auto showDecline = [decline] {
+      if (engine::Button* b = decline.Get()) b->gameObject().SetActive(true);
+    };
+    auto* canvas = CanvasManager::Instance();
+    BaseUIMenu* reward =
+        canvas ? canvas->Push(
+                     kSkinReward,
+                     {engine::Ref<engine::GameObject>(decline ? &decline->gameObject() : nullptr),
+                      characterView})
+               : nullptr;
+    // Without the reward screen nothing would reveal the decline: show it now.
+    if (!reward) showDecline();
+    ResultFlow::ContinueAfter(reward, showDecline);
   }
 }
 

@@ -34,6 +34,8 @@ TEST(CommandLineTest, HeadlessRunOptionsParse) {
                              "3-12",
                              "--size",
                              "720x1280",
+                             "--safe-area",
+                             "90,40",
                              "--analytics-url",
                              "http://127.0.0.1:9000/collect",
                              "--ad-outcomes",
@@ -48,6 +50,8 @@ TEST(CommandLineTest, HeadlessRunOptionsParse) {
   EXPECT_EQ(r.options.screenshots[1].file, "b.png");
   EXPECT_EQ(r.options.ads, "instant");
   EXPECT_EQ(r.options.width, 720);
+  EXPECT_EQ(r.options.safeTop, 90);
+  EXPECT_EQ(r.options.safeBottom, 40);
   EXPECT_EQ(r.options.analyticsUrl, "http://127.0.0.1:9000/collect");
   EXPECT_EQ(r.options.adOutcomes, "watched,closed,failed");
 }
@@ -64,6 +68,8 @@ TEST(CommandLineTest, BadOptionsPointToHelp) {
                                                      {"--level", "9-1"},
                                                      {"--level", "3-"},
                                                      {"--size", "10x10"},
+                                                     {"--safe-area", "90"},
+                                                     {"--safe-area", "-1,0"},
                                                      {"--data-dir"},
                                                      {"--analytics-url", "ftp://collector/x"},
                                                      {"--analytics-url"},

@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/canvas/CanvasSystem.h"
@@ -21,8 +22,17 @@ Vec2 Canvas::screenSize() const {
   return referenceResolution;
 }
 
+float Canvas::ExpandScaleFor(Vec2 safeSize, Vec2 reference) {
+  if (safeSize.x <= 0 || safeSize.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+  return std::min(safeSize.x / reference.x, safeSize.y / reference.y);
+}
+
 float Canvas::scaleFactor() const {
-  return ScaleFor(screenSize(), referenceResolution, matchWidthOrHeight);
+  if (scaleMode == CanvasScaleMode::MatchWidthOrHeight)
+    return ScaleFor(screenSize(), referenceResolution, matchWidthOrHeight);
+  auto* s = system();
+  Rect safe = s ? s->safeArea() : Rect{0, 0, referenceResolution.x, referenceResolution.y};
+  return ExpandScaleFor({safe.width, safe.height}, referenceResolution);
 }
 
 Vec2 Canvas::size() const { return screenSize() / scaleFactor(); }

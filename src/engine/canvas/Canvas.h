@@ -5,15 +5,34 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 
 class CanvasSystem;
 
+enum class CanvasScaleMode {
+  // The whole reference rectangle fits inside the screen's safe area: the shorter side (relative
+  // to the reference) decides, and the longer one shows more canvas. The game's screens use it,
+  // so nothing laid out for 1080x1920 is ever cut off, from 3:4 tablets to 9:21 phones.
+  Expand,
+  // Blends the width and height scales by matchWidthOrHeight (the full screen, in log space).
+  MatchWidthOrHeight,
+};
+
+inline const EnumNames<CanvasScaleMode>& NamesOf(CanvasScaleMode) {
+  static const EnumNames<CanvasScaleMode> n{
+      {"Expand", CanvasScaleMode::Expand},
+      {"MatchWidthOrHeight", CanvasScaleMode::MatchWidthOrHeight}};
+  return n;
+}
+
 class Canvas : public Component {
  public:
   Vec2 referenceResolution{1080, 1920};
-  // 0 scales with the screen's width, 1 with its height, between them a blend (log space).
+  CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
+  // MatchWidthOrHeight: 0 scales with the screen's width, 1 with its height, between them a
+  // blend (log space).
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;
 
@@ -22,8 +41,9 @@ class Canvas : public Component {
   // The canvas's size in canvas units (the screen divided by the scale factor).
   Vec2 size() const;
   Vec2 screenSize() const;
-  // Pure form of scaleFactor, for layout code and tests.
+  // Pure forms of scaleFactor, for layout code and tests.
   static float ScaleFor(Vec2 screen, Vec2 reference, float match);
+  static float ExpandScaleFor(Vec2 safeSize, Vec2 reference);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -32,6 +52,7 @@ class Canvas : public Component {
   template <class B>
   static void Reflect(B& b) {
     b.Field("referenceResolution", &Canvas::referenceResolution);
+    b.Field("scaleMode", &Canvas::scaleMode);
     b.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     b.Field("sortingOrder", &Canvas::sortingOrder);
   }

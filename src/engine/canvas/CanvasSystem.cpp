@@ -22,6 +22,8 @@ CanvasSystem::~CanvasSystem() = default;
 Vec2 CanvasSystem::screenSize() const { return renderer_ ? renderer_->screenSize() : screenSize_; }
 
 void CanvasSystem::SetSafeAreaInsets(float left, float bottom, float right, float top) {
+  // The renderer owns the screen, so cameras see the same safe area as the canvas.
+  if (renderer_) return renderer_->SetSafeAreaInsets(left, bottom, right, top);
   safeInsets_[0] = std::max(0.0f, left);
   safeInsets_[1] = std::max(0.0f, bottom);
   safeInsets_[2] = std::max(0.0f, right);
@@ -29,6 +31,7 @@ void CanvasSystem::SetSafeAreaInsets(float left, float bottom, float right, floa
 }
 
 Rect CanvasSystem::safeArea() const {
+  if (renderer_) return renderer_->SafeArea();
   Vec2 s = screenSize();
   float w = std::max(0.0f, s.x - safeInsets_[0] - safeInsets_[2]);
   float h = std::max(0.0f, s.y - safeInsets_[1] - safeInsets_[3]);

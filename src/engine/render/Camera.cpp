@@ -18,25 +18,45 @@ Vec2 Camera::ScreenSize() const {
   return {540, 960};
 }
 
+Rect Camera::SafeRect() const {
+  if (auto* r = world().Get<Renderer>()) return r->SafeArea();
+  Vec2 s = ScreenSize();
+  return {0, 0, s.x, s.y};
+}
+
 float Camera::PixelsPerUnit() const {
-  return ScreenSize().y / (2 * std::max(1e-4f, orthographicSize));
+  Rect safe = SafeRect();
+  float halfHeight = std::max(1e-4f, orthographicSize);
+  float ppu = std::max(1.0f, safe.height) / (2 * halfHeight);
+  // A screen narrower than the authored view fits its width instead.
+  if (fitAspect > 0) ppu = std::min(ppu, std::max(1.0f, safe.width) / (2 * halfHeight * fitAspect));
+  return ppu;
+}
+
+Vec2 Camera::ViewCenterOnScreen() const {
+  Rect safe = SafeRect();
+  return {safe.x + safe.width / 2, safe.y + safe.height / 2};
 }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
-  Vec2 s = ScreenSize();
-  float ppu = PixelsPerUnit();
-  return transform().position() + (screen - s / 2) / ppu;
+  return transform().position() + (screen - ViewCenterOnScreen()) / PixelsPerUnit();
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec2 w) const {
-  Vec2 s = ScreenSize();
-  return (w - transform().position()) * PixelsPerUnit() + s / 2;
+  return (w - transform().position()) * PixelsPerUnit() + ViewCenterOnScreen();
 }
 
 Rect Camera::ViewRect() const {
+  Vec2 bottomLeft = ScreenToWorldPoint({0, 0});
   Vec2 s = ScreenSize() / PixelsPerUnit();
+  return {bottomLeft.x, bottomLeft.y, s.x, s.y};
+}
+
+Rect Camera::AuthoredRect() const {
+  float h = 2 * orthographicSize;
+  float w = fitAspect > 0 ? h * fitAspect : ScreenSize().x / PixelsPerUnit();
   Vec2 c = transform().position();
-  return {c.x - s.x / 2, c.y - s.y / 2, s.x, s.y};
+  return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
 }  // namespace engine

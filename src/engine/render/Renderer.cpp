@@ -323,13 +323,28 @@ void Renderer::DrawDrawables(World& world) {
 
 // ---------------------------------------------------------------- frame
 
+void Renderer::SetSafeAreaInsets(float left, float bottom, float right, float top) {
+  safeInsets_[0] = std::max(0.0f, left);
+  safeInsets_[1] = std::max(0.0f, bottom);
+  safeInsets_[2] = std::max(0.0f, right);
+  safeInsets_[3] = std::max(0.0f, top);
+}
+
+Rect Renderer::SafeArea() const {
+  float w = std::max(0.0f, float(width_) - safeInsets_[0] - safeInsets_[2]);
+  float h = std::max(0.0f, float(height_) - safeInsets_[1] - safeInsets_[3]);
+  return {safeInsets_[0], safeInsets_[1], w, h};
+}
+
 void Renderer::ComputeCamera(World& world) {
   mainCamera_ = Camera::Main(world);
-  float ortho = mainCamera_ ? std::max(1e-4f, mainCamera_->orthographicSize) : 5.0f;
+  // The camera decides how its view fits the screen; without one, 5 units above and below.
+  float ppu = mainCamera_ ? mainCamera_->PixelsPerUnit() : height_ / 10.0f;
   Vec2 center = mainCamera_ ? mainCamera_->transform().position() : Vec2{};
-  float ppu = height_ / (2 * ortho);
-  worldToScreen_ = Affine2D::Translate({width_ / 2.0f, height_ / 2.0f}) *
-                   Affine2D::Scale({ppu, ppu}) * Affine2D::Translate(-center);
+  Vec2 onScreen =
+      mainCamera_ ? mainCamera_->ViewCenterOnScreen() : Vec2{width_ / 2.0f, height_ / 2.0f};
+  worldToScreen_ =
+      Affine2D::Translate(onScreen) * Affine2D::Scale({ppu, ppu}) * Affine2D::Translate(-center);
 }
 
 void Renderer::Render(World& world) {

@@ -87,6 +87,10 @@ class Renderer : public Subsystem {
   int width() const { return width_; }
   int height() const { return height_; }
   Vec2 screenSize() const { return {float(width_), float(height_)}; }
+  // Margins of the screen kept clear of notches and rounded corners (pixels), and the safe
+  // rectangle they leave (y up). The canvas lays out inside it and cameras fit their view to it.
+  void SetSafeAreaInsets(float left, float bottom, float right, float top);
+  Rect SafeArea() const;
   // Called by the app when the window changes size.
   void OnResize(int width, int height);
 
@@ -201,6 +205,7 @@ class Renderer : public Subsystem {
   SDL_Renderer* sdlRenderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // offscreen target
   int width_ = 0, height_ = 0;
+  float safeInsets_[4] = {0, 0, 0, 0};  // left, bottom, right, top
 
   // The atlas and the text cache put their textures in the table; all three are made once the
   // surface is open and emptied before it closes.

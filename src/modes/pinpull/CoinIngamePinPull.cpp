@@ -4,7 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
-#include "modes/pinpull/GamePinPullManager.h"
+#include "modes/pinpull/KeyInGamePinPull.h"
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/PinPullServices.h"
 
@@ -68,15 +68,7 @@ void CoinIngamePinPull::Update() {
 }
 
 void CoinIngamePinPull::OnTriggerStay2D(engine::Collider2D& other) {
-  if (!other.gameObject().CompareTag("Larva")) return;
-  auto* game = GamePinPullManager::Instance();
-  if (game && game->CanCheck())
-    if (auto* hero = Hero()) {
-      hero->Dead();
-      game->Lose();
-    }
-  Shot(world(), "WaterBoiling", 1, 0);
-  gameObject().SetActive(false);
+  if (other.gameObject().CompareTag("Larva")) LoseTreasureToLava(*this);
 }
 
 }  // namespace game::pinpull

@@ -1,18 +1,26 @@
 #include "modes/pinpull/PinPullComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/kit/BeamLaser.h"
+#include "engine/kit/PathMover.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "modes/pinpull/Bow.h"
 #include "modes/pinpull/CameraPinPullController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
 #include "modes/pinpull/CoinIngamePinPull.h"
+#include "modes/pinpull/DynamitePinPullController.h"
 #include "modes/pinpull/FireController.h"
 #include "modes/pinpull/FireExtinguisher.h"
 #include "modes/pinpull/GamePinPullManager.h"
 #include "modes/pinpull/GasController.h"
+#include "modes/pinpull/Hazards.h"
 #include "modes/pinpull/ItemPinPullController.h"
+#include "modes/pinpull/KeyInGamePinPull.h"
+#include "modes/pinpull/Lasers.h"
 #include "modes/pinpull/LavaController.h"
 #include "modes/pinpull/LevelPinPullController.h"
 #include "modes/pinpull/LevelPinPullManager.h"
@@ -44,6 +52,17 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<FireController>("FireController");
   r.Register<FireExtinguisher>("FireExtinguisher");
   r.Register<LiquidFiller>("LiquidFiller");
+  r.Register<ElectricBox>("ElectricBox");
+  r.Register<SpikeController>("SpikeController");
+  r.Register<FallObstaclePinPullController>("FallObstaclePinPullController");
+  r.Register<DynamitePinPullController>("DynamitePinPullController");
+  r.Register<Arrow>("Arrow");
+  r.Register<ArrowMovementController>("ArrowMovementController");
+  r.Register<LaserPinPull>("LaserPinPull");
+  r.Register<LaserDetectPinPull>("LaserDetectPinPull");
+  r.Register<AutoLaserPinPull>("AutoLaserPinPull");
+  r.Register<LaserAutoShoot>("LaserAutoShoot");
+  r.Register<KeyInGamePinPull>("KeyInGamePinPull");
   r.Register<StickBarrier>("StickBarrier");
   r.Register<StickBarrierMoveTrackController>("StickBarrierMoveTrackController");
   r.Register<LeverPulllBase>("LeverPulllBase");

@@ -116,6 +116,7 @@ const Window kWindows[] = {
 TEST(CanvasLayout, AnchorAndPivotTableAtTwoWindowSizes) {
   for (const Window& win : kWindows) {
     CanvasWorld w(win.screen);
+    w.canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     w.canvas->matchWidthOrHeight = win.match;
     ASSERT_NEAR(w.canvas->scaleFactor(), win.scale, 1e-5f);
     ASSERT_NEAR(w.canvas->size().x, win.canvas.x, 1e-2f);
@@ -153,6 +154,34 @@ TEST(CanvasLayout, ScaleBlendsWidthAndHeightInLogSpace) {
   for (auto& c : cases)
     EXPECT_NEAR(Canvas::ScaleFor(c.screen, {1080, 1920}, c.match), c.want, 1e-4f)
         << c.screen.x << "x" << c.screen.y << " match " << c.match;
+}
+
+// The game's canvases expand: the whole 1080x1920 reference fits inside the safe area from a
+// 3:4 tablet to a 9:21 phone, and the longer side shows more canvas.
+TEST(CanvasLayout, ExpandFitsTheReferenceInsideTheSafeArea) {
+  struct Case {
+    Vec2 screen;
+    float top, bottom;
+    float scale;
+    Vec2 canvas;
+  } cases[] = {
+      {{1080, 1920}, 0, 0, 1.0f, {1080, 1920}},
+      {{1080, 2400}, 0, 0, 1.0f, {1080, 2400}},                     // 20:9: taller canvas
+      {{1536, 2048}, 0, 0, 2048.0f / 1920, {1440, 1920}},           // 3:4: wider canvas
+      {{1080, 1920}, 96, 0, 1824.0f / 1920, {1136.84f, 2021.05f}},  // a notch: a bit smaller
+      {{540, 960}, 0, 0, 0.5f, {1080, 1920}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y)));
+    CanvasWorld w(c.screen);
+    w.system->SetSafeAreaInsets(0, c.bottom, 0, c.top);
+    EXPECT_NEAR(w.canvas->scaleFactor(), c.scale, 1e-4f);
+    EXPECT_NEAR(w.canvas->size().x, c.canvas.x, 0.05f);
+    EXPECT_NEAR(w.canvas->size().y, c.canvas.y, 0.05f);
+    Rect safe = w.system->safeArea();
+    EXPECT_LE(1080 * c.scale, safe.width + 0.01f);
+    EXPECT_LE(1920 * c.scale, safe.height + 0.01f);
+  }
 }
 
 TEST(CanvasLayout, ChildrenFollowTheirParentAndItsPivotRotationAndScale) {

@@ -1,4 +1,5 @@
-// Screen and world points through the orthographic camera, at two surface sizes.
+// Screen and world points through the orthographic camera, at two surface sizes, and the
+// authored 9:16 view kept wholly in sight (inside the safe area) on every screen shape.
 #include "RenderFixture.h"
 
 using namespace engine;
@@ -26,6 +27,7 @@ TEST_P(CameraConversion, ScreenToWorldAndBack) {
   go.transform().SetPosition(c.cameraPos);
   auto& cam = go.AddComponent<Camera>();
   cam.orthographicSize = c.ortho;
+  cam.fitAspect = 0;  // the height alone: these cases check the plain conversion
   Vec2 w = cam.ScreenToWorldPoint(c.screen);
   EXPECT_NEAR(w.x, c.world.x, 1e-4);
   EXPECT_NEAR(w.y, c.world.y, 1e-4);
@@ -60,3 +62,51 @@ TEST(CameraMain, HighestDepthEnabledCameraDraws) {
 }
 
 }  // namespace
+
+// From a 3:4 tablet to a 9:21 phone, with and without notch insets: the authored view lies
+// inside the safe area, touching it on one axis (nothing is wasted), and the world shown
+// around it is the rest of the screen.
+TEST(CameraFit, TheAuthoredViewStaysWhollyInsideTheSafeArea) {
+  struct Case {
+    int width, height;
+    float top, bottom;  // safe-area insets, pixels
+    bool fitsWidth;     // narrower than 9:16: the width decides
+  } cases[] = {
+      {1080, 1920, 0, 0, true},      // 9:16 exactly: both touch
+      {1080, 2400, 0, 0, true},      // 20:9
+      {1080, 2520, 120, 80, true},   // 9:21 with a notch and a home bar
+      {1536, 2048, 0, 0, false},     // 3:4 tablet
+      {1080, 1920, 150, 60, false},  // 9:16 with insets: the height decides
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    World world;
+    RendererOptions o;
+    o.width = c.width;
+    o.height = c.height;
+    auto& renderer = world.AddSystem<Renderer>(o, "");
+    renderer.SetSafeAreaInsets(0, c.bottom, 0, c.top);
+    auto& cam = world.CreateGameObject("Camera").AddComponent<Camera>();
+    cam.orthographicSize = 7.5f;
+    Rect safe = renderer.SafeArea();
+    Rect authored = cam.AuthoredRect();
+    EXPECT_NEAR(authored.width / authored.height, 9.0f / 16.0f, 1e-5f);
+    Vec2 lo = cam.WorldToScreenPoint({authored.x, authored.y});
+    Vec2 hi = cam.WorldToScreenPoint({authored.x + authored.width, authored.y + authored.height});
+    EXPECT_GE(lo.x, safe.x - 0.01f);
+    EXPECT_GE(lo.y, safe.y - 0.01f);
+    EXPECT_LE(hi.x, safe.x + safe.width + 0.01f);
+    EXPECT_LE(hi.y, safe.y + safe.height + 0.01f);
+    if (c.fitsWidth)
+      EXPECT_NEAR(hi.x - lo.x, safe.width, 0.01f);
+    else
+      EXPECT_NEAR(hi.y - lo.y, safe.height, 0.01f);
+    // The whole screen shows world: more of it around the authored view.
+    Rect view = cam.ViewRect();
+    EXPECT_NEAR(view.width * cam.PixelsPerUnit(), c.width, 0.01f);
+    EXPECT_NEAR(view.height * cam.PixelsPerUnit(), c.height, 0.01f);
+    Vec2 back = cam.ScreenToWorldPoint(cam.WorldToScreenPoint({1.5f, -2}));
+    EXPECT_NEAR(back.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(back.y, -2, 1e-4f);
+  }
+}

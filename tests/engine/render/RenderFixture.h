@@ -25,6 +25,7 @@ struct RenderFixture : ::testing::Test {
     auto& cam = world.CreateGameObject("Main Camera");
     camera = &cam.AddComponent<engine::Camera>();
     camera->orthographicSize = 5;  // 10 units tall: 20 pixels per unit
+    camera->fitAspect = 0;         // the height alone, whatever the screen
     camera->backgroundColor = engine::Color::Hex(0x203040);
   }
   // Pixels of the last frame that differ from `c` by more than `tol` in a channel.
