@@ -12,9 +12,14 @@ if(TT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   endif()
 endif()
 
-option(TT_PRECOMPILED_HEADERS "Precompile the standard library, nlohmann/json and GoogleTest" ON)
-option(TT_UNITY_BUILD "Compile each library's sources in batches (one translation unit each)" OFF)
+# Unity batches are what make the build fast: a batch of eight files parses the standard
+# library, nlohmann/json and GoogleTest once instead of eight times, and emits their inline
+# functions once. Helpers in an anonymous namespace therefore need names unique in their
+# library (fold shared ones into a header). Precompiled headers are measured to cost more than
+# they save on top of unity batches (each target builds its own, ~100 MB), so they are off.
+option(TT_UNITY "Compile each library's sources in batches (one translation unit each)" ON)
 set(TT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+option(TT_PCH "Precompile the standard library, nlohmann/json and GoogleTest" OFF)
 set(TT_DEBUG_INFO "full" CACHE STRING
     "Debug information: full (-g), lines (-g1: backtraces and sanitizer reports, a smaller build)")
 set_property(CACHE TT_DEBUG_INFO PROPERTY STRINGS full lines)
@@ -39,12 +44,17 @@ endfunction()
 
 # Precompiled headers and unity batches for one target (see the options above).
 function(tt_build_speedups target headers)
-  if(TT_PRECOMPILED_HEADERS)
+  if(TT_PCH)
     target_precompile_headers(${target} PRIVATE ${headers})
   endif()
-  if(TT_UNITY_BUILD)
+  if(TT_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                UNITY_BUILD_BATCH_SIZE ${TT_UNITY_BATCH_SIZE})
+    # GCC takes every file of a batch for a header and then warns about coroutine frames that
+    # use types of an anonymous namespace; nothing is wrong with them.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 

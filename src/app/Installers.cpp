@@ -34,6 +34,7 @@
 #include "engine/platform/NetworkTime.h"
 #include "engine/platform/PackageRegistry.h"
 #include "engine/platform/PlatformComponents.h"
+#include "engine/platform/PlayerStore.h"
 #include "engine/platform/RemoteConfigService.h"
 #include "engine/platform/ReviewPrompt.h"
 #include "engine/platform/SaveGameManager.h"
@@ -64,9 +65,7 @@ namespace {
 
 // Owns the player's settings database and the services on it for the life of the world.
 struct PlayerStorage : engine::Subsystem {
-  std::unique_ptr<engine::SqliteDatabase> db;
-  std::unique_ptr<engine::SettingsStore> settings;
-  std::unique_ptr<engine::SaveGameManager> saves;
+  std::unique_ptr<engine::PlayerStore> store;
 };
 
 // The player's data folder: --data-dir, or the platform's per-user folder for the game.
@@ -83,28 +82,18 @@ std::filesystem::path PlayerDataFolder(const AppOptions& options) {
 void InstallPlayerStorage(engine::World& world, const AppOptions& options,
                           const std::filesystem::path& folder) {
   auto& storage = world.AddSystem<PlayerStorage>();
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  std::string error;
-  if (!options.level.empty()) {
+  engine::PlayerStore::Options store;
+  if (options.level.empty()) {
+    store.folder = folder;
+  } else {
     // Playing one level directly must not touch the player's real progress.
     engine::Debug::Log("Playing level " + options.level + " on a progress store that is not kept");
-    storage.db = engine::SqliteDatabase::Open({}, &error);
-  } else {
-    storage.db = engine::SqliteDatabase::Open(folder / "settings.db", &error);
   }
-  if (!storage.db) {
-    // Progress cannot be kept; play on with an in-memory store rather than not at all.
-    engine::Debug::LogError("Cannot open the settings database in " + folder.string() + ": " +
-                            error + "; progress will not be kept");
-    storage.db = engine::SqliteDatabase::Open({}, &error);
-  }
-  storage.settings = std::make_unique<engine::SettingsStore>(*storage.db);
-  storage.saves = std::make_unique<engine::SaveGameManager>(*storage.db);
+  storage.store = engine::PlayerStore::Open(store);
 
   auto& links = world.AddSystem<game::PlatformLinks>();
-  links.settings = storage.settings.get();
-  links.saves = storage.saves.get();
+  links.settings = &storage.store->settings();
+  links.saves = &storage.store->saves();
   bool offline = options.offline;
   links.internetReachable = [offline] { return !offline; };
   // The ad network's key is the player's setting, not part of the program.
@@ -152,7 +141,7 @@ void InstallNetwork(engine::World& world, const AppOptions& options) {
 void InstallDeviceServices(engine::World& world, const std::filesystem::path& folder,
                            bool headless) {
   auto& links = *world.Get<game::PlatformLinks>();
-  engine::SettingsStore* settings = world.Get<PlayerStorage>()->settings.get();
+  engine::SettingsStore* settings = &world.Get<PlayerStorage>()->store->settings();
   auto& review = world.AddSystem<engine::ReviewPrompt>(headless);
   links.requestReview = [&review](std::function<void(bool)> done) {
     review.Request(std::move(done));

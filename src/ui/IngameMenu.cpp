@@ -33,27 +33,19 @@
 #include "ui/ItemMoveUI.h"
 #include "ui/ProgressBoard.h"
 #include "ui/ResultFlow.h"
+#include "ui/ScreenHelpers.h"
 
 namespace game {
 
 namespace tw = engine::tween;
 
 namespace {
-void SetActive(const engine::Ref<engine::GameObject>& ref, bool active) {
-  if (engine::GameObject* go = ref.Get()) go->SetActive(active);
-}
-
 const RemoteConfigStore* Config() { return RemoteConfigStore::Instance(); }
 bool CanGoHome() { return Config() && Config()->homeConfig.canGoHome; }
 
 CanvasManager* Screens() { return CanvasManager::Instance(); }
 void PushPopup(const char* identifier) {
   if (auto* canvas = Screens()) canvas->Push(identifier);
-}
-
-eModeGame CurrentMode() {
-  GameManager* gm = GameManager::Instance();
-  return gm ? gm->currentModeGame : eModeGame::None;
 }
 
 // Every skin id a chest may give: 1…23 without the three kept for other rewards.

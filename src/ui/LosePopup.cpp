@@ -10,26 +10,13 @@
 #include "shell/UserConfig.h"
 #include "shell/Vibration.h"
 #include "ui/ResultFlow.h"
+#include "ui/ScreenHelpers.h"
 
 namespace game {
 
 namespace {
 constexpr float kDailyRewardAt = 1.0f, kEndPanelAt = 3.0f, kVibrateAt = 0.2f;
 constexpr int kVibrateMs = 15;
-
-eModeGame CurrentMode() {
-  GameManager* gm = GameManager::Instance();
-  return gm ? gm->currentModeGame : eModeGame::None;
-}
-
-// Shows or hides the object of a control or of an object reference.
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool active) {
-  if (T* t = ref.Get()) t->gameObject().SetActive(active);
-}
-void SetActive(const engine::Ref<engine::GameObject>& ref, bool active) {
-  if (engine::GameObject* go = ref.Get()) go->SetActive(active);
-}
 
 // The same level again; its scene reloads.
 void Replay() {

@@ -26,7 +26,7 @@ std::vector<std::string> LevelEvents(const std::filesystem::path& folder) {
   return out;
 }
 
-app::AppOptions Headless(const testing_support::TempDir& dir) {
+app::AppOptions TwelveSecondRun(const testing_support::TempDir& dir) {
   app::AppOptions o;
   o.headless = true;
   o.maxSeconds = 12;
@@ -40,7 +40,7 @@ app::AppOptions Headless(const testing_support::TempDir& dir) {
 TEST(HeadlessLevelTest, FirstCampaignLevelIsStartedThenRetried) {
   testing_support::TempDir dir;
   {
-    app::Application game(Headless(dir));
+    app::Application game(TwelveSecondRun(dir));
     ASSERT_EQ(game.Run(), 0);
     ASSERT_EQ(game.world().scenes().activeSceneIndex(), 3);
     EXPECT_EQ(LevelEvents(dir.path()), std::vector<std::string>{"lv_start_1"});
@@ -50,7 +50,7 @@ TEST(HeadlessLevelTest, FirstCampaignLevelIsStartedThenRetried) {
     EXPECT_EQ(LevelEvents(dir.path()), (std::vector<std::string>{"lv_start_1", "lv_retry_1"}));
   }
   // A later launch on the same player data plays the same level again: a retry.
-  app::Application again(Headless(dir));
+  app::Application again(TwelveSecondRun(dir));
   ASSERT_EQ(again.Run(), 0);
   EXPECT_EQ(LevelEvents(dir.path()),
             (std::vector<std::string>{"lv_start_1", "lv_retry_1", "lv_retry_1"}));

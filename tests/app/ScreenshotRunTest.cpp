@@ -12,7 +12,7 @@
 
 namespace {
 
-app::AppOptions Headless(const testing_support::TempDir& dir) {
+app::AppOptions SmallWindowRun(const testing_support::TempDir& dir) {
   app::AppOptions o;
   o.headless = true;
   o.dataDir = (dir.path() / "player").string();
@@ -36,7 +36,7 @@ class PressCounter : public engine::Component {
 
 TEST(ScreenshotRunTest, ScreenshotsAreWrittenAndTheRunEndsAfterTheLast) {
   testing_support::TempDir dir;
-  auto o = Headless(dir);
+  auto o = SmallWindowRun(dir);
   o.screenshots = {{(dir.path() / "a.png").string(), 0.1}, {(dir.path() / "b.png").string(), 0.5}};
   app::Application game(o);
   ASSERT_EQ(game.Run(), 0);
@@ -53,7 +53,7 @@ TEST(ScreenshotRunTest, ScreenshotsAreWrittenAndTheRunEndsAfterTheLast) {
 TEST(ScreenshotRunTest, AScreenshotTheRunNeverReachedFailsTheRun) {
   engine::LogCapture log;
   testing_support::TempDir dir;
-  auto o = Headless(dir);
+  auto o = SmallWindowRun(dir);
   o.frames = 3;
   o.screenshots = {{(dir.path() / "late.png").string(), 5}};
   app::Application game(o);
@@ -65,7 +65,7 @@ TEST(ScreenshotRunTest, AScreenshotTheRunNeverReachedFailsTheRun) {
 TEST(ScreenshotRunTest, ABadScriptStopsBeforeTheRunWithTheLine) {
   engine::LogCapture log;
   testing_support::TempDir dir;
-  auto o = Headless(dir);
+  auto o = SmallWindowRun(dir);
   o.script = dir.Write("bad.txt", "0.1 tap 10 10\n0.2 wiggle\n").string();
   app::Application game(o);
   EXPECT_EQ(game.Run(), 2);
@@ -74,7 +74,7 @@ TEST(ScreenshotRunTest, ABadScriptStopsBeforeTheRunWithTheLine) {
 
 TEST(ScreenshotRunTest, ScriptedTapsAndKeysReachTheGameAndQuitEndsTheRun) {
   testing_support::TempDir dir;
-  auto o = Headless(dir);
+  auto o = SmallWindowRun(dir);
   o.script =
       dir.Write("s.txt", "0.2 tap 135 120\n0.4 key Escape\n0.5 tap 50% 50%\n0.7 quit\n").string();
   app::Application game(o);

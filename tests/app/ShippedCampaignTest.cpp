@@ -12,7 +12,7 @@
 
 namespace {
 
-app::AppOptions Headless(const testing_support::TempDir& dir) {
+app::AppOptions HeadlessTwoFrames(const testing_support::TempDir& dir) {
   app::AppOptions o;
   o.headless = true;
   o.dataDir = dir.path().string();
@@ -27,7 +27,7 @@ app::AppOptions Headless(const testing_support::TempDir& dir) {
 
 TEST(ShippedCampaignTest, EveryEntryOfTheDefaultCampaignLoadsItsTemplate) {
   testing_support::TempDir dir;
-  app::Application game(Headless(dir));
+  app::Application game(HeadlessTwoFrames(dir));
   auto& world = game.world();
   auto defaults = world.resources().ReadJson("config/remote_defaults");
   ASSERT_TRUE(defaults) << defaults.error().Describe();
@@ -58,7 +58,7 @@ TEST(ShippedCampaignTest, LevelOptionRefusesALevelThatDoesNotExist) {
                {"3-1", 0, ""}};
   for (const Case& c : cases) {
     testing_support::TempDir dir;
-    auto o = Headless(dir);
+    auto o = HeadlessTwoFrames(dir);
     o.level = c.level;
     engine::LogCapture log;
     app::Application game(o);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameWorld.h"
 #include "app/Application.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Debug.h"
@@ -18,23 +19,7 @@
 #include "support/TestSupport.h"
 #include "ui/PlaceholderPopup.h"
 
-namespace {
-
-// A world with every service and component type of the game, headless at 540×960.
-struct GameWorld {
-  testing_support::TempDir dir;
-  engine::World world;
-  explicit GameWorld() {
-    app::AppOptions o;
-    o.headless = true;
-    o.dataDir = dir.path().string();
-    o.ads = "instant";
-    app::InstallServices(world, o);
-  }
-  game::CanvasManager& stack() { return *world.Get<game::CanvasManager>(); }
-};
-
-}  // namespace
+using apptest::GameWorld;
 
 TEST(ShippedScreens, EveryIdentifierOpensAScreenWithATitle) {
   GameWorld w;

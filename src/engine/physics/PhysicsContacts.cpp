@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LiquidGrid.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,12 +15,6 @@
 namespace engine {
 
 namespace {
-
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
-
-Collider2D* ColliderOf(b2Fixture* f) {
-  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-}
 
 uint32_t SlotA(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
 uint32_t SlotB(uint64_t key) { return static_cast<uint32_t>(key & 0xffffffffu); }

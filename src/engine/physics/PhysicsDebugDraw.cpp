@@ -1,6 +1,7 @@
 // Collider and joint outlines for the debug overlay.
 #include <box2d/box2d.h>
 
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/LiquidGrid.h"
@@ -9,8 +10,6 @@
 namespace engine {
 
 namespace {
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
-
 Color ColorOf(const Collider2D& c, const b2Body& body) {
   if (c.isTrigger) return Color(0.35f, 0.8f, 1.0f);
   switch (body.GetType()) {

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LiquidGrid.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,12 +15,6 @@
 namespace engine {
 
 namespace {
-
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
-Collider2D* ColliderOf(b2Fixture* f) {
-  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-}
 
 // Far enough for "unlimited" rays in a level, short enough to keep Box2D's maths finite.
 constexpr float kMaxCastLength = 1e5f;

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/LiquidGrid.h"
@@ -18,9 +19,6 @@
 namespace engine {
 
 namespace {
-
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
 
 PhysicsSettings LoadProjectSettings(World& world) {
   auto file = world.options().dataRoot / "project" / "physics.json";

@@ -4,15 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
-
-namespace {
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
-}  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
   if (physics_) physics_->RemoveBody(*this);

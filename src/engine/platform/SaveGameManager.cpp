@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -111,6 +112,12 @@ SaveGameManager::Loaded SaveGameManager::ReadRecord(const std::string& name) {
                     "; restored from its backup");
     out = {text, SaveSource::Backup};
     WriteCopy(name, kPrimary, text);  // heal the primary so the next load is clean
+  } else if (ReadBackupFile(name, text)) {
+    // The database lost it (a fresh one after damage): the backup file is the good copy.
+    Debug::Log("Save record \"" + name + "\": not in the database (" + primaryProblem +
+               "); restored from the backup file");
+    out = {text, SaveSource::Backup};
+    if (!readOnly_) WriteRecord(name, text, true);  // back into the database, both copies
   } else if (primaryProblem != "missing" || backupProblem != "missing") {
     Debug::LogError("Save record \"" + name + "\": primary " + primaryProblem + ", backup " +
                     backupProblem + "; using defaults");
@@ -151,24 +158,73 @@ bool SaveGameManager::WriteCopy(const std::string& name, int copy, const std::st
   return ok;
 }
 
+bool SaveGameManager::ReadBackupFile(const std::string& name, std::string& text) {
+  if (backupFile_.empty()) return false;
+  std::ifstream in(backupFile_);
+  if (!in) return false;
+  auto all = nlohmann::json::parse(in, nullptr, false);
+  if (!all.is_object() || !all.contains(name) || !all[name].is_object()) return false;
+  const auto& entry = all[name];
+  if (!entry.contains("data") || !entry["data"].is_string() || !entry.contains("checksum") ||
+      !entry["checksum"].is_number_unsigned())
+    return false;
+  std::string data = entry["data"].get<std::string>();
+  if (entry["checksum"].get<uint64_t>() != Checksum(data) ||
+      nlohmann::json::parse(data, nullptr, false).is_discarded())
+    return false;
+  text = std::move(data);
+  return true;
+}
+
+void SaveGameManager::WriteBackupFile(const std::string& name, const std::string& json) {
+  if (backupFile_.empty() || readOnly_) return;
+  nlohmann::json all = nlohmann::json::object();
+  if (std::ifstream in(backupFile_); in) {
+    auto old = nlohmann::json::parse(in, nullptr, false);
+    if (old.is_object()) all = std::move(old);
+  }
+  all[name] = {{"data", json}, {"checksum", Checksum(json)}};
+  // A whole new file, then one rename: a failed write (disk full) leaves the old backup.
+  std::filesystem::path tmp = backupFile_;
+  tmp += ".tmp";
+  std::error_code ec;
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    if (!(out << all.dump()) || !out.flush()) {
+      out.close();
+      std::filesystem::remove(tmp, ec);
+      Debug::LogError("Save backup file " + backupFile_.string() +
+                      ": cannot write; kept the old one");
+      return;
+    }
+  }
+  std::filesystem::rename(tmp, backupFile_, ec);
+  if (ec) Debug::LogError("Save backup file " + backupFile_.string() + ": " + ec.message());
+}
+
 bool SaveGameManager::WriteRecord(const std::string& name, const std::string& json,
                                   bool withBackup) {
+  if (readOnly_) return false;
   SqliteTransaction tx(db_);
   bool ok = WriteCopy(name, kPrimary, json) && (!withBackup || WriteCopy(name, kBackup, json));
   ok = ok && tx.Commit();
   if (!ok) Debug::LogError("Save record \"" + name + "\": cannot write: " + db_.lastError());
+  if (ok && withBackup) WriteBackupFile(name, json);
   return ok;
 }
 
 bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
+  if (readOnly_) return false;
   SqliteTransaction tx(db_);
   bool ok = true;
   std::vector<ISaveData*> written;
+  std::vector<std::pair<std::string, std::string>> backups;
   for (auto& [name, e] : entries_) {
     if (!e.data || !e.data->DataChanged || (e.mandatory ? !mandatory : !optional)) continue;
     std::string json = e.data->GetData();
     ok = ok && WriteCopy(name, kPrimary, json) && (!hasBackup || WriteCopy(name, kBackup, json));
     written.push_back(e.data);
+    if (hasBackup) backups.emplace_back(name, std::move(json));
   }
   if (written.empty()) return true;
   ok = ok && tx.Commit();
@@ -177,6 +233,7 @@ bool SaveGameManager::Save(bool mandatory, bool optional, bool hasBackup) {
     return false;
   }
   for (ISaveData* d : written) d->DataChanged = false;
+  for (auto& [name, json] : backups) WriteBackupFile(name, json);
   return true;
 }
 

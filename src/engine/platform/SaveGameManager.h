@@ -5,6 +5,7 @@
 // only when no good copy exists.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -57,6 +58,13 @@ class SaveGameManager {
 
   static uint64_t Checksum(std::string_view text);
 
+  // Keeps the backup copies in this file too (outside the database, so they survive a
+  // database that is damaged or lost); a record with no good copy in the database is read
+  // from it. Replaced whole through a temporary file, so a failed write leaves the old one.
+  void SetBackupFile(std::filesystem::path file) { backupFile_ = std::move(file); }
+  // A service on a read-only database skips its writes silently.
+  void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
  private:
   struct Entry {
     ISaveData* data = nullptr;
@@ -64,11 +72,15 @@ class SaveGameManager {
   };
   bool ReadCopy(const std::string& name, int copy, std::string& text, std::string& problem);
   bool WriteCopy(const std::string& name, int copy, const std::string& json);
+  bool ReadBackupFile(const std::string& name, std::string& text);
+  void WriteBackupFile(const std::string& name, const std::string& json);
 
   SqliteDatabase& db_;
   SqliteStatement select_, upsert_;
   std::vector<std::pair<std::string, Entry>> entries_;
   std::map<std::string, SaveSource> lastSource_;
+  std::filesystem::path backupFile_;
+  bool readOnly_ = false;
 };
 
 }  // namespace engine

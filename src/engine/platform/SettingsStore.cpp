@@ -52,14 +52,19 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 
 template <class T>
 void SettingsStore::Write(std::string_view key, T value) {
+  if (readOnly_) return;
   upsert_.Reset();
   upsert_.Bind(1, key);
   upsert_.Bind(2, value);
   if (!upsert_.Run()) {
-    // The key is named, never the value: some settings are secrets.
-    Debug::LogError("Settings store: cannot write \"" + std::string(key) +
-                    "\": " + db_.lastError());
+    // The key is named, never the value: some settings are secrets. Once per failing spell,
+    // so a full disk does not flood the log with every setter.
+    if (healthy_)
+      Debug::LogError("Settings store: cannot write \"" + std::string(key) +
+                      "\": " + db_.lastError() + " (later failures are not logged)");
     healthy_ = false;
+  } else {
+    healthy_ = true;
   }
   upsert_.Reset();
 }

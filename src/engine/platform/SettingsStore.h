@@ -30,8 +30,14 @@ class SettingsStore {
   void DeleteAll();
   // Every stored key, sorted (tools and --list-notifications).
   std::vector<std::string> Keys();
-  // False once a write has failed (disk full, read-only folder); the error was logged.
+  // False once a write has failed (disk full, read-only folder). The first failure is logged;
+  // later ones are not, until a write succeeds again.
   bool healthy() const { return healthy_; }
+  // A store opened read-only skips every write silently (its opener told the player once).
+  void SetReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    if (readOnly) healthy_ = false;
+  }
 
   SqliteDatabase& database() { return db_; }
 
@@ -42,6 +48,7 @@ class SettingsStore {
   SqliteDatabase& db_;
   SqliteStatement select_, upsert_, remove_, removeAll_, keys_;
   bool healthy_ = true;
+  bool readOnly_ = false;
 };
 
 }  // namespace engine

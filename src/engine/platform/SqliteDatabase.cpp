@@ -114,6 +114,26 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::filesystem::path
   return out;
 }
 
+std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenReadOnly(const std::filesystem::path& file,
+                                                             std::string* error) {
+  // "immutable": nothing else writes the file while we read it, so no locks or shared-memory
+  // file are needed in a folder where none could be made.
+  std::string uri = "file:" + file.string() + "?immutable=1";
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  if (rc != SQLITE_OK) {
+    if (error) *error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  std::unique_ptr<SqliteDatabase> out(new SqliteDatabase(db, file));
+  if (out->IntegrityCheck() != "ok") {
+    if (error) *error = "the file is damaged";
+    return nullptr;
+  }
+  return out;
+}
+
 SqliteDatabase::~SqliteDatabase() { sqlite3_close_v2(db_); }
 
 bool SqliteDatabase::Exec(const char* sql) {

@@ -52,6 +52,10 @@ class SqliteDatabase {
   // database. Returns nullptr and fills `error` when the file cannot be opened.
   static std::unique_ptr<SqliteDatabase> Open(const std::filesystem::path& file,
                                               std::string* error);
+  // Opens an existing database file for reading only, without touching the folder (no
+  // journal files are made), as on a read-only folder. nullptr and `error` when it cannot.
+  static std::unique_ptr<SqliteDatabase> OpenReadOnly(const std::filesystem::path& file,
+                                                      std::string* error);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;

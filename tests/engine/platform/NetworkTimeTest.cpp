@@ -16,7 +16,7 @@ system_clock::time_point At(int64_t unixSeconds) {
   return system_clock::time_point(seconds(unixSeconds));
 }
 
-void Wait(engine::HttpClient& http, const NetworkTime& time) {
+void WaitUntilFetched(engine::HttpClient& http, const NetworkTime& time) {
   for (int i = 0; i < 1000 && time.fetching(); ++i) {
     http.Deliver();
     std::this_thread::sleep_for(milliseconds(5));
@@ -53,7 +53,7 @@ TEST(NetworkTime, TakesTheServersDateAsAnOffsetFromTheSystemClock) {
   time.SetSystemClock([&] { return system; });
   EXPECT_FALSE(time.IsTimeLoaded());
   time.Fetch(server.Url("/time"));
-  Wait(http, time);
+  WaitUntilFetched(http, time);
   EXPECT_TRUE(time.IsTimeLoaded());
   EXPECT_FALSE(time.usingFallback());
   EXPECT_EQ(time.Now(), At(2114380800));
@@ -79,7 +79,7 @@ TEST(NetworkTime, FallsBackToTheSystemClockWithAFlag) {
     NetworkTime time(&http);
     time.SetSystemClock([&] { return system; });
     time.Fetch("http://127.0.0.1:1/time");
-    Wait(http, time);
+    WaitUntilFetched(http, time);
     EXPECT_FALSE(time.IsTimeLoaded());
     EXPECT_TRUE(time.usingFallback());
     EXPECT_EQ(time.Now(), system);

@@ -4,7 +4,8 @@
 
 #include "engine/core/WorldSingleton.h"
 
-LevelReplay::LevelReplay(int number, std::vector<Pull> recorded, engine::SettingsStore* store)
+LevelReplay::LevelReplay(int number, std::vector<PinPullStep> recorded,
+                         engine::SettingsStore* store)
     : pulls(std::move(recorded)), startLevel(number) {
   engine::WorldScope scope(*w.world);
   auto& user = game::UserConfig::Instance();

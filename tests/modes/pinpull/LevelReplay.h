@@ -10,7 +10,8 @@
 #include "PinPullFixture.h"
 #include "modes/pinpull/TouchManager.h"
 
-struct Pull {
+// One pin pull of a recorded play.
+struct PinPullStep {
   const char* pin;   // object name of the pin in the level
   float waitBefore;  // seconds after play began or after the previous pull
 };
@@ -19,11 +20,12 @@ struct LevelReplay {
   PinPullWorld w;
   engine::GameObject* level = nullptr;
   game::pinpull::LevelPinPullController* ctrl = nullptr;
-  std::vector<Pull> pulls;
+  std::vector<PinPullStep> pulls;
   int startLevel = 0;
 
   // Builds the level; the progress store writes to `store` when one is given.
-  LevelReplay(int number, std::vector<Pull> recorded, engine::SettingsStore* store = nullptr);
+  LevelReplay(int number, std::vector<PinPullStep> recorded,
+              engine::SettingsStore* store = nullptr);
 
   // This world's progress (the test thread may have several worlds alive).
   game::UserConfig& Progress();

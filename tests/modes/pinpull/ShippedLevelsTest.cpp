@@ -1,27 +1,27 @@
 // Every shipped pull-the-pin level loads, its counts match what it holds, and a recorded
 // solution (pin pulls by touch, headless) wins it; the wrong order of a trap level loses.
+#include <filesystem>
+#include <regex>
+
 #include <gtest/gtest.h>
 
+#include "LevelReplay.h"
 #include "PinPullFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/pinpull/EnemyPinPullBase.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/TouchManager.h"
+#include "support/TestSupport.h"
 
 using namespace game::pinpull;
 using engine::Vec2;
 
 namespace {
 
-struct Pull {
-  const char* pin;   // object name of the pin in the level
-  float waitBefore;  // seconds after play began or after the previous pull
-};
-
 struct Play {
   int level;
-  std::vector<Pull> pulls;
+  std::vector<PinPullStep> pulls;
   bool wins;
   const char* what;
 };
@@ -62,10 +62,26 @@ struct LevelRun {
   }
 };
 
+// How many levels ship: data/PinPullLevels/Level_1.json, Level_2.json, ... found on disk. The
+// campaign addresses them by number, so a gap in the numbering is a fault too.
+int ShippedLevelCount() {
+  auto folder = testing_support::ShippedData() / "PinPullLevels";
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    if (std::regex_match(e.path().filename().string(), std::regex(R"(Level_\d+\.json)"))) ++files;
+  int numbered = 0;
+  while (std::filesystem::exists(folder / ("Level_" + std::to_string(numbered + 1) + ".json")))
+    ++numbered;
+  EXPECT_EQ(numbered, files) << "the level files of " << folder << " skip a number";
+  return numbered;
+}
+
 }  // namespace
 
 TEST(ShippedLevelsTest, CountsMatchWhatEachLevelHolds) {
-  for (int n = 1; n <= 3; ++n) {
+  int count = ShippedLevelCount();
+  EXPECT_GE(count, 3);
+  for (int n = 1; n <= count; ++n) {
     SCOPED_TRACE(n);
     LevelRun run(n);
     ASSERT_NE(run.level, nullptr);

@@ -27,7 +27,7 @@ struct PlayerFolder {
 
 struct Recording {
   int level;
-  std::vector<Pull> pulls;
+  std::vector<PinPullStep> pulls;
   bool wins;
 };
 

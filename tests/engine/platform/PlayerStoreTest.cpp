@@ -1,0 +1,136 @@
+// The player's folder in every state it may be found in: a damaged database is moved aside and
+// the save records come back from their backup file; a read-only folder still loads what it
+// holds and says once that it cannot save; a full disk loses nothing already saved.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/PlayerStore.h"
+#include "support/TestSupport.h"
+
+using engine::PlayerStore;
+namespace fs = std::filesystem;
+
+namespace {
+
+PlayerStore::Options In(const fs::path& folder) {
+  PlayerStore::Options o;
+  o.folder = folder;
+  return o;
+}
+
+constexpr const char* kRecord = R"({"Music":false,"indexOfDayDaily":3})";
+
+// A folder with progress and a saved record written by a normal run.
+void PlayOnce(const fs::path& folder) {
+  auto store = PlayerStore::Open(In(folder));
+  ASSERT_EQ(store->mode(), PlayerStore::Mode::Writable);
+  store->settings().SetInt("LevelPlay", 3);
+  store->settings().SetString("Padding", std::string(20000, 'p'));  // spans many pages
+  ASSERT_TRUE(store->saves().WriteRecord("GameDataSave", kRecord, true));
+}
+
+int DamagedCopies(const fs::path& folder) {
+  int n = 0;
+  for (auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().starts_with("settings.db.damaged-")) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(PlayerStoreTest, ADamagedDatabaseIsMovedAsideAndTheRecordsComeBackFromTheBackup) {
+  struct Case {
+    const char* what;
+    void (*damage)(const fs::path& db);
+  } cases[] = {
+      {"garbage",
+       [](const fs::path& db) {
+         std::ofstream(db, std::ios::trunc) << std::string(5000, '\x5a') << "not a database";
+       }},
+      {"truncated", [](const fs::path& db) { fs::resize_file(db, fs::file_size(db) / 3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir dir;
+    PlayOnce(dir.path());
+    fs::path db = dir.path() / PlayerStore::kDatabaseName;
+    for (const char* side : {"-wal", "-shm"}) fs::remove(fs::path(db.string() + side));
+    c.damage(db);
+    std::unique_ptr<PlayerStore> store;
+    {
+      engine::LogCapture log;
+      store = PlayerStore::Open(In(dir.path()));
+      EXPECT_EQ(log.CountErrors(), 1) << "one clear line";
+      EXPECT_TRUE(log.Contains("moved aside as settings.db.damaged-"));
+    }
+    EXPECT_EQ(store->mode(), PlayerStore::Mode::Writable);
+    EXPECT_EQ(DamagedCopies(dir.path()), 1) << "the damaged file is kept, not deleted";
+    EXPECT_FALSE(store->damagedCopy().empty());
+    EXPECT_EQ(store->database().IntegrityCheck(), "ok");
+    auto loaded = store->saves().ReadRecord("GameDataSave");
+    EXPECT_EQ(loaded.text, kRecord);
+    EXPECT_EQ(loaded.source, engine::SaveSource::Backup);
+    store->settings().SetInt("LevelPlay", 4);
+    EXPECT_TRUE(store->settings().healthy()) << "the fresh store keeps progress again";
+    // The next launch is clean: nothing moved aside again, the record is in the database.
+    store.reset();
+    engine::LogCapture again;
+    auto next = PlayerStore::Open(In(dir.path()));
+    EXPECT_EQ(again.CountErrors(), 0);
+    EXPECT_EQ(DamagedCopies(dir.path()), 1);
+    EXPECT_EQ(next->settings().GetInt("LevelPlay"), 4);
+    EXPECT_EQ(next->saves().ReadRecord("GameDataSave").source, engine::SaveSource::Primary);
+  }
+}
+
+TEST(PlayerStoreTest, AReadOnlyFolderLoadsItsProgressAndSaysOnceThatItCannotSave) {
+  testing_support::TempDir dir;
+  PlayOnce(dir.path());
+  auto before = fs::directory_iterator(dir.path());
+  size_t files = std::distance(fs::begin(before), fs::end(before));
+  engine::LogCapture log;
+  PlayerStore::Options o = In(dir.path());
+  o.folderWritable = [](const fs::path&) { return false; };
+  auto store = PlayerStore::Open(o);
+  EXPECT_EQ(store->mode(), PlayerStore::Mode::ReadOnly);
+  EXPECT_EQ(store->settings().GetInt("LevelPlay"), 3);
+  EXPECT_EQ(store->saves().ReadRecord("GameDataSave").text, kRecord);
+  for (int i = 0; i < 20; ++i) store->settings().SetInt("LevelPlay", 10 + i);
+  EXPECT_FALSE(store->saves().WriteRecord("GameDataSave", "{}", true));
+  EXPECT_EQ(log.CountErrors(), 1) << "said once, not at every write";
+  EXPECT_TRUE(log.Contains("read-only"));
+  auto after = fs::directory_iterator(dir.path());
+  EXPECT_EQ(size_t(std::distance(fs::begin(after), fs::end(after))), files)
+      << "nothing was created in the folder";
+}
+
+// SQLite's page limit gives a real "database or disk is full" failure on a chosen write.
+TEST(PlayerStoreTest, AFullDiskLosesNothingAlreadySaved) {
+  testing_support::TempDir dir;
+  PlayOnce(dir.path());
+  {
+    auto store = PlayerStore::Open(In(dir.path()));
+    auto pages = store->database().Prepare("PRAGMA page_count;");
+    ASSERT_TRUE(pages.StepRow());
+    std::string limit = "PRAGMA max_page_count=" + std::to_string(pages.ColumnInt(0)) + ";";
+    pages.Reset();
+    ASSERT_TRUE(store->database().Exec(limit.c_str()));
+    engine::LogCapture log;
+    store->settings().SetString("Big", std::string(200000, 'b'));
+    store->settings().SetString("Bigger", std::string(300000, 'b'));
+    EXPECT_FALSE(store->settings().healthy());
+    EXPECT_EQ(log.CountErrors(), 1) << "the first failure is logged, not every one";
+    EXPECT_FALSE(store->saves().WriteRecord(
+        "GameDataSave", std::string(R"({"x":")") + std::string(300000, 'x') + "\"}", true));
+  }
+  auto store = PlayerStore::Open(In(dir.path()));
+  EXPECT_EQ(store->mode(), PlayerStore::Mode::Writable);
+  EXPECT_EQ(store->damagedCopy(), fs::path()) << "a full disk damages nothing";
+  EXPECT_EQ(store->settings().GetInt("LevelPlay"), 3);
+  EXPECT_FALSE(store->settings().HasKey("Bigger"));
+  auto loaded = store->saves().ReadRecord("GameDataSave");
+  EXPECT_EQ(loaded.text, kRecord);
+  EXPECT_EQ(loaded.source, engine::SaveSource::Primary);
+}
