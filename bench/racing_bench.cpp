@@ -1,4 +1,4 @@
-// Cost of a police chase headless: one game second in the middle of each shipped race (road,
+// Cost of a police chase headless: game seconds in the middle of each shipped race (road,
 // obstacles and coins scrolling, the cars and their triggers), against one second of the
 // pull-the-pin level 3 played in the same run, and the load of a racing level against the
 // load of that pin-pull level. Both games run the whole app world (every service installed),
@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+// Each iteration times this many game seconds from the same point (one second alone is about
+// a millisecond, too short to time well); divide by it for the cost of one game second.
+constexpr int kMeasuredSeconds = 10;
 
 // A game at the moment its level is placed.
 std::unique_ptr<levelcheck::HeadlessGame> Placed(int mode, int level) {
@@ -32,14 +35,15 @@ std::unique_ptr<levelcheck::HeadlessGame> Placed(int mode, int level) {
   return game;
 }
 
-// A race eight seconds in: the recorded solution is being played.
+// A race four seconds in: the recorded solution is being played (the timed window then runs
+// from the start's speed-up to the last rows).
 std::unique_ptr<levelcheck::HeadlessGame> MidRace(int level) {
   auto game = Placed(5, level);
   engine::World& world = game->world();
   auto json = world.resources().ReadJson("RacingLevels/Level_" + std::to_string(level));
   std::string error;
   if (json) game->Play(json.value().value("solution", ""), "solution", error);
-  game->Run(8);
+  game->Run(4);
   return game;
 }
 
@@ -49,7 +53,7 @@ void BM_RaceSecond(benchmark::State& state) {
     state.PauseTiming();
     auto game = MidRace(level);
     state.ResumeTiming();
-    for (int f = 0; f < kFramesPerSecond; ++f) game->world().StepHeadless();
+    for (int f = 0; f < kFramesPerSecond * kMeasuredSeconds; ++f) game->world().StepHeadless();
     state.PauseTiming();
     game.reset();
     state.ResumeTiming();
@@ -57,14 +61,14 @@ void BM_RaceSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceSecond)->DenseRange(1, 4)->Iterations(8)->Unit(benchmark::kMillisecond);
 
-// Pull-the-pin level 3, three seconds after it was placed (the hero has walked in).
+// Pull-the-pin level 3 from three seconds after it was placed (the hero has walked in).
 void BM_PinPullSecond(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto game = Placed(3, 3);
     game->Run(3);
     state.ResumeTiming();
-    for (int f = 0; f < kFramesPerSecond; ++f) game->world().StepHeadless();
+    for (int f = 0; f < kFramesPerSecond * kMeasuredSeconds; ++f) game->world().StepHeadless();
     state.PauseTiming();
     game.reset();
     state.ResumeTiming();

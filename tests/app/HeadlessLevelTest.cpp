@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "AnalyticsLog.h"
 #include "app/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -13,18 +14,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-
-std::vector<std::string> LevelEvents(const std::filesystem::path& folder) {
-  std::vector<std::string> out;
-  std::ifstream in(folder / engine::JsonLinesAnalytics::kFileName);
-  std::string line;
-  while (std::getline(in, line)) {
-    auto j = nlohmann::json::parse(line);
-    std::string name = j["event"];
-    if (name.starts_with("lv_") || name.starts_with("race_")) out.push_back(name);
-  }
-  return out;
-}
 
 app::AppOptions TwelveSecondRun(const testing_support::TempDir& dir) {
   app::AppOptions o;

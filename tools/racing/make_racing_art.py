@@ -598,12 +598,18 @@ TINTS = {"Desert": "#ffd6b0", "Harbour": "#9aa6d8"}
 def roadside(index):
     name, ground, road, edge, dash_sprite, pieces = ROADSIDES[index]
     tint = TINTS.get(name)
-    kids = [
-        {"name": "Ground", "components": [sr("Shapes/Square", 0, "Background", ground, [20, 40])]},
-        {"name": "Road", "components": [sr("Shapes/Square", 1, "Background", road, [4.3, 40])]},
-        {"name": "EdgeLeft", "position": [-2.2, 0], "components": [sr("Shapes/Square", 2, "Background", edge, [0.12, 40])]},
-        {"name": "EdgeRight", "position": [2.2, 0], "components": [sr("Shapes/Square", 2, "Background", edge, [0.12, 40])]},
-    ]
+    # Ground and road in 10-unit pieces: one quad 40 units tall is drawn wrongly by the
+    # software renderer at full-HD sizes (a triangle of it goes missing).
+    kids = []
+    for i, y in enumerate((-15, -5, 5, 15)):
+        for side, x in (("L", -6.2), ("R", 6.2)):
+            kids.append({"name": "Ground%s%d" % (side, i), "position": [x, y],
+                         "components": [sr("Shapes/Square", 0, "Background", ground, [8.2, 10.05])]})
+        kids.append({"name": "Road%d" % i, "position": [0, y],
+                     "components": [sr("Shapes/Square", 1, "Background", road, [4.3, 10.05])]})
+        for side, x in (("Left", -2.2), ("Right", 2.2)):
+            kids.append({"name": "Edge%s%d" % (side, i), "position": [x, y],
+                         "components": [sr("Shapes/Square", 2, "Background", edge, [0.12, 10.05])]})
     n = 0
     for y in range(-20, 20, 2):
         for x in (-0.65, 0.65):

@@ -81,13 +81,16 @@ void AnimationService::Remove(Animator& a) {
 
 void AnimationService::UpdateAnimators(World&, float dt, float unscaledDt) {
   // Callbacks may enable, disable or destroy skeletons: walk a copy and re-check each one.
-  auto skeletons = skeletons_;
-  for (auto& ref : skeletons)
+  // The copies are members so that their capacity stays from frame to frame.
+  skeletonWalk_.assign(skeletons_.begin(), skeletons_.end());
+  for (auto& ref : skeletonWalk_)
     if (SkeletonAnimation* s = ref.Get(); s && s->isActiveAndEnabled()) s->Advance(dt);
-  auto animators = animators_;
-  for (auto& ref : animators)
+  skeletonWalk_.clear();
+  animatorWalk_.assign(animators_.begin(), animators_.end());
+  for (auto& ref : animatorWalk_)
     if (Animator* a = ref.Get(); a && a->isActiveAndEnabled())
       a->Advance(a->unscaledTime ? unscaledDt : dt);
+  animatorWalk_.clear();
   std::erase_if(skeletons_, [](const Ref<SkeletonAnimation>& r) { return !r; });
   std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
 }

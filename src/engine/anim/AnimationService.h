@@ -49,6 +49,8 @@ class AnimationService : public Subsystem {
   std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> cache_;
   std::vector<Ref<SkeletonAnimation>> skeletons_;
   std::vector<Ref<Animator>> animators_;
+  std::vector<Ref<SkeletonAnimation>> skeletonWalk_;  // scratch of UpdateAnimators
+  std::vector<Ref<Animator>> animatorWalk_;
   std::vector<ColorBinding> colorBindings_;
 };
 

@@ -261,7 +261,8 @@ void AnimationTracks::Update(float dt) {
 void AnimationTracks::Apply(Skeleton& skeleton) const {
   skeleton.SetBonesToSetupPose();
   skeleton.SetSlotsToSetupPose();
-  std::vector<char> fromTouched, toTouched;
+  std::vector<char>& fromTouched = fromTouched_;
+  std::vector<char>& toTouched = toTouched_;
   for (const Track& t : tracks_) {
     const TrackEntry* e = t.current.get();
     if (!e || !e->animation) continue;

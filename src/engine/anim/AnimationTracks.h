@@ -104,6 +104,8 @@ class AnimationTracks {
 
   std::shared_ptr<const SkeletonData> data_;
   std::vector<Track> tracks_;
+  // Which bones each side of a mix touched (Apply's scratch, kept for its capacity).
+  mutable std::vector<char> fromTouched_, toTouched_;
 };
 
 }  // namespace engine

@@ -13,6 +13,16 @@
 
 namespace engine {
 
+namespace {
+// Calls fn on each live component of type T on `go`, in order (GetComponents without the list).
+template <class T, class Fn>
+void EachComponent(GameObject& go, Fn&& fn) {
+  for (auto& c : go.components())
+    if (!c->IsDestroying())
+      if (auto* t = dynamic_cast<T*>(c.get())) fn(*t);
+}
+}  // namespace
+
 CanvasSystem::CanvasSystem(Renderer* renderer) : renderer_(renderer) {
   if (renderer_) renderer_->AddOverlayPass([this](Renderer& r) { Draw(r); });
 }
@@ -50,34 +60,69 @@ void CanvasSystem::Unregister(Canvas& c) {
 
 std::vector<Canvas*> CanvasSystem::Canvases() const {
   std::vector<Canvas*> out;
+  CollectCanvases(out);
+  return out;
+}
+
+void CanvasSystem::CollectCanvases(std::vector<Canvas*>& out) const {
+  out.clear();
   for (auto& r : canvases_) {
     Canvas* c = r.Get();
     if (!c || !c->isActiveAndEnabled()) continue;
     // A canvas inside another one is drawn and hit as part of it.
     const Transform* parent = c->transform().parent();
     if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;
-    out.push_back(c);
+    // Insertion into place: stable (canvases of equal order keep the order they were enabled
+    // in) and, unlike std::stable_sort, without a temporary buffer.
+    auto at = std::upper_bound(out.begin(), out.end(), c, [](Canvas* a, Canvas* b) {
+      return a->sortingOrder < b->sortingOrder;
+    });
+    out.insert(at, c);
   }
-  // Stable: canvases of equal order keep the order they were enabled in.
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return out;
 }
 
 // ---------------------------------------------------------------- layout
 
-void CanvasSystem::LayoutTree(Transform& t) {
-  GameObject& go = t.gameObject();
-  if (!go.activeInHierarchy()) return;
-  for (SafeArea* s : go.GetComponents<SafeArea>())
-    if (s->enabled()) s->Apply(safeArea(), screenSize());
-  for (LayoutGroup* g : go.GetComponents<LayoutGroup>())
-    if (g->enabled()) g->Arrange();
-  for (Transform* c : t.children()) LayoutTree(*c);
+void CanvasSystem::RegisterLayout(Component& c) {
+  if (std::find(layouts_.begin(), layouts_.end(), &c) == layouts_.end()) layouts_.push_back(&c);
 }
 
+void CanvasSystem::UnregisterLayout(Component& c) { std::erase(layouts_, &c); }
+
 void CanvasSystem::UpdateLayout() {
-  for (Canvas* c : Canvases()) LayoutTree(c->transform());
+  // The old walk visited every element of every canvas each frame to find the few that lay
+  // out; the registered ones are ordered instead. Only an ancestor's layout can change a
+  // descendant's, so depth order gives the walk's results.
+  layoutSteps_.clear();
+  for (Component* c : layouts_) {
+    if (!c->enabled()) continue;
+    GameObject& go = c->gameObject();
+    if (!go.activeInHierarchy()) continue;
+    Canvas* root = nullptr;
+    size_t depth = 0;
+    for (Transform* t = &go.transform(); t; t = t->parent(), ++depth)
+      if (Canvas* canvas = t->gameObject().GetComponent<Canvas>()) root = canvas;
+    if (!root || !root->isActiveAndEnabled()) continue;
+    const auto& comps = go.components();
+    size_t k = 0;
+    while (k < comps.size() && comps[k].get() != c) ++k;
+    layoutSteps_.push_back({depth, dynamic_cast<SafeArea*>(c) != nullptr, go.worldIndex(), k, c});
+  }
+  // Deepest last: the loop above counts depth from the element up, so larger is deeper.
+  std::sort(layoutSteps_.begin(), layoutSteps_.end(), [](const LayoutStep& a, const LayoutStep& b) {
+    if (a.depth != b.depth) return a.depth < b.depth;
+    if (a.object != b.object) return a.object < b.object;
+    if (a.safeArea != b.safeArea) return a.safeArea;
+    return a.component < b.component;
+  });
+  Rect safe = safeArea();
+  Vec2 screen = screenSize();
+  for (const LayoutStep& step : layoutSteps_) {
+    if (step.safeArea)
+      static_cast<SafeArea*>(step.c)->Apply(safe, screen);
+    else
+      static_cast<LayoutGroup*>(step.c)->Arrange();
+  }
 }
 
 // ---------------------------------------------------------------- walking the tree
@@ -85,7 +130,7 @@ void CanvasSystem::UpdateLayout() {
 CanvasSystem::Walk CanvasSystem::Enter(const Walk& parent, Transform& t) {
   Walk w = parent;
   w.node = RectTransform::ResolveChild(parent.node, t);
-  for (CanvasGroup* g : t.gameObject().GetComponents<CanvasGroup>()) g->Apply(w.group);
+  EachComponent<CanvasGroup>(t.gameObject(), [&](CanvasGroup& g) { g.Apply(w.group); });
   return w;
 }
 
@@ -120,11 +165,11 @@ void CanvasSystem::DrawTree(Renderer& r, Transform& t, const Walk& w, int order)
   Rect visible = w.clipped ? w.clip : Rect{0, 0, r.screenSize().x, r.screenSize().y};
   bool onScreen = Overlaps(bounds, visible);
   if (onScreen && (!mask || mask->showMaskGraphic))
-    for (Graphic* g : go.GetComponents<Graphic>())
-      if (g->enabled()) {
-        UIDrawContext ctx{r, w.node, w.group.alpha, key};
-        g->Draw(ctx);
-      }
+    EachComponent<Graphic>(go, [&](Graphic& g) {
+      if (!g.enabled()) return;
+      UIDrawContext ctx{r, w.node, w.group.alpha, key};
+      g.Draw(ctx);
+    });
   Walk inner = w;
   if (mask) {
     inner.clip = w.clipped ? Intersect(w.clip, bounds) : bounds;
@@ -137,10 +182,11 @@ void CanvasSystem::DrawTree(Renderer& r, Transform& t, const Walk& w, int order)
 
 void CanvasSystem::Draw(Renderer& r) {
   UpdateLayout();
-  for (Canvas* c : Canvases()) {
+  CollectCanvases(drawCanvases_);
+  for (Canvas* c : drawCanvases_) {
     Walk root;
     root.node = RectTransform::Resolve(c->transform());
-    for (CanvasGroup* g : c->gameObject().GetComponents<CanvasGroup>()) g->Apply(root.group);
+    EachComponent<CanvasGroup>(c->gameObject(), [&](CanvasGroup& g) { g.Apply(root.group); });
     DrawTree(r, c->transform(), root, c->sortingOrder);
   }
 }
@@ -151,9 +197,10 @@ void CanvasSystem::RaycastTree(Transform& t, const Walk& w, Vec2 screen, UIRayca
   bool insideClip = !w.clipped || w.clip.Contains(screen);
   if (!insideClip) return;
   Vec2 local = w.node.toScreen.Inverse().Apply(screen);
-  for (Graphic* g : go.GetComponents<Graphic>())
-    if (g->enabled() && g->raycastTarget && g->HitTest(local, w.node.rect))
-      best = {g, &go};  // later in draw order is on top
+  EachComponent<Graphic>(go, [&](Graphic& g) {
+    if (g.enabled() && g.raycastTarget && g.HitTest(local, w.node.rect))
+      best = {&g, &go};  // later in draw order is on top
+  });
   Walk inner = w;
   if (ActiveMask(go)) {
     Rect bounds = ScreenBounds(w.node);
@@ -164,12 +211,12 @@ void CanvasSystem::RaycastTree(Transform& t, const Walk& w, Vec2 screen, UIRayca
 }
 
 UIRaycastHit CanvasSystem::Raycast(Vec2 screen) {
-  auto canvases = Canvases();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+  CollectCanvases(rayCanvases_);
+  for (auto it = rayCanvases_.rbegin(); it != rayCanvases_.rend(); ++it) {
     Canvas* c = *it;
     Walk root;
     root.node = RectTransform::Resolve(c->transform());
-    for (CanvasGroup* g : c->gameObject().GetComponents<CanvasGroup>()) g->Apply(root.group);
+    EachComponent<CanvasGroup>(c->gameObject(), [&](CanvasGroup& g) { g.Apply(root.group); });
     UIRaycastHit best;
     RaycastTree(c->transform(), root, screen, best);
     if (best) return best;

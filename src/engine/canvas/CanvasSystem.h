@@ -51,8 +51,12 @@ class CanvasSystem : public Subsystem {
   void Unregister(Canvas& c);
   // Enabled root canvases (nested ones belong to them), lowest sortingOrder first.
   std::vector<Canvas*> Canvases() const;
+  // Safe areas and layout groups register while enabled (the layout pass runs only them).
+  void RegisterLayout(Component& c);
+  void UnregisterLayout(Component& c);
 
-  // Runs safe areas and layout groups of every canvas.
+  // Runs the safe areas and layout groups inside enabled canvases, parents before their
+  // descendants (safe areas first on one object), as a walk down every canvas would.
   void UpdateLayout();
   // The top-most raycast target under a screen point (respecting masks and canvas groups).
   UIRaycastHit Raycast(Vec2 screen);
@@ -83,7 +87,8 @@ class CanvasSystem : public Subsystem {
     Rect clip;
     bool clipped = false;
   };
-  void LayoutTree(Transform& t);
+  // Canvases() into a buffer the caller keeps (no allocation once it has grown).
+  void CollectCanvases(std::vector<Canvas*>& out) const;
   void DrawTree(Renderer& r, Transform& t, const Walk& parent, int order);
   void RaycastTree(Transform& t, const Walk& parent, Vec2 screen, UIRaycastHit& best);
   static Walk Enter(const Walk& parent, Transform& t);
@@ -98,6 +103,15 @@ class CanvasSystem : public Subsystem {
   Vec2 screenSize_{1080, 1920};
   float safeInsets_[4] = {0, 0, 0, 0};
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Component*> layouts_;  // registered safe areas and layout groups
+  struct LayoutStep {
+    size_t depth;
+    bool safeArea;
+    size_t object, component;  // world order, to break ties the same way every frame
+    Component* c;
+  };
+  std::vector<LayoutStep> layoutSteps_;
+  std::vector<Canvas*> drawCanvases_, rayCanvases_;
   Press press_;
   int pointerId_ = -1;
   bool hookInstalled_ = false;

@@ -3,17 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-  std::vector<RectTransform*> out;
+void LayoutGroup::OnEnable() {
+  if (auto* s = world().Get<CanvasSystem>()) s->RegisterLayout(*this);
+}
+
+void LayoutGroup::OnDisable() {
+  if (auto* s = world().Get<CanvasSystem>()) s->UnregisterLayout(*this);
+}
+
+const std::vector<RectTransform*>& LayoutGroup::Children() {
+  children_.clear();
   for (Transform* c : transform().children()) {
     if (!c->gameObject().activeSelf() || c->gameObject().IsDestroying()) continue;
-    if (auto* rt = c->gameObject().GetComponent<RectTransform>()) out.push_back(rt);
+    if (auto* rt = c->gameObject().GetComponent<RectTransform>()) children_.push_back(rt);
   }
-  return out;
+  return children_;
 }
 
 void LayoutGroup::Place(RectTransform& child, float x, float y, Vec2 size) {
@@ -34,10 +44,12 @@ Vec2 CurrentSize(const RectTransform& c, const Rect& parent) {
 void HorizontalOrVerticalLayoutGroup::Arrange() {
   auto* self = GetComponent<RectTransform>();
   if (!self) return;
-  auto children = Children();
+  Children();
+  auto& children = children_;
   if (reverseArrangement) std::reverse(children.begin(), children.end());
   Rect box = self->rect();
-  std::vector<Vec2> sizes;
+  auto& sizes = sizes_;
+  sizes.clear();
   float total = 0;
   for (auto* c : children) {
     sizes.push_back(CurrentSize(*c, box));
@@ -93,7 +105,7 @@ void GridLayoutGroup::GridSize(int count, Vec2 inner, int& columns, int& rows) c
 void GridLayoutGroup::Arrange() {
   auto* self = GetComponent<RectTransform>();
   if (!self) return;
-  auto children = Children();
+  const auto& children = Children();
   Rect box = self->rect();
   Vec2 inner{box.width - padding.left - padding.right, box.height - padding.top - padding.bottom};
   int columns = 1, rows = 1;

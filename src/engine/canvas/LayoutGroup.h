@@ -32,6 +32,9 @@ class LayoutGroup : public Component {
 
   // Places the children (and sizes this element when fitContent is set).
   virtual void Arrange() = 0;
+  // The canvas lays out the groups that are enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 
   template <class B>
   static void Reflect(B& b) {
@@ -41,7 +44,10 @@ class LayoutGroup : public Component {
   }
 
  protected:
-  std::vector<RectTransform*> Children() const;
+  // The active children with a rect, in order (a buffer kept for the next frame's layout).
+  const std::vector<RectTransform*>& Children();
+  std::vector<RectTransform*> children_;
+  std::vector<Vec2> sizes_;
   // Puts a child's top-left corner at (x, y) from this element's top-left corner (y down).
   static void Place(RectTransform& child, float x, float y, Vec2 size);
   // Fraction (0, 0.5, 1) of the free space before the block, horizontally and vertically.

@@ -1,9 +1,19 @@
 #include "engine/canvas/SafeArea.h"
 
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
+
+void SafeArea::OnEnable() {
+  if (auto* s = world().Get<CanvasSystem>()) s->RegisterLayout(*this);
+}
+
+void SafeArea::OnDisable() {
+  if (auto* s = world().Get<CanvasSystem>()) s->UnregisterLayout(*this);
+}
 
 void SafeArea::Apply(Rect safe, Vec2 screen) {
   auto* rt = GetComponent<RectTransform>();

@@ -12,6 +12,9 @@ class SafeArea : public Component {
  public:
   // Called by the canvas layout pass with the safe rectangle in screen pixels.
   void Apply(Rect safe, Vec2 screen);
+  // The canvas lays out the safe areas that are enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 
   template <class B>
   static void Reflect(B&) {}

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSort.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LiquidGrid.h"
@@ -327,24 +328,30 @@ void PhysicsWorld::DeliverContacts() {
   }
 
   // Take everything that is due now; callbacks may add to the live lists for next time.
-  std::vector<Event> events = std::move(stepEvents_);
-  stepEvents_.clear();
-  std::vector<DepartedExit> departed = std::move(departed_);
-  departed_.clear();
+  // Swapped with buffers kept from the last step, so no list is allocated afresh.
+  std::vector<Event>& events = dueEvents_;
+  events.clear();
+  events.swap(stepEvents_);
+  std::vector<DepartedExit>& departed = dueDeparted_;
+  departed.clear();
+  departed.swap(departed_);
   staySnapshot_.clear();
   for (const Pair& p : pairs_)
     if (p.bornStep != stepIndex_ && !p.liquids) staySnapshot_.push_back(p);
   ++stepIndex_;
 
-  std::vector<Event> enters[2], exits[2];  // [0] triggers, [1] collisions
+  auto& enters = dueEnters_;  // [0] triggers, [1] collisions
+  auto& exits = dueExits_;
+  for (auto* lists : {&enters, &exits})
+    for (auto& list : *lists) list.clear();
   for (const Event& e : events)
     (e.kind == Event::Kind::Enter ? enters : exits)[e.trigger ? 0 : 1].push_back(e);
   for (const LiquidPair& p : grid.entered)
     enters[0].push_back(EventOf(p, Event::Kind::Enter, true));
   for (const LiquidPair& p : grid.exited) exits[0].push_back(EventOf(p, Event::Kind::Exit, true));
   auto byKey = [](const Event& x, const Event& y) { return x.key < y.key; };
-  for (auto& list : enters) std::stable_sort(list.begin(), list.end(), byKey);
-  for (auto& list : exits) std::stable_sort(list.begin(), list.end(), byKey);
+  for (auto& list : enters) StableSortSmall(list.begin(), list.end(), byKey);
+  for (auto& list : exits) StableSortSmall(list.begin(), list.end(), byKey);
 
   delivering_ = true;
   // Triggers: enters, stays (Box2D's and the grid's two lists merged by key), exits.

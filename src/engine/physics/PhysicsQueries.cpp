@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSort.h"
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LiquidGrid.h"
@@ -20,7 +21,8 @@ namespace {
 constexpr float kMaxCastLength = 1e5f;
 
 struct Collect : b2QueryCallback {
-  std::vector<b2Fixture*> found;
+  explicit Collect(std::vector<b2Fixture*>& into) : found(into) { found.clear(); }
+  std::vector<b2Fixture*>& found;
   bool ReportFixture(b2Fixture* f) override {
     found.push_back(f);
     return true;
@@ -38,7 +40,7 @@ void AddHit(std::vector<RaycastHit2D>& hits, const RaycastHit2D& h) {
 }
 
 void SortHits(std::vector<RaycastHit2D>& hits) {
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+  StableSortSmall(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.distance < b.distance;
   });
 }
@@ -54,9 +56,9 @@ bool PhysicsWorld::PassesQuery(const Collider2D* c, LayerMask mask) const {
          (settings_.queriesHitTriggers || !c->isTrigger);
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, float distance,
-                                                 LayerMask mask, bool firstOnly) const {
-  std::vector<RaycastHit2D> hits;
+void PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                            bool firstOnly, std::vector<RaycastHit2D>& hits) const {
+  hits.clear();
   Vec2 dir = direction.Normalized();
   float len = std::min(std::isnan(distance) ? 0.0f : std::max(distance, 0.0f), kMaxCastLength);
   bool pointOnly = dir.SqrLength() == 0 || len == 0;
@@ -69,8 +71,10 @@ std::vector<RaycastHit2D> PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, fl
     h.normal = -dir;
     AddHit(hits, h);
   };
-  if (settings_.queriesStartInColliders || pointOnly)
-    for (Collider2D* c : OverlapPointAll(origin, mask)) hitAtOrigin(c);
+  if (settings_.queriesStartInColliders || pointOnly) {
+    OverlapPointInto(origin, mask, rayOriginScratch_);
+    for (Collider2D* c : rayOriginScratch_) hitAtOrigin(c);
+  }
   if (!pointOnly && !(firstOnly && !hits.empty())) {
     struct Ray : b2RayCastCallback {
       const PhysicsWorld* w;
@@ -126,28 +130,29 @@ std::vector<RaycastHit2D> PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, fl
   }
   SortHits(hits);
   if (firstOnly && hits.size() > 1) hits.resize(1);
-  return hits;
 }
 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,
                                    LayerMask mask) const {
-  auto hits = RayQuery(origin, direction, distance, mask, true);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  RayQuery(origin, direction, distance, mask, true, hitScratch_);
+  return hitScratch_.empty() ? RaycastHit2D{} : hitScratch_.front();
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                                    LayerMask mask) const {
-  return RayQuery(origin, direction, distance, mask, false);
+  std::vector<RaycastHit2D> hits;
+  RayQuery(origin, direction, distance, mask, false, hits);
+  return hits;
 }
 
 RaycastHit2D PhysicsWorld::Linecast(Vec2 start, Vec2 end, LayerMask mask) const {
   return Raycast(start, end - start, Vec2::Distance(start, end), mask);
 }
 
-std::vector<RaycastHit2D> PhysicsWorld::CastShape(const b2Shape& shape, Vec2 origin, float angleRad,
-                                                  Vec2 direction, float distance, LayerMask mask,
-                                                  bool firstOnly) const {
-  std::vector<RaycastHit2D> hits;
+void PhysicsWorld::CastShape(const b2Shape& shape, Vec2 origin, float angleRad, Vec2 direction,
+                             float distance, LayerMask mask,
+                             std::vector<RaycastHit2D>& hits) const {
+  hits.clear();
   Vec2 dir = direction.Normalized();
   float len = std::min(std::isnan(distance) ? 0.0f : std::max(distance, 0.0f), kMaxCastLength);
   if (dir.SqrLength() == 0) len = 0;
@@ -185,7 +190,7 @@ std::vector<RaycastHit2D> PhysicsWorld::CastShape(const b2Shape& shape, Vec2 ori
     h.centroid = origin + dir * h.distance;
     AddHit(hits, h);
   };
-  Collect collect;
+  Collect collect(foundScratch_);
   b2_->QueryAABB(&collect, a);
   for (b2Fixture* f : collect.found) {
     Collider2D* c = ColliderOf(f);
@@ -201,14 +206,18 @@ std::vector<RaycastHit2D> PhysicsWorld::CastShape(const b2Shape& shape, Vec2 ori
       castAgainst(circle.collider, &s, 0, b2Transform(B2(circle.center), b2Rot(0)));
     });
   SortHits(hits);
-  if (firstOnly && hits.size() > 1) hits.resize(1);
-  return hits;
 }
 
 RaycastHit2D PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                       LayerMask mask) const {
-  auto hits = CircleCastAll(origin, radius, direction, distance, mask);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  if (!(radius > 0)) {
+    RayQuery(origin, direction, distance, mask, false, hitScratch_);
+  } else {
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    CastShape(circle, origin, 0, direction, distance, mask, hitScratch_);
+  }
+  return hitScratch_.empty() ? RaycastHit2D{} : hitScratch_.front();
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction,
@@ -216,13 +225,21 @@ std::vector<RaycastHit2D> PhysicsWorld::CircleCastAll(Vec2 origin, float radius,
   if (!(radius > 0)) return RaycastAll(origin, direction, distance, mask);
   b2CircleShape circle;
   circle.m_radius = radius;
-  return CastShape(circle, origin, 0, direction, distance, mask, false);
+  std::vector<RaycastHit2D> hits;
+  CastShape(circle, origin, 0, direction, distance, mask, hits);
+  return hits;
 }
 
 RaycastHit2D PhysicsWorld::BoxCast(Vec2 origin, Vec2 size, float angle, Vec2 direction,
                                    float distance, LayerMask mask) const {
-  auto hits = BoxCastAll(origin, size, angle, direction, distance, mask);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  if (!(size.x > 0) || !(size.y > 0)) {
+    RayQuery(origin, direction, distance, mask, false, hitScratch_);
+  } else {
+    b2PolygonShape box;
+    box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+    CastShape(box, origin, angle * kDeg2Rad, direction, distance, mask, hitScratch_);
+  }
+  return hitScratch_.empty() ? RaycastHit2D{} : hitScratch_.front();
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::BoxCastAll(Vec2 origin, Vec2 size, float angle,
@@ -231,18 +248,19 @@ std::vector<RaycastHit2D> PhysicsWorld::BoxCastAll(Vec2 origin, Vec2 size, float
   if (!(size.x > 0) || !(size.y > 0)) return RaycastAll(origin, direction, distance, mask);
   b2PolygonShape box;
   box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-  return CastShape(box, origin, angle * kDeg2Rad, direction, distance, mask, false);
+  std::vector<RaycastHit2D> hits;
+  CastShape(box, origin, angle * kDeg2Rad, direction, distance, mask, hits);
+  return hits;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2Shape& shape, Vec2 center,
-                                                    float angleRad, LayerMask mask,
-                                                    bool firstOnly) const {
+void PhysicsWorld::OverlapShape(const b2Shape& shape, Vec2 center, float angleRad, LayerMask mask,
+                                std::vector<Collider2D*>& out) const {
+  out.clear();
   b2Transform xf(B2(center), b2Rot(angleRad));
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
-  Collect collect;
+  Collect collect(foundScratch_);
   b2_->QueryAABB(&collect, box);
-  std::vector<Collider2D*> out;
   for (b2Fixture* f : collect.found) {
     Collider2D* c = ColliderOf(f);
     if (!PassesQuery(c, mask) || std::find(out.begin(), out.end(), c) != out.end()) continue;
@@ -262,22 +280,27 @@ std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2Shape& shape, Vec2 c
     });
   std::sort(out.begin(), out.end(),
             [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
-  if (firstOnly && out.size() > 1) out.resize(1);
-  return out;
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, LayerMask mask) const {
-  auto all = OverlapPointAll(point, mask);
-  return all.empty() ? nullptr : all.front();
+  OverlapPointInto(point, mask, overlapScratch_);
+  return overlapScratch_.empty() ? nullptr : overlapScratch_.front();
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, LayerMask mask) const {
+  std::vector<Collider2D*> out;
+  OverlapPointInto(point, mask, out);
+  return out;
+}
+
+void PhysicsWorld::OverlapPointInto(Vec2 point, LayerMask mask,
+                                    std::vector<Collider2D*>& out) const {
+  out.clear();
   b2AABB box;
   box.lowerBound = B2(point) - b2Vec2(1e-4f, 1e-4f);
   box.upperBound = B2(point) + b2Vec2(1e-4f, 1e-4f);
-  Collect collect;
+  Collect collect(foundScratch_);
   b2_->QueryAABB(&collect, box);
-  std::vector<Collider2D*> out;
   for (b2Fixture* f : collect.found) {
     Collider2D* c = ColliderOf(f);
     if (!PassesQuery(c, mask) || std::find(out.begin(), out.end(), c) != out.end()) continue;
@@ -291,12 +314,14 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, LayerMask mas
     });
   std::sort(out.begin(), out.end(),
             [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
-  return out;
 }
 
 Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, LayerMask mask) const {
-  auto all = OverlapCircleAll(center, radius, mask);
-  return all.empty() ? nullptr : all.front();
+  if (!(radius > 0)) return OverlapPoint(center, mask);
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  OverlapShape(circle, center, 0, mask, overlapScratch_);
+  return overlapScratch_.empty() ? nullptr : overlapScratch_.front();
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
@@ -304,12 +329,17 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radiu
   if (!(radius > 0)) return OverlapPointAll(center, mask);
   b2CircleShape circle;
   circle.m_radius = radius;
-  return OverlapShape(circle, center, 0, mask, false);
+  std::vector<Collider2D*> out;
+  OverlapShape(circle, center, 0, mask, out);
+  return out;
 }
 
 Collider2D* PhysicsWorld::OverlapBox(Vec2 center, Vec2 size, float angle, LayerMask mask) const {
-  auto all = OverlapBoxAll(center, size, angle, mask);
-  return all.empty() ? nullptr : all.front();
+  if (!(size.x > 0) || !(size.y > 0)) return OverlapPoint(center, mask);
+  b2PolygonShape box;
+  box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
+  OverlapShape(box, center, angle * kDeg2Rad, mask, overlapScratch_);
+  return overlapScratch_.empty() ? nullptr : overlapScratch_.front();
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, float angle,
@@ -317,7 +347,9 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(Vec2 center, Vec2 size, flo
   if (!(size.x > 0) || !(size.y > 0)) return OverlapPointAll(center, mask);
   b2PolygonShape box;
   box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
-  return OverlapShape(box, center, angle * kDeg2Rad, mask, false);
+  std::vector<Collider2D*> out;
+  OverlapShape(box, center, angle * kDeg2Rad, mask, out);
+  return out;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -512,21 +513,18 @@ void PhysicsWorld::WriteBack() {
 
 void PhysicsWorld::PhysicsStep(World&, float dt) {
   if (dt <= 0) return;
+  using Clock = std::chrono::steady_clock;
+  auto t0 = Clock::now();
   lastDt_ = dt;
   if (jointsPending_) RetryJoints();
   SyncTransforms();
 
   // Scripted moves reach their target during this step, then the body keeps its own motion.
-  struct Saved {
-    Rigidbody2D* rb;
-    b2Vec2 v;
-    float w;
-  };
-  std::vector<Saved> moved;
+  moved_.clear();
   for (Rigidbody2D* rb : bodies_) {
     if (!rb->hasMoveTarget_ && !rb->hasMoveRotation_) continue;
     b2Body* b = rb->body_;
-    moved.push_back({rb, b->GetLinearVelocity(), b->GetAngularVelocity()});
+    moved_.push_back({rb, V2(b->GetLinearVelocity()), b->GetAngularVelocity()});
     if (rb->hasMoveTarget_) b->SetLinearVelocity(B2((rb->moveTarget_ - V2(b->GetPosition())) / dt));
     if (rb->hasMoveRotation_)
       b->SetAngularVelocity(Mathf::DeltaAngle(b->GetAngle() * kRad2Deg, rb->moveRotation_) *
@@ -539,13 +537,17 @@ void PhysicsWorld::PhysicsStep(World&, float dt) {
   b2_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
   inStep_ = false;
 
-  for (auto& m : moved)
+  for (auto& m : moved_)
     if (m.rb->body_) {
-      m.rb->body_->SetLinearVelocity(m.v);
+      m.rb->body_->SetLinearVelocity(B2(m.v));
       m.rb->body_->SetAngularVelocity(m.w);
     }
   WriteBack();
+  auto t1 = Clock::now();
   DeliverContacts();
+  auto t2 = Clock::now();
+  simulationSeconds_ += std::chrono::duration<double>(t1 - t0).count();
+  contactSeconds_ += std::chrono::duration<double>(t2 - t1).count();
 }
 
 }  // namespace engine

@@ -126,6 +126,10 @@ class PhysicsWorld : public Subsystem {
   size_t colliderCount() const { return colliderCount_; }
   // Particle pairs the liquid grid found overlapping in the last step.
   size_t liquidPairCount() const;
+  // Seconds of wall clock spent so far in the simulation itself (transform sync, Box2D step,
+  // write-back), and in delivering contacts to game code: benchmarks split a frame with them.
+  double simulationSeconds() const { return simulationSeconds_; }
+  double contactSeconds() const { return contactSeconds_; }
 
  private:
   friend class Rigidbody2D;
@@ -214,13 +218,19 @@ class PhysicsWorld : public Subsystem {
 
   // ---- queries ----
   bool PassesQuery(const Collider2D* c, LayerMask mask) const;
-  std::vector<RaycastHit2D> CastShape(const b2Shape& shape, Vec2 origin, float angleRad,
-                                      Vec2 direction, float distance, LayerMask mask,
-                                      bool firstOnly) const;
-  std::vector<Collider2D*> OverlapShape(const b2Shape& shape, Vec2 center, float angleRad,
-                                        LayerMask mask, bool firstOnly) const;
-  std::vector<RaycastHit2D> RayQuery(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
-                                     bool firstOnly) const;
+  // Each query fills `out` (cleared first), so single answers come from the scratch buffers
+  // below and a frame of queries allocates nothing once they have grown.
+  void CastShape(const b2Shape& shape, Vec2 origin, float angleRad, Vec2 direction, float distance,
+                 LayerMask mask, std::vector<RaycastHit2D>& out) const;
+  void OverlapShape(const b2Shape& shape, Vec2 center, float angleRad, LayerMask mask,
+                    std::vector<Collider2D*>& out) const;
+  void OverlapPointInto(Vec2 point, LayerMask mask, std::vector<Collider2D*>& out) const;
+  void RayQuery(Vec2 origin, Vec2 direction, float distance, LayerMask mask, bool firstOnly,
+                std::vector<RaycastHit2D>& out) const;
+  mutable std::vector<b2Fixture*> foundScratch_;       // fixtures of a Box2D AABB query
+  mutable std::vector<RaycastHit2D> hitScratch_;       // Raycast, CircleCast, BoxCast
+  mutable std::vector<Collider2D*> overlapScratch_;    // OverlapPoint, OverlapCircle, OverlapBox
+  mutable std::vector<Collider2D*> rayOriginScratch_;  // colliders at a ray's origin
 
   World& world_;
   PhysicsSettings settings_;
@@ -246,6 +256,10 @@ class PhysicsWorld : public Subsystem {
   std::vector<Pair> pairs_;        // Box2D pairs touching now, sorted by key
   std::vector<Event> stepEvents_;  // enters and exits recorded during the step
   std::vector<DepartedExit> departed_;
+  // What DeliverContacts is working through, kept between steps for their capacity.
+  std::vector<Event> dueEvents_;
+  std::vector<DepartedExit> dueDeparted_;
+  std::vector<Event> dueEnters_[2], dueExits_[2];
   std::vector<Pair> staySnapshot_;  // reused buffers
   std::unique_ptr<LiquidGridChanges> gridChanges_;
   std::vector<LiquidGridObstacle> obstacles_;
@@ -254,6 +268,14 @@ class PhysicsWorld : public Subsystem {
   bool delivering_ = false;
   bool debugDraw_ = false;
   float lastDt_ = 0.02f;
+  double simulationSeconds_ = 0, contactSeconds_ = 0;
+  // Scripted moves of this step and the velocities to give back afterwards (kept for capacity).
+  struct SavedMotion {
+    Rigidbody2D* rb;
+    Vec2 v;
+    float w;
+  };
+  std::vector<SavedMotion> moved_;
 };
 
 }  // namespace engine

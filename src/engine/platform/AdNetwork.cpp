@@ -205,6 +205,8 @@ void AdNetwork::Advance(double now) {
     }
   }
   // Answers queued by calls since the last poll; answers they queue wait for the next one.
+  // (Moving an empty deque out still allocates a fresh one: most polls have nothing due.)
+  if (due_.empty()) return;
   auto due = std::move(due_);
   due_.clear();
   for (auto& fn : due) fn();

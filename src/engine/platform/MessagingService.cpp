@@ -36,6 +36,8 @@ void MessagingService::Unsubscribe(uint64_t id) {
 void MessagingService::PollInput(World&) { Deliver(); }
 
 void MessagingService::Deliver() {
+  // Moving an empty deque out still allocates a fresh one, and most frames have nothing.
+  if (tokenPending_.empty() && inbox_.empty()) return;
   auto pending = std::move(tokenPending_);
   tokenPending_.clear();
   for (uint64_t id : pending)

@@ -7,10 +7,19 @@
 namespace engine {
 
 Camera* Camera::Main(const World& world) {
+  if (auto* r = world.Get<Renderer>()) return r->MainCamera(world);
   Camera* best = nullptr;
   for (Camera* c : world.FindObjectsOfType<Camera>())
     if (c->enabled() && !c->IsDestroying() && (!best || c->depth > best->depth)) best = c;
   return best;
+}
+
+void Camera::OnEnable() {
+  if (auto* r = world().Get<Renderer>()) r->RegisterCamera(*this);
+}
+
+void Camera::OnDisable() {
+  if (auto* r = world().Get<Renderer>()) r->UnregisterCamera(*this);
 }
 
 Vec2 Camera::ScreenSize() const {

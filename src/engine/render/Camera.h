@@ -22,8 +22,12 @@ class Camera : public Component {
   int depth = 0;
 
   // The camera that draws the world: the enabled, active one with the highest depth (the
-  // first created among equals); nullptr when the world has none.
+  // first created among equals); nullptr when the world has none. Cameras register with the
+  // renderer while enabled, so this looks at the few cameras, not at every component.
   static Camera* Main(const World& world);
+
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Screen size in pixels: the renderer's surface, or 540x960 with no renderer installed.
   Vec2 ScreenSize() const;

@@ -269,6 +269,32 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Aff
   PushQuadUV(p, uv, style.color, e->fill, key);
 }
 
+// ---------------------------------------------------------------- cameras
+
+void Renderer::RegisterCamera(Camera& camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end())
+    cameras_.push_back(&camera);
+}
+
+void Renderer::UnregisterCamera(Camera& camera) { std::erase(cameras_, &camera); }
+
+Camera* Renderer::MainCamera(const World& world) {
+  if (!camerasSeeded_) {
+    camerasSeeded_ = true;
+    for (Camera* c : world.FindObjectsOfType<Camera>())
+      if (c->enabled()) RegisterCamera(*c);
+  }
+  // Highest depth; among equals the first in world order, as a scan of the objects finds it.
+  Camera* best = nullptr;
+  for (Camera* c : cameras_) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (!best || c->depth > best->depth ||
+        (c->depth == best->depth && c->gameObject().worldIndex() < best->gameObject().worldIndex()))
+      best = c;
+  }
+  return best;
+}
+
 // ---------------------------------------------------------------- drawables
 
 void Renderer::Register(Drawable& d) {

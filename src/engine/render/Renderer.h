@@ -149,6 +149,12 @@ class Renderer : public Subsystem {
   Camera* mainCamera() const { return mainCamera_; }
   Affine2D WorldToScreen() const { return worldToScreen_; }
 
+  // ---- cameras ----
+  // Cameras register while enabled; MainCamera picks among them as Camera::Main describes.
+  void RegisterCamera(Camera& camera);
+  void UnregisterCamera(Camera& camera);
+  Camera* MainCamera(const World& world);
+
   // ---- drawables ----
   // Called by Drawable when it is enabled and disabled; Render draws the registered ones.
   void Register(Drawable& drawable);
@@ -222,6 +228,9 @@ class Renderer : public Subsystem {
   int liveDrawables_ = 0;
   bool drawablesChanged_ = false;
   bool drawablesSeeded_ = false;  // those enabled before this renderer existed are in
+
+  std::vector<Camera*> cameras_;
+  bool camerasSeeded_ = false;  // those enabled before this renderer existed are in
 
   // Scratch for polylines and circles.
   std::vector<Vertex> scratchVertices_;

@@ -1,6 +1,8 @@
 #include "modes/racing/CoinRacing.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
+#include "engine/kit/ObjectPoolExtensions.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/racing/GameRacingManager.h"
@@ -21,8 +23,15 @@ void CoinRacing::OnTriggerEnter2D(engine::Collider2D& other) {
     return;
   }
   if (!vfx_CoinGet.empty())
-    if (engine::GameObject* fx = world().Instantiate(vfx_CoinGet.path, transform().position()))
+    if (engine::GameObject* fx = engine::ObjectPoolExtensions::Spawn(world(), vfx_CoinGet.path,
+                                                                     transform().position())) {
       fx->transform().SetLocalScale({kEffectScale, kEffectScale});
+      // Back to its pool once played; the coin itself is gone by then.
+      engine::Ref<engine::GameObject> played = fx;
+      engine::tween::Delay(world(), kEffectSeconds).OnComplete([played] {
+        if (engine::GameObject* go = played.Get()) engine::ObjectPoolExtensions::Recycle(*go);
+      });
+    }
   Vibration::Vibrate(world(), kHaptic);
   if (auto* audio = AudioManager::Instance()) audio->Shot("CollectCoin", 1, 0);
   gameObject().Destroy();

@@ -11,6 +11,7 @@ namespace game::racing {
 class CoinRacing : public engine::Component {
  public:
   static constexpr float kEffectScale = 0.5f;
+  static constexpr float kEffectSeconds = 1.5f;  // the pickup effect plays out, then is reused
   static constexpr int kHaptic = 5;
   static constexpr const char* kProbeLayer = "Trigger";  // layer 16
 

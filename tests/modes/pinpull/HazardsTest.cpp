@@ -1,9 +1,12 @@
 // Hazards and pickups on small scenes: boulders, dynamite (falling and delayed), bows and
 // arrows, the electric box, spikes, lasers (line, watched beam, blinking), lava reaching a key
 // or the coin bag, and the hazards' load errors.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "PinPullFixture.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/kit/BeamLaser.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -297,4 +300,26 @@ TEST(HazardLoad, MalformedHazardFieldsAreLoadErrorsNamingTheField) {
     EXPECT_EQ(r.error().file, "Trap.json");
     EXPECT_NE(r.error().Describe().find(c.field), std::string::npos) << r.error().Describe();
   }
+}
+
+// Every object template of the mode and every liquid loads and builds, samples included.
+TEST(PinPullTemplates, EveryObjectLiquidAndSampleTemplateBuilds) {
+  namespace fs = std::filesystem;
+  int built = 0;
+  for (const char* folder : {"PinPull", "Liquids"}) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(testing_support::ShippedData() / folder)) {
+      if (entry.path().extension() != ".json") continue;
+      std::string path =
+          fs::relative(entry.path(), testing_support::ShippedData()).replace_extension().string();
+      SCOPED_TRACE(path);
+      PinPullWorld w;
+      engine::LogCapture log;
+      EXPECT_NE(w.world->Instantiate(path), nullptr);
+      w.Frames(2);
+      EXPECT_EQ(log.CountErrors(), 0);
+      ++built;
+    }
+  }
+  EXPECT_GT(built, 0);
 }

@@ -3,7 +3,11 @@
 // an unknown trigger kind, a racing scene without the police car's template.
 #include <gtest/gtest.h>
 
+#include "LevelCheck.h"
+#include "RacingCheck.h"
 #include "RacingFixture.h"
+#include "engine/core/Debug.h"
+#include "engine/render/SpriteRenderer.h"
 #include "modes/racing/RacingMode.h"
 
 using namespace racing_test;
@@ -45,4 +49,45 @@ TEST(BadInputTest, RacingSceneWithoutThePoliceTemplateDoesNotLoad) {
   ASSERT_FALSE(loaded);
   EXPECT_NE(loaded.error().Describe().find("policeTemplate"), std::string::npos)
       << loaded.error().Describe();
+}
+
+TEST(BadInputTest, LevelWithoutAHintLogsOneErrorAndFailsTheChecker) {
+  // A content folder whose racing level 1 has no start hint.
+  testing_support::TempDir dir;
+  auto root = dir.path() / "data";
+  std::filesystem::create_directories(root / "RacingLevels");
+  for (auto& e : std::filesystem::directory_iterator(testing_support::ShippedData()))
+    if (e.path().filename() != "RacingLevels")
+      std::filesystem::create_directory_symlink(e.path(), root / e.path().filename());
+  std::filesystem::copy_file(testing_support::TestData() / "racing" / "NoHint.json",
+                             root / "RacingLevels" / "Level_1.json");
+  levelcheck::Options options;
+  options.dataRoot = root.string();
+  options.replays = false;
+  engine::LogCapture log;
+  levelcheck::Report report;
+  levelcheck::RacingCheck().checkLevel("RacingLevels/Level_1", options, report);
+  ASSERT_FALSE(report.ok());
+  bool named = false;
+  for (const auto& e : report.errors) named |= e.find("no start hint") != std::string::npos;
+  EXPECT_TRUE(named) << report.errors[0];
+  int hintLines = 0;
+  for (const auto& l : log.Lines()) hintLines += l.text.find("no start hint") != std::string::npos;
+  EXPECT_EQ(hintLines, 1) << "one error line from the game";
+}
+
+TEST(BadInputTest, UnknownCarShowsCarZeroWithOneErrorLine) {
+  for (int car : {10, -1}) {
+    SCOPED_TRACE(car);
+    RacingWorld w;
+    game::UserConfig::Instance().SetCurrentCarUsing(car);
+    engine::LogCapture log;
+    w.PlaceAndSettle("RacingFixtures/Empty");
+    EXPECT_EQ(w.car().carIndex(), 0);
+    EXPECT_EQ(w.car().playerSprite->sprite, "Racing/Car0");
+    EXPECT_EQ(log.CountErrors(), 1);
+    w.StoneOnCar();
+    w.Frames(2);
+    EXPECT_EQ(w.car().playerSprite->sprite, "Racing/Car0Broke");
+  }
 }

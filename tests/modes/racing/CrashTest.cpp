@@ -7,6 +7,7 @@
 #include "engine/kit/PoolingManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "modes/racing/RoadController.h"
+#include "ui/WinPopup.h"
 
 using namespace racing_test;
 using engine::KeyCode;
@@ -118,7 +119,12 @@ TEST(CrashTest, RecoveryIgnoresCrashesForThreeSecondsThenTheNextWrecks) {
   EXPECT_EQ(w.endGames, 1);
   auto* popup = w.Popup("Popups/WinPopup");
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->params().Get<bool>(1, true), false) << "caught: the busted title";
+  EXPECT_EQ(popup->params().Get<bool>(1, true), false) << "caught";
+  auto* win = dynamic_cast<game::WinPopup*>(popup);
+  ASSERT_NE(win, nullptr);
+  ASSERT_TRUE(win->titleBusted);
+  EXPECT_TRUE(win->titleBusted->activeSelf()) << "the busted title";
+  EXPECT_FALSE(win->titleWin->activeSelf());
   EXPECT_EQ(game::GameManager::Instance()->coinCollect, 30) << "no lump sum of the race's own";
   EXPECT_EQ(user.LevelPlay(), 3) << "a race never moves the campaign";
   // A race has one result.
