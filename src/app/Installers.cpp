@@ -202,7 +202,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   InstallNetwork(world, options);
   InstallDeviceServices(world, folder, options.headless);
-  auto& audio = engine::InstallAudio(world, options.headless);
+  auto& audio = engine::InstallAudio(world, options.headless, /*synthesiseAhead=*/true);
   engine::RegisterAudioComponents(world.registry());
   // Losing focus silences the game in the same frame; the channels resume where they were.
   input.AddFocusListener([&audio](bool focused) {

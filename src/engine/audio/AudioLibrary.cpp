@@ -71,9 +71,9 @@ std::shared_ptr<AudioClip> AudioLibrary::Clip(std::string_view name, size_t inde
     if (warm != warming_.end()) {
       slot = warm->second.get();
       warming_.erase(warm);
-    } else {
-      slot = SoundSynth::Render(it->second.recipe, index);
     }
+    // Not warmed, or the warm-up stopped before this clip.
+    if (!slot) slot = SoundSynth::Render(it->second.recipe, index);
   }
   return slot;
 }
@@ -93,10 +93,15 @@ void AudioLibrary::WarmUp(const std::vector<std::string>& names) {
       std::make_shared<std::vector<std::promise<std::shared_ptr<AudioClip>>>>(work.size());
   for (size_t i = 0; i < work.size(); ++i)
     warming_[{work[i].first.name, work[i].second}] = (*promises)[i].get_future().share();
-  warmer_ = std::async(std::launch::async, [work = std::move(work), promises] {
+  warmer_ = std::async(std::launch::async, [work = std::move(work), promises, stop = stopWarming_] {
     for (size_t i = 0; i < work.size(); ++i)
-      (*promises)[i].set_value(SoundSynth::Render(work[i].first, work[i].second));
+      (*promises)[i].set_value(stop->load() ? nullptr
+                                            : SoundSynth::Render(work[i].first, work[i].second));
   });
+}
+
+AudioLibrary::~AudioLibrary() {
+  if (stopWarming_) stopWarming_->store(true);  // null once moved from
 }
 
 std::vector<std::string> AudioLibrary::SoundNames() const {

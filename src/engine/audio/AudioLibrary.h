@@ -2,6 +2,7 @@
 // Every sound and music track of the game by name: recipes read from data/audio/*.json,
 // rendered to clips on first use and kept. A sound has one or more clips (variants).
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -38,6 +39,12 @@ class AudioLibrary {
   // Frees the mixer copies of every clip (before the audio device closes).
   void ReleaseChunks();
 
+  AudioLibrary() = default;
+  // Stops a warm-up after the clip it is rendering (the rest are rendered on first use).
+  ~AudioLibrary();
+  AudioLibrary(AudioLibrary&&) = default;
+  AudioLibrary& operator=(AudioLibrary&&) = default;
+
  private:
   struct Entry {
     SoundRecipe recipe;
@@ -48,6 +55,7 @@ class AudioLibrary {
   // Clips being rendered by WarmUp, by name and variant; taken over by Clip().
   std::map<std::pair<std::string, size_t>, std::shared_future<std::shared_ptr<AudioClip>>> warming_;
   std::future<void> warmer_;  // the last WarmUp's thread; waited for on destruction
+  std::shared_ptr<std::atomic<bool>> stopWarming_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace engine

@@ -106,12 +106,13 @@ AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
       Mix_ReserveChannels(kVoices);
     }
   }
-  if (!options_.headless) {
-    // Windowed runs render the music while the splash shows; the menu track comes first.
-    auto tracks = library_.TrackNames();
-    std::stable_partition(tracks.begin(), tracks.end(),
+  if (options_.synthesiseAhead) {
+    // The music while the splash shows, the menu track first, then every sound effect.
+    auto names = library_.TrackNames();
+    std::stable_partition(names.begin(), names.end(),
                           [](const std::string& t) { return t == "BGMenu"; });
-    library_.WarmUp(tracks);
+    for (auto& sound : library_.SoundNames()) names.push_back(sound);
+    library_.WarmUp(names);
   }
   voiceUsed_.assign(kVoices, false);
   oneShots_.resize(kMixerChannels);
@@ -206,12 +207,13 @@ int AudioSystem::CountPlayed(std::string_view sound) const {
 
 void AudioSystem::PollInput(World& world) { now_ = world.time().unscaledTime; }
 
-AudioSystem& InstallAudio(World& world, bool headless) {
+AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead) {
   std::filesystem::path data = world.options().dataRoot.empty() ? std::filesystem::path(TT_DATA_DIR)
                                                                 : world.options().dataRoot;
   AudioOptions o;
   o.recipes = data / "audio";
   o.headless = headless;
+  o.synthesiseAhead = synthesiseAhead;
   return world.AddSystem<AudioSystem>(o);
 }
 

@@ -70,6 +70,10 @@ struct AudioOptions {
   std::filesystem::path recipes;  // data/audio; empty: no recipes
   bool headless = true;           // use SDL's dummy audio driver
   bool openDevice = true;         // false: no SDL at all (recording only)
+  // Synthesise every track and sound on a worker thread from the start (menu music first), so
+  // no frame waits for the synthesiser. The game sets it; tests that play a sound or two leave
+  // it off and synthesise on first use.
+  bool synthesiseAhead = false;
 };
 
 class AudioSystem : public Subsystem {
@@ -141,6 +145,6 @@ class AudioSystem : public Subsystem {
 };
 
 // Installs the audio system into a world, reading the recipes of `<data>/audio`.
-AudioSystem& InstallAudio(World& world, bool headless);
+AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead = false);
 
 }  // namespace engine
