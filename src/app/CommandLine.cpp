@@ -1,26 +1,23 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/Numbers.h"
 #include "engine/platform/AdNetwork.h"
 
 namespace app {
 namespace {
 
 bool ToInt(const std::string& s, int64_t& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
+  auto v = engine::ParseInt<int64_t>(s);
+  if (v) out = *v;
+  return v.has_value();
 }
 
 bool ToDouble(const std::string& s, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
+  auto v = engine::ParseDouble(s);
+  if (v) out = *v;
+  return v.has_value();
 }
 
 }  // namespace

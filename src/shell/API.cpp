@@ -1,7 +1,6 @@
 #include "shell/API.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <iomanip>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/World.h"
 #include "engine/platform/MessagingService.h"
 #include "engine/platform/SettingsStore.h"
@@ -220,7 +220,8 @@ bool API::IsAppInstalled(const std::string& bundleID) {
   if (!links || !links->isAppInstalled) return false;
   try {
     return links->isAppInstalled(bundleID);
-  } catch (...) {
+  } catch (const std::exception& e) {
+    engine::Debug::LogError("Installed-app check of \"" + bundleID + "\" failed: " + e.what());
     return false;
   }
 }
@@ -239,9 +240,8 @@ int API::VersionNumberOf(std::string_view text) {
   int64_t total = 0;
   int64_t weight = 1;
   for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-    int value = 0;
-    auto [p, ec] = std::from_chars(it->data(), it->data() + it->size(), value);
-    if (ec != std::errc() || p != it->data() + it->size() || value < 0) value = 0;
+    int value = engine::ParseInt<int>(*it).value_or(0);
+    if (value < 0) value = 0;
     if (value != 0) {
       if (weight > INT32_MAX) return INT32_MAX;
       total += static_cast<int64_t>(value) * weight;

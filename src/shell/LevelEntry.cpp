@@ -1,6 +1,7 @@
 #include "shell/LevelEntry.h"
 
-#include <charconv>
+
+#include "engine/core/Numbers.h"
 
 namespace game {
 
@@ -14,8 +15,9 @@ std::optional<LevelEntry> LevelEntry::Parse(std::string_view text) {
     if (part.empty()) return std::nullopt;
     for (char c : part)
       if (c < '0' || c > '9') return std::nullopt;
-    auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), fields[i]);
-    if (ec != std::errc() || p != part.data() + part.size()) return std::nullopt;
+    auto field = engine::ParseInt<int>(part);
+    if (!field) return std::nullopt;
+    fields[i] = *field;
     start = dash + 1;
   }
   return LevelEntry{fields[0], fields[1], fields[2]};

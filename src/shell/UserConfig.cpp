@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Numbers.h"
 #include "engine/platform/SettingsArrays.h"
 #include "engine/platform/SettingsStore.h"
 #include "shell/GameData.h"
@@ -108,14 +109,10 @@ bool UserConfig::CheckItemUnlock(int idArea, int idType, int id) const {
   for (const std::string& entry : itemAreaUnlock[static_cast<size_t>(idArea)]) {
     auto dash = entry.find('-');
     if (dash == std::string::npos) continue;
-    try {
-      size_t a = 0, b = 0;
-      int type = std::stoi(entry.substr(0, dash), &a);
-      int item = std::stoi(entry.substr(dash + 1), &b);
-      if (a == dash && b == entry.size() - dash - 1 && type == idType && item == id) return true;
-    } catch (...) {
-      // A malformed entry matches nothing.
-    }
+    // A malformed entry matches nothing.
+    auto type = engine::ParseInt<int>(std::string_view(entry).substr(0, dash));
+    auto item = engine::ParseInt<int>(std::string_view(entry).substr(dash + 1));
+    if (type == idType && item == id) return true;
   }
   return false;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,14 +25,21 @@ class ComponentRegistry {
     std::function<std::unique_ptr<Component>()> create;
   };
 
-  // Registers T under `name` (by convention the C++ class name). A second registration of
-  // the same name replaces the first.
+  // Registers T under `name` (by convention the C++ class name). Registering T again under
+  // the same name changes nothing (a library's Register function may run twice on one
+  // registry); the same name for another type is a program error, thrown at start-up rather
+  // than letting templates silently build the wrong type.
   template <class T>
   void Register(std::string name) {
     static_assert(std::is_base_of_v<Component, T>);
-    Entry e{name, &TypeInfoOf<T>(),
-            [] { return std::unique_ptr<Component>(Component::Make<T>()); }};
-    entries_[std::move(name)] = std::move(e);
+    const TypeInfo* type = &TypeInfoOf<T>();
+    if (auto it = entries_.find(name); it != entries_.end()) {
+      if (it->second.type == type) return;
+      throw std::logic_error("component type name \"" + name +
+                             "\" is registered twice, for two different types");
+    }
+    Entry e{name, type, [] { return std::unique_ptr<Component>(Component::Make<T>()); }};
+    entries_.emplace(std::move(name), std::move(e));
   }
 
   const Entry* Find(std::string_view name) const {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -101,7 +102,6 @@ inline bool Fail(ReadContext& ctx, LoadError* err, LoadErrorKind k, std::string 
   if (err) *err = ctx.Error(k, std::move(msg));
   return false;
 }
-inline const char* JsonTypeName(const Json& j) { return j.type_name(); }
 bool ReadNumber(const Json& j, double& out, ReadContext& ctx, LoadError* err);
 }  // namespace detail
 
@@ -240,7 +240,8 @@ template <>
 struct FieldCodec<TemplateRef> {
   static constexpr const char* kName = "template path";
   static bool Read(const Json& j, TemplateRef& out, ReadContext& ctx, LoadError* err);
-  static Json Write(const TemplateRef& t) { return t.path; }
+  // None is written as null, which reads back as none.
+  static Json Write(const TemplateRef& t) { return t.path.empty() ? Json() : Json(t.path); }
 };
 
 template <class U>
@@ -298,8 +299,10 @@ class TypeInfo {
     auto it = index_.find(std::string(field));
     return it == index_.end() ? nullptr : &fields[it->second];
   }
+  // A field name declared twice would leave one of the two unreadable: a program error.
   void Add(FieldInfo f) {
-    index_[f.name] = fields.size();
+    if (!index_.emplace(f.name, fields.size()).second)
+      throw std::logic_error("field \"" + f.name + "\" is declared twice");
     fields.push_back(std::move(f));
   }
   // Reads every key of a JSON object into `obj`; `skip` names keys handled elsewhere.
@@ -454,13 +457,20 @@ bool FieldCodec<Ref<T>>::Read(const Json& j, Ref<T>& out, ReadContext& ctx, Load
 
 template <class T>
 Json FieldCodec<Ref<T>>::Write(const Ref<T>& r) {
-  // Written back as the target's name; full paths are rebuilt by the template writer.
+  // Written as a template reads it back: the names from below the target's root object
+  // ("Body/Hand"), or "." for the root itself.
   if (!r) return nullptr;
-  if constexpr (std::is_same_v<T, GameObject>) {
-    return r->name();
-  } else {
-    return r->gameObject().name();
-  }
+  const Transform* t;
+  if constexpr (std::is_same_v<T, GameObject>)
+    t = &r->transform();
+  else if constexpr (std::is_same_v<T, Transform>)
+    t = r.Get();
+  else
+    t = &r->gameObject().transform();
+  std::string path;
+  for (; t->parent(); t = t->parent())
+    path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+  return path.empty() ? std::string(".") : path;
 }
 
 }  // namespace engine

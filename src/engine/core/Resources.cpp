@@ -316,6 +316,82 @@ Result<const Template*> Resources::LoadInternal(std::string_view resourcePath,
   }
 }
 
+// Applies one override node to a node of an included template, the same way at every depth:
+// plain keys replace; each "components" entry merges into the included component of the same
+// "type" (the "index"-th of that type, default 0) or is added; each "children" entry merges
+// into the included child of the same "name" (unless it includes a template of its own) or is
+// expanded and added.
+Result<bool> Resources::MergeOverrides(Json& base, const Json& overrides, const std::string& file,
+                                       const std::string& path, int includeDepth,
+                                       std::vector<std::string>& stack) {
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+    const std::string& k = it.key();
+    std::string at = path + "/" + EscapePointer(k);
+    if (k == "template" || (path.empty() && IsRecordedPlayKey(k))) continue;
+    if (!IsNodeKey(k) || k == "__root")
+      Fail(LoadErrorKind::UnknownField, file, at, "an object node has no key \"" + k + "\"");
+    if (k == "components") {
+      if (!it->is_array())
+        Fail(LoadErrorKind::WrongType, file, at, "\"components\" must be a list");
+      Json& comps = base["components"];
+      if (!comps.is_array()) comps = Json::array();
+      for (size_t i = 0; i < it->size(); ++i) {
+        const Json& c = (*it)[i];
+        std::string cat = at + "/" + std::to_string(i);
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+          Fail(LoadErrorKind::WrongType, file, cat, "a component needs a \"type\" text");
+        int wanted = 0;
+        if (auto ix = c.find("index"); ix != c.end()) {
+          if (!ix->is_number_integer() || ix->get<int64_t>() < 0)
+            Fail(LoadErrorKind::WrongType, file, cat + "/index", "expected a whole number ≥ 0");
+          wanted = ix->get<int>();
+        }
+        Json* target = nullptr;
+        int seen = 0;
+        for (auto& bc : comps)
+          if (bc.value("type", "") == c["type"].get<std::string>() && seen++ == wanted) {
+            target = &bc;
+            break;
+          }
+        if (!target) {
+          Json add = c;
+          add.erase("index");
+          comps.push_back(std::move(add));
+        } else {
+          for (auto f = c.begin(); f != c.end(); ++f)
+            if (f.key() != "index") (*target)[f.key()] = f.value();
+        }
+      }
+    } else if (k == "children") {
+      if (!it->is_array()) Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
+      Json& kids = base["children"];
+      if (!kids.is_array()) kids = Json::array();
+      for (size_t i = 0; i < it->size(); ++i) {
+        const Json& c = (*it)[i];
+        std::string cat = at + "/" + std::to_string(i);
+        Json* match = nullptr;
+        if (c.is_object() && c.contains("name") && !c.contains("template"))
+          for (auto& bk : kids)
+            if (bk.value("name", "") == c["name"]) {
+              match = &bk;
+              break;
+            }
+        if (match) {
+          auto r = MergeOverrides(*match, c, file, cat, includeDepth, stack);
+          if (!r) return r.error();
+        } else {
+          auto r = Expand(c, file, cat, includeDepth, stack);
+          if (!r) return r.error();
+          kids.push_back(std::move(r.value()));
+        }
+      }
+    } else {
+      base[k] = it.value();
+    }
+  }
+  return true;
+}
+
 // Resolves includes and applies their overrides; checks the shape of every node on the way.
 Result<Json> Resources::Expand(const Json& node, const std::string& file, std::string path,
                                int includeDepth, std::vector<std::string>& stack) {
@@ -382,101 +458,8 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
     }
     Json base = included.value()->root;
     base["__root"] = true;  // references inside it are relative to it
-    // Children of an override merge into the included child of the same name, at any depth
-    // (plain keys replace, components merge by type, children recurse); others are added.
-    std::function<Result<bool>(Json&, const Json&, const std::string&)> mergeChildren =
-        [&](Json& kids, const Json& overrides, const std::string& at) -> Result<bool> {
-      if (!overrides.is_array())
-        Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
-      if (!kids.is_array()) kids = Json::array();
-      for (size_t i = 0; i < overrides.size(); ++i) {
-        const Json& c = overrides[i];
-        std::string cat = at + "/" + std::to_string(i);
-        Json* match = nullptr;
-        if (c.is_object() && c.contains("name") && !c.contains("template"))
-          for (auto& bk : kids)
-            if (bk.value("name", "") == c["name"]) {
-              match = &bk;
-              break;
-            }
-        if (!match) {
-          auto r = Expand(c, file, cat, includeDepth, stack);
-          if (!r) return r.error();
-          kids.push_back(std::move(r.value()));
-          continue;
-        }
-        for (auto f = c.begin(); f != c.end(); ++f) {
-          if (!IsNodeKey(f.key()))
-            Fail(LoadErrorKind::UnknownField, file, cat + "/" + f.key(),
-                 "an object node has no key \"" + f.key() + "\"");
-          if (f.key() == "components") {
-            for (auto& oc : f.value()) {
-              bool merged = false;
-              if (!oc.is_object() || !oc.contains("type"))
-                Fail(LoadErrorKind::WrongType, file, cat + "/components",
-                     "a component needs a \"type\" text");
-              for (auto& bc : (*match)["components"])
-                if (bc.value("type", "") == oc["type"]) {
-                  for (auto ff = oc.begin(); ff != oc.end(); ++ff) bc[ff.key()] = ff.value();
-                  merged = true;
-                  break;
-                }
-              if (!merged) (*match)["components"].push_back(oc);
-            }
-          } else if (f.key() == "children") {
-            auto r = mergeChildren((*match)["children"], f.value(), cat + "/children");
-            if (!r) return r.error();
-          } else {
-            (*match)[f.key()] = f.value();
-          }
-        }
-      }
-      return true;
-    };
-    // Overrides.
-    for (auto it = node.begin(); it != node.end(); ++it) {
-      const std::string& k = it.key();
-      std::string at = path + "/" + k;
-      if (k == "template") continue;
-      if (k == "components") {
-        if (!it->is_array())
-          Fail(LoadErrorKind::WrongType, file, at, "\"components\" must be a list");
-        Json& comps = base["components"];
-        if (!comps.is_array()) comps = Json::array();
-        for (size_t i = 0; i < it->size(); ++i) {
-          const Json& c = (*it)[i];
-          std::string cat = at + "/" + std::to_string(i);
-          if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-            Fail(LoadErrorKind::WrongType, file, cat, "a component needs a \"type\" text");
-          int wanted = 0;
-          if (auto ix = c.find("index"); ix != c.end()) {
-            if (!ix->is_number_integer() || ix->get<int>() < 0)
-              Fail(LoadErrorKind::WrongType, file, cat + "/index", "expected a whole number ≥ 0");
-            wanted = ix->get<int>();
-          }
-          Json* target = nullptr;
-          int seen = 0;
-          for (auto& bc : comps)
-            if (bc.value("type", "") == c["type"].get<std::string>() && seen++ == wanted) {
-              target = &bc;
-              break;
-            }
-          if (!target) {
-            Json add = c;
-            add.erase("index");
-            comps.push_back(std::move(add));
-          } else {
-            for (auto f = c.begin(); f != c.end(); ++f)
-              if (f.key() != "index") (*target)[f.key()] = f.value();
-          }
-        }
-      } else if (k == "children") {
-        auto r = mergeChildren(base["children"], *it, at);
-        if (!r) return r.error();
-      } else {
-        base[k] = it.value();
-      }
-    }
+    auto merged = MergeOverrides(base, node, file, path, includeDepth, stack);
+    if (!merged) return merged.error();
     result = std::move(base);
   }
   return result;

@@ -13,9 +13,10 @@
 //     "template": "Characters/Hero" }   // include another template; the other keys override it
 // A file's root may also hold "solution" and "losingPlay": recorded plays of a level as input
 // script texts (ScriptedInput.h), checked by tools/levelcheck and never read by the game.
-// Overrides of an include: plain keys replace; "components" entries merge into the included
-// component of the same "type" (the "index"-th of that type, default 0) or are added;
-// "children" entries merge into the included child of the same "name" or are added.
+// Overrides of an include, the same at every depth: plain keys replace; "components" entries
+// merge into the included component of the same "type" (the "index"-th of that type, default
+// 0) or are added; "children" entries merge into the included child of the same "name" (and
+// so on down) or are added.
 
 #include <filesystem>
 #include <memory>
@@ -73,6 +74,9 @@ class Resources {
   Result<Json> ReadChecked(const std::string& file, const std::string& resourcePath);
   Result<Json> Expand(const Json& node, const std::string& file, std::string jsonPath,
                       int includeDepth, std::vector<std::string>& includeStack);
+  Result<bool> MergeOverrides(Json& base, const Json& overrides, const std::string& file,
+                              const std::string& jsonPath, int includeDepth,
+                              std::vector<std::string>& includeStack);
   Result<bool> Validate(const Json& node, const std::string& file, std::string jsonPath,
                         const Json& refRoot, const Json& outerRoot);
 

@@ -1,10 +1,10 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
@@ -21,10 +21,9 @@ void SceneManager::Refresh() {
     std::string stem = entry.path().stem().string();
     auto underscore = stem.find('_');
     if (underscore == std::string::npos || underscore == 0) continue;
-    int index = -1;
-    auto [ptr, err] = std::from_chars(stem.data(), stem.data() + underscore, index);
-    if (err != std::errc() || ptr != stem.data() + underscore) continue;
-    scenes_.push_back({index, stem.substr(underscore + 1), "scenes/" + stem});
+    auto index = ParseInt<int>(std::string_view(stem).substr(0, underscore));
+    if (!index) continue;
+    scenes_.push_back({*index, stem.substr(underscore + 1), "scenes/" + stem});
   }
   std::sort(scenes_.begin(), scenes_.end(), [](auto& a, auto& b) { return a.index < b.index; });
 }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Numbers.h"
+
 namespace engine {
 
 namespace {
@@ -15,13 +17,9 @@ constexpr double kDragStep = 1.0 / 60.0;
 constexpr float kSwipePixels = 200;
 
 bool ParseNumber(const std::string& s, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
+  auto v = ParseDouble(s);
+  if (v) out = *v;
+  return v.has_value();
 }
 
 bool ParseCoord(const std::string& s, ScriptCoord& out) {

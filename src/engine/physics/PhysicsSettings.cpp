@@ -1,11 +1,12 @@
 #include "engine/physics/PhysicsSettings.h"
 
-#include <charconv>
 #include <fstream>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Numbers.h"
 
 namespace engine {
 
@@ -25,10 +26,8 @@ namespace {
 int ParseLayer(const std::string& s, const Layers& layers) {
   if (s == "*") return -2;
   if (int l = layers.NameToLayer(s); l >= 0) return l;
-  int n = -1;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-  if (ec == std::errc() && end == s.data() + s.size() && n >= 0 && n < Layers::kCount) return n;
-  return -1;
+  int n = ParseInt<int>(s).value_or(-1);
+  return n >= 0 && n < Layers::kCount ? n : -1;
 }
 
 }  // namespace

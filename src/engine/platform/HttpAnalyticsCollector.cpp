@@ -1,11 +1,11 @@
 #include "engine/platform/HttpAnalyticsCollector.h"
 
-#include <charconv>
 #include <chrono>
 
 #include <httplib.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
 
@@ -29,10 +29,8 @@ bool HttpAnalyticsCollector::ParseUrl(const std::string& url, Target& out, std::
   auto colon = authority.rfind(':');
   if (colon != std::string::npos && authority.find(']') == std::string::npos) {
     std::string port = authority.substr(colon + 1);
-    int p = 0;
-    auto [ptr, ec] = std::from_chars(port.data(), port.data() + port.size(), p);
-    if (port.empty() || ec != std::errc() || ptr != port.data() + port.size() || p < 1 || p > 65535)
-      return fail("the collector URL has a bad port");
+    int p = ParseInt<int>(port).value_or(0);
+    if (p < 1 || p > 65535) return fail("the collector URL has a bad port");
     out.port = p;
     authority = authority.substr(0, colon);
   }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
 
@@ -139,10 +140,7 @@ double RemoteConfigService::GetFloat(std::string_view key, double fallback) cons
   if (!v) return fallback;
   if (v->is_number()) return v->get<double>();
   if (v->is_string()) {
-    const std::string& s = v->get_ref<const std::string&>();
-    char* end = nullptr;
-    double d = std::strtod(s.c_str(), &end);
-    if (!s.empty() && end == s.c_str() + s.size() && std::isfinite(d)) return d;
+    if (auto d = ParseDouble(v->get_ref<const std::string&>())) return *d;
   }
   return fallback;
 }

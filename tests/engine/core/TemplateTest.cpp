@@ -211,3 +211,71 @@ TEST_F(TemplateFixture, OverridesMergeIntoGrandchildrenByName) {
   EXPECT_EQ(label->label, "Victory");
   EXPECT_EQ(panel.Find("Title")->childCount(), 1);
 }
+
+TEST_F(TemplateFixture, ChildOverridesPickTheIndexedComponentLikeTheRoot) {
+  testing_support::TempDir dir;
+  World w2{WorldOptions{dir.path()}};
+  coretest::RegisterTestComponents(w2.registry());
+  dir.Write("Pair.json", R"({"components": [{"type": "Recorder", "label": "a"},
+                                            {"type": "Recorder", "label": "b"}],
+      "children": [{"name": "Kid", "components": [{"type": "Recorder", "label": "c"},
+                                                  {"type": "Recorder", "label": "d"}]}]})");
+  dir.Write("Both.json", R"({"template": "Pair",
+      "components": [{"type": "Recorder", "index": 1, "label": "B"}],
+      "children": [{"name": "Kid",
+                    "components": [{"type": "Recorder", "index": 1, "label": "D"},
+                                   {"type": "Recorder", "index": 2, "label": "e"}]}]})");
+  auto r = w2.resources().Instantiate("Both");
+  ASSERT_TRUE(r) << r.error().Describe();
+  auto labels = [](GameObject& go) {
+    std::vector<std::string> out;
+    for (auto* c : go.GetComponents<coretest::Recorder>()) out.push_back(c->label);
+    return out;
+  };
+  EXPECT_EQ(labels(*r.value()), (std::vector<std::string>{"a", "B"}));
+  EXPECT_EQ(labels(r.value()->transform().Find("Kid")->gameObject()),
+            (std::vector<std::string>{"c", "D", "e"}))
+      << "the second is replaced, a third is added";
+}
+
+namespace {
+struct TwiceDeclared {
+  float speed = 0;
+  template <class B>
+  static void Reflect(B& b) {
+    b.Field("speed", &TwiceDeclared::speed);
+    b.Field("speed", &TwiceDeclared::speed);
+  }
+};
+}  // namespace
+
+TEST_F(TemplateFixture, ANameRegisteredTwiceOrAFieldDeclaredTwiceIsAnError) {
+  EXPECT_NO_THROW(world.registry().Register<Recorder>("Recorder")) << "the same type again";
+  EXPECT_THROW(world.registry().Register<coretest::Mover>("Recorder"), std::logic_error);
+  EXPECT_EQ(world.registry().Find("Recorder")->type, &TypeInfoOf<Recorder>()) << "kept";
+  EXPECT_THROW(TypeInfoOf<TwiceDeclared>(), std::logic_error);
+}
+
+TEST_F(TemplateFixture, ReferenceFieldsAreWrittenAsPathsThatReadBack) {
+  auto hero = world.resources().Instantiate("Good/Hero");
+  ASSERT_TRUE(hero) << hero.error().Describe();
+  Json written = TypeInfoOf<Everything>().WriteObject(hero.value()->GetComponent<Everything>());
+  EXPECT_EQ(written["target"], "Body/Hand");
+  EXPECT_EQ(written["anchor"], ".");
+  EXPECT_EQ(written["recorder"], "Body");
+  // The written component, in a copy of the template, points at the same places.
+  testing_support::TempDir dir;
+  World w2{WorldOptions{dir.path()}};
+  coretest::RegisterTestComponents(w2.registry());
+  Json copy = world.resources().Load("Good/Hero").value()->root;
+  written["type"] = "Everything";
+  copy["components"] = Json::array({written});
+  copy.erase("layer");  // the copy's world has no layer names
+  dir.Write("Copy.json", copy.dump());
+  auto again = w2.resources().Instantiate("Copy");
+  ASSERT_TRUE(again) << again.error().Describe();
+  auto* e = again.value()->GetComponent<Everything>();
+  EXPECT_EQ(e->target.Get(), &again.value()->transform().Find("Body/Hand")->gameObject());
+  EXPECT_EQ(e->anchor.Get(), &again.value()->transform());
+  EXPECT_EQ(e->recorder->label, "body");
+}

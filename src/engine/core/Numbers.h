@@ -1,0 +1,36 @@
+#pragma once
+// Numbers read from text (the command line, input scripts, stored lists, remote values, file
+// names, version texts). The whole text must be the number, with no spaces around it, or
+// there is no value: one reader, so every part of the game agrees on what a number is.
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
+
+namespace engine {
+
+// Decimal digits with an optional leading '-', in the range of Int.
+template <class Int>
+std::optional<Int> ParseInt(std::string_view text) {
+  static_assert(std::is_integral_v<Int>);
+  Int value{};
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || p != end) return std::nullopt;
+  return value;
+}
+
+// A finite decimal number ("3", "-0.25", "1e-3", "+2"); infinities and NaN are refused.
+inline std::optional<double> ParseDouble(std::string_view text) {
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || p != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace engine
