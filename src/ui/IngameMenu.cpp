@@ -30,6 +30,7 @@
 #include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
+#include "ui/Badges.h"
 #include "ui/ItemMoveUI.h"
 #include "ui/ProgressBoard.h"
 #include "ui/ResultFlow.h"
@@ -123,19 +124,8 @@ void IngameMenu::OnEnable() {
   SetActive(skinAdsButton, true);
   const UserConfig& user = UserConfig::Instance();
   SetActive(selectLevelBtn, user.LevelPlayUnlocked() >= UserConfig::maxLevelPlay - 1);
-  auto& random = world().random();
-  if (random.Range(0, 2) == 1) {
-    SetActive(skinShopNotifi, false);
-    SetActive(decorNotifi, random.Range(0, 11) <= 7);
-  } else {
-    SetActive(decorNotifi, false);
-    bool missing = false;
-    if (const auto* rc = Config())
-      for (const auto* list :
-           {&rc->skinConfig.skinCommonDefaults1, &rc->skinConfig.skinCommonDefaults2})
-        for (int id : *list) missing = missing || !user.CheckSkinUnlock(id);
-    if (missing) SetActive(skinShopNotifi, random.Range(0, 11) <= 7);
-  }
+  DrawShortcutBadges(world(), skinShopNotifi.Get(), decorNotifi.Get(),
+                     eSkinBadgeReason::SomeCommonSkinMissing);
 }
 
 void IngameMenu::SetInfoLevel() {

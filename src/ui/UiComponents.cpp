@@ -1,6 +1,7 @@
 #include "ui/UiComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "ui/IngameInfo.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
 #include "ui/ItemMoveUI.h"
@@ -16,6 +17,7 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<ItemCollected>("ItemCollected");
   r.Register<Magnet>("Magnet");
   r.Register<IngameMenu>("IngameMenu");
+  r.Register<IngameInfo>("IngameInfo");
   r.Register<ItemMoveUI>("ItemMoveUI");
   r.Register<LevelProgressChildUI>("LevelProgressChildUI");
   r.Register<WinPopup>("WinPopup");

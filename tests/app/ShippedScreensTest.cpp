@@ -23,9 +23,9 @@ using apptest::GameWorld;
 
 TEST(ShippedScreens, EveryIdentifierOpensAScreenWithATitle) {
   GameWorld w;
-  const char* screens[] = {"PinPullMenu",    "TunnelixMenu",  "BrevikMenu",
-                           "RacingMenu",     "DecorCityMenu", "HomeMenu 2",
-                           "TransitionMenu", "UserInfo",      "GiftBoxMenu"};
+  const char* screens[] = {"PinPullMenu",   "TunnelixMenu", "BrevikMenu",     "RacingMenu",
+                           "DecorCityMenu", "HomeMenu 2",   "TransitionMenu", "UserInfo",
+                           "GiftBoxMenu",   "IngameInfo"};
   const char* popups[] = {"WinPopup",  "LosePopup",       "LotteryPopup", "DailyRewardPopup",
                           "SkinPopup", "SkinRewardPopup", "SettingPopup", "SelectLevelPopup",
                           "SpinPopup", "NoticePopup",     "RevivePopup"};

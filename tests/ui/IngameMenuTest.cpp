@@ -6,8 +6,10 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
 #include "shell/EventVariables.h"
+#include "ui/IngameInfo.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemMoveUI.h"
+#include "ui/ProgressBoard.h"
 #include "ui/UiWorld.h"
 
 using game::IngameMenu;
@@ -241,4 +243,24 @@ TEST(IngameMenu, TheAdChestPaysDoubleOrALockedSkin) {
     w.Run(1);
     EXPECT_FALSE(menu.objChest->activeSelf()) << "closed 2 s after the ad";
   }
+}
+
+TEST(IngameInfo, ShowsTheNextLevelAndItsRunThenPlayStartsIt) {
+  MenuWorld w;
+  w.user().SetLevelPlay(3);
+  w.user().SetLevelPlayUnlocked(2);
+  int started = 0;
+  w.world->Get<engine::EventBus>()->Subscribe(game::EventVariables::StartGame,
+                                              [&](const std::any&) { ++started; });
+  auto* info = dynamic_cast<game::IngameInfo*>(w.stack->Init("", "MainUI/IngameInfo"));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->levelTxt->text, "LEVEL 3");
+  EXPECT_FALSE(info->decorButton->activeSelf()) << "the city from level 4 on";
+  int dots = game::ProgressBoard::Compute(3, game::ProgressBoard::CampaignMode).dots();
+  EXPECT_GT(dots, 1);
+  EXPECT_EQ(info->levelProgressparent->childCount(), 2 + dots) << "the shipped campaign's run";
+  EXPECT_TRUE(w.IsOpen("MainUI/UserInfo"));
+  info->playButton->Press();
+  EXPECT_FALSE(info->isOpen());
+  EXPECT_EQ(started, 1);
 }
