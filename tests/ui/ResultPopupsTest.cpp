@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/events/EventBus.h"
+#include "engine/input/Input.h"
 #include "rewards/UserInfoPanel.h"
 #include "shell/EventVariables.h"
 #include "shell/PlatformAccess.h"
@@ -365,4 +366,32 @@ TEST(ResultPopups, CloseWhenTheNextLevelLoads) {
   w.world->Get<engine::EventBus>()->Emit(game::EventVariables::LoadLevel);
   EXPECT_FALSE(win.isOpen());
   EXPECT_FALSE(lose.isOpen());
+}
+
+TEST(ResultPopups, TheBackKeyDeclinesRetriesAndClosesStandIns) {
+  ResultWorld w;
+  auto& input = w.world->AddSystem<engine::Input>();
+  auto back = [&] {
+    input.QueueKey(engine::KeyCode::Escape, true);
+    w.Step();
+    input.QueueKey(engine::KeyCode::Escape, false);
+    w.Step();
+  };
+  w.At(2);
+  w.user().SetKey(3);
+  w.Win();
+  w.Run(3.1);
+  back();  // the decline: base reward, then the key chest (three keys)
+  EXPECT_TRUE(w.IsOpen(game::ResultFlow::kKeyChest));
+  back();  // the key chest's stand-in closes and the way on continues
+  EXPECT_FALSE(w.IsOpen(game::ResultFlow::kKeyChest));
+  EXPECT_EQ(w.transition().lastKind, Kind::ToIngame);
+  w.user().SetKey(0);
+  w.Lose();
+  w.Run(3.1);
+  int fades = w.transition().fadeCount;
+  back();
+  w.Step(3);
+  EXPECT_EQ(w.transition().fadeCount, fades + 1) << "retry";
+  EXPECT_FALSE(w.transition().lastNewLevel);
 }
