@@ -44,6 +44,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "modes/escape/EscapeMode.h"
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "modes/racing/RacingMode.h"
@@ -222,6 +223,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterRewardsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
+  game::escape::InstallEscapeMode(world);
   game::racing::InstallRacingMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
   auto& pinPull = world.AddSystem<game::pinpull::PinPullServices>();

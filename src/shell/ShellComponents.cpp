@@ -5,6 +5,7 @@
 #include "shell/AndroidBackButton.h"
 #include "shell/AudioManager.h"
 #include "shell/BaseUIMenu.h"
+#include "shell/CameraManager.h"
 #include "shell/CharacterAnimationController.h"
 #include "shell/ComingSoonPanel.h"
 #include "shell/GameData.h"
@@ -29,6 +30,7 @@ namespace game {
 
 void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<AudioManager>("AudioManager");
+  r.Register<CameraManager>("CameraManager");
   r.Register<GameManager>("GameManager");
   r.Register<CharacterAnimationController>("CharacterAnimationController");
   r.Register<AndroidBackButton>("AndroidBackButton");

@@ -86,6 +86,12 @@ class Component : public Object {
   // Application focus and pause, broadcast to every active component.
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationFocus(bool focused) {}
+  // Checks a template-built component once every reference of its template is resolved and
+  // before anything wakes: rules a field cannot check alone (a reference that must be set,
+  // what the referenced object holds). On false the load fails, naming `field` (a JSON path
+  // below the component, "groundCheck" or "characterStart/1") and `message`, and nothing of
+  // the template is placed.
+  virtual bool CheckReferences(std::string& field, std::string& message) const { return true; }
 
   // ---- routines ----
   // Starts a routine owned by this component; it runs at once up to its first wait.

@@ -559,6 +559,8 @@ struct Resources::Builder {
     GameObject* refRoot;
   };
   std::vector<Queued> refs;
+  // Every component built, with its JSON path, for the checks that need resolved references.
+  std::vector<std::pair<const Component*, std::string>> checks;
   GameObject* outer = nullptr;
   // Building a scene's root objects: references outside any included template are paths from
   // the scene, whose first name is one of its root objects (as the loader checked them).
@@ -601,6 +603,7 @@ struct Resources::Builder {
         LoadError err;
         if (!entry->type->ReadObject(comp.get(), c, ctx, &err, entry->name, {"type", "enabled"}))
           throw LoadFailure{err};
+        checks.push_back({comp.get(), ctx.path});
         go.AttachComponent(std::move(comp));
       }
       for (auto& p : pending) refs.push_back({std::move(p), refRoot});
@@ -633,6 +636,12 @@ struct Resources::Builder {
         throw LoadFailure{
             LoadError{LoadErrorKind::UnresolvedReference, file, q.ref.jsonPath,
                       "\"" + q.ref.path + "\" has no component of the referenced type"}};
+    }
+    for (const auto& [component, at] : checks) {
+      std::string field, message;
+      if (!component->CheckReferences(field, message))
+        throw LoadFailure{LoadError{LoadErrorKind::Invalid, file,
+                                    field.empty() ? at : at + "/" + field, message}};
     }
   }
 };
