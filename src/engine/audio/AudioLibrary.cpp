@@ -1,6 +1,7 @@
 #include "engine/audio/AudioLibrary.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -69,10 +70,14 @@ std::shared_ptr<AudioClip> AudioLibrary::Clip(std::string_view name, size_t inde
   if (!slot) {
     auto warm = warming_.find({it->first, index});
     if (warm != warming_.end()) {
-      slot = warm->second.get();
+      // Never wait for the worker: it renders in order, so a clip far down its list could keep
+      // this frame waiting for everything before it. Not ready yet: render it here, as without
+      // a warm-up (the worker's copy is dropped when it comes).
+      if (warm->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        slot = warm->second.get();
       warming_.erase(warm);
     }
-    // Not warmed, or the warm-up stopped before this clip.
+    // Not warmed, not ready, or the warm-up stopped before this clip.
     if (!slot) slot = SoundSynth::Render(it->second.recipe, index);
   }
   return slot;

@@ -71,8 +71,9 @@ struct AudioOptions {
   bool headless = true;           // use SDL's dummy audio driver
   bool openDevice = true;         // false: no SDL at all (recording only)
   // Synthesise every track and sound on a worker thread from the start (menu music first), so
-  // no frame waits for the synthesiser. The game sets it; tests that play a sound or two leave
-  // it off and synthesise on first use.
+  // no frame waits for the synthesiser. The windowed game sets it: in real time the worker is
+  // well ahead of need. Headless runs race through the start-up on the virtual clock faster
+  // than the worker could help, so they (and tests) synthesise on first use.
   bool synthesiseAhead = false;
 };
 
