@@ -1,6 +1,5 @@
 #include "shell/LevelEntry.h"
 
-
 #include "engine/core/Numbers.h"
 
 namespace game {

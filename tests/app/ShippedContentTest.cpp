@@ -58,17 +58,22 @@ struct Use {
   std::string where;  // "src/ui/WinPopup.cpp:92"
 };
 
-// Every first capture of `pattern` in the game's sources, with file and line.
-std::vector<Use> FindInSources(const std::regex& pattern) {
+// Every first capture of `pattern` in the game's sources, with file and line. Only lines that
+// hold one of `needles` are searched (std::regex is slow, and most lines hold none).
+std::vector<Use> FindInSources(const std::regex& pattern, std::vector<std::string> needles) {
   fs::path root = testing_support::ShippedData().parent_path();
   std::vector<Use> uses;
   for (const fs::path& file : FilesBelow(root / "src", {".h", ".cpp"})) {
     std::istringstream lines(ReadText(file));
     std::string line;
-    for (int number = 1; std::getline(lines, line); ++number)
+    for (int number = 1; std::getline(lines, line); ++number) {
+      bool candidate = false;
+      for (const auto& n : needles) candidate = candidate || line.find(n) != std::string::npos;
+      if (!candidate) continue;
       for (std::sregex_iterator m(line.begin(), line.end(), pattern), end; m != end; ++m)
         uses.push_back({(*m)[1].str(),
                         fs::relative(file, root).generic_string() + ":" + std::to_string(number)});
+    }
   }
   return uses;
 }
@@ -79,7 +84,8 @@ void FindSoundFields(const nlohmann::json& node, const std::string& where, std::
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end(); ++it) {
       std::string path = where + "/" + it.key();
-      bool named = std::regex_search(it.key(), std::regex("^sound|Sound$", std::regex::icase));
+      static const std::regex soundKey("^sound|Sound$", std::regex::icase);
+      bool named = std::regex_search(it.key(), soundKey);
       if (named && it.value().is_string() && !it.value().get<std::string>().empty())
         out.push_back({it.value().get<std::string>(), path});
       else
@@ -116,7 +122,8 @@ TEST(ShippedContent, EverySoundAndTrackNamedInCodeOrDataExists) {
 
   // Shot("X"), Shot(world(), "X", ...), audio->Shot("X"), PlaySound("X").
   auto sounds =
-      FindInSources(std::regex(R"re(\b(?:Shot|PlaySound)\((?:[^"()]*\(\)\s*,\s*)?"([^"]+)")re"));
+      FindInSources(std::regex(R"re(\b(?:Shot|PlaySound)\((?:[^"()]*\(\)\s*,\s*)?"([^"]+)")re"),
+                    {"Shot(", "PlaySound("});
   for (const fs::path& file : FilesBelow(testing_support::ShippedData(), {".json"})) {
     if (ResourcePath(file).rfind("audio/", 0) == 0) continue;
     FindSoundFields(nlohmann::json::parse(ReadText(file), nullptr, true, true),
@@ -126,7 +133,7 @@ TEST(ShippedContent, EverySoundAndTrackNamedInCodeOrDataExists) {
   for (const Use& u : sounds)
     EXPECT_TRUE(library.HasSound(u.name)) << u.where << ": no sound named \"" << u.name << "\"";
 
-  auto tracks = FindInSources(std::regex(R"re(\bPlayMusic\("([^"]+)"\))re"));
+  auto tracks = FindInSources(std::regex(R"re(\bPlayMusic\("([^"]+)"\))re"), {"PlayMusic("});
   EXPECT_FALSE(tracks.empty());
   for (const Use& u : tracks)
     EXPECT_TRUE(library.HasTrack(u.name))
@@ -135,7 +142,8 @@ TEST(ShippedContent, EverySoundAndTrackNamedInCodeOrDataExists) {
 
 TEST(ShippedContent, EveryScreenIdentifierInTheCodeIsAScreenTemplate) {
   GameWorld w;
-  auto screens = FindInSources(std::regex(R"re("((?:MainUI|Popups)/[A-Za-z0-9 _]+)")re"));
+  auto screens = FindInSources(std::regex(R"re("((?:MainUI|Popups)/[A-Za-z0-9 _]+)")re"),
+                               {"\"MainUI/", "\"Popups/"});
   EXPECT_GT(screens.size(), 10u) << "the pattern above no longer finds the screens";
   for (const Use& u : screens) {
     std::string path = std::string(game::CanvasManager::kDefaultFolder) + u.name;

@@ -20,8 +20,8 @@
 using namespace engine;
 
 namespace {
-// A thousand kills in the normal build; under AddressSanitizer each round costs about five
-// times as much, and 200 random kills there still cover every phase of a write many times.
+// A thousand kills in the normal build. Under AddressSanitizer a thousand took 89 s, nearly
+// half of all its test time; 200 random kills there still land in every phase of a write.
 constexpr int kKills = testing_support::kAddressSanitizer ? 200 : 1000;
 constexpr int kKeys = 16;
 
