@@ -105,17 +105,74 @@ void CommandBatcher::Build(const Affine2D& worldToScreen, int surfaceHeight) {
       open.clip = c.clip;
     }
     int base = int(sdlVertices_.size()) - open.firstVertex;
+    const int first = int(sdlVertices_.size());
     const bool world = c.key.space == Space::World;
     for (int i = 0; i < c.vertexCount; ++i) {
       const Vertex& v = vertices_[size_t(c.firstVertex + i)];
       Vec2 p = world ? worldToScreen.Apply(v.position) : v.position;
       sdlVertices_.push_back({{p.x, H - p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
-    for (int i = 0; i < c.indexCount; ++i)
-      sdlIndices_.push_back(base + indices_[size_t(c.firstIndex + i)]);
+    for (int i = 0; i + 2 < c.indexCount; i += 3) {
+      int t[3];
+      for (int k = 0; k < 3; ++k) t[k] = indices_[size_t(c.firstIndex + i + k)];
+      if (!SplitLargeTriangle(first, t, open.firstVertex))
+        for (int k = 0; k < 3; ++k) sdlIndices_.push_back(base + t[k]);
+    }
   }
   close();
   stats_.commands = int(commands_.size());
+}
+
+// SDL's software rasteriser walks a triangle in fixed point and its texture coordinates
+// overflow once a textured triangle spans a few thousand pixels (seen at 1080x1920 as a big
+// stretched sprite sampling the wrong part of its atlas page, or losing one triangle of its
+// quad). Large triangles are therefore cut into a grid of smaller ones with the same texture
+// coordinates interpolated; the picture is unchanged and a GPU renderer does not mind the few
+// extra triangles, which only the biggest sprites produce.
+bool CommandBatcher::SplitLargeTriangle(int first, const int (&t)[3], int batchFirst) {
+  const SDL_Vertex a = sdlVertices_[size_t(first + t[0])];
+  const SDL_Vertex b = sdlVertices_[size_t(first + t[1])];
+  const SDL_Vertex c = sdlVertices_[size_t(first + t[2])];
+  const float minX = std::min({a.position.x, b.position.x, c.position.x});
+  const float maxX = std::max({a.position.x, b.position.x, c.position.x});
+  const float minY = std::min({a.position.y, b.position.y, c.position.y});
+  const float maxY = std::max({a.position.y, b.position.y, c.position.y});
+  const float extent = std::max(maxX - minX, maxY - minY);
+  if (!(extent > kMaxTriangleExtent)) return false;
+  const int n = std::min(64, int(std::ceil(extent / kMaxTriangleExtent)));
+  auto lerp = [](float x, float y, float z, float u, float v) {
+    return x + (y - x) * u + (z - x) * v;
+  };
+  auto at = [&](int i, int j) {
+    const float u = float(i) / float(n), v = float(j) / float(n);
+    SDL_Vertex out;
+    out.position = {lerp(a.position.x, b.position.x, c.position.x, u, v),
+                    lerp(a.position.y, b.position.y, c.position.y, u, v)};
+    auto ch = [&](Uint8 x, Uint8 y, Uint8 z) {
+      return Uint8(std::lround(std::clamp(lerp(x, y, z, u, v), 0.0f, 255.0f)));
+    };
+    out.color = {ch(a.color.r, b.color.r, c.color.r), ch(a.color.g, b.color.g, c.color.g),
+                 ch(a.color.b, b.color.b, c.color.b), ch(a.color.a, b.color.a, c.color.a)};
+    out.tex_coord = {lerp(a.tex_coord.x, b.tex_coord.x, c.tex_coord.x, u, v),
+                     lerp(a.tex_coord.y, b.tex_coord.y, c.tex_coord.y, u, v)};
+    return out;
+  };
+  // Grid points (i, j) with i + j <= n, row by row; then two triangles per cell.
+  const int gridFirst = int(sdlVertices_.size());
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i + j <= n; ++i) sdlVertices_.push_back(at(i, j));
+  // Row j starts after rows 0..j-1, which hold n + 1, n, ..., n + 2 - j points.
+  auto index = [&](int i, int j) {
+    return gridFirst - batchFirst + j * (n + 1) - j * (j - 1) / 2 + i;
+  };
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i + j < n; ++i) {
+      for (int k : {index(i, j), index(i + 1, j), index(i, j + 1)}) sdlIndices_.push_back(k);
+      if (i + j + 1 < n)
+        for (int k : {index(i + 1, j), index(i + 1, j + 1), index(i, j + 1)})
+          sdlIndices_.push_back(k);
+    }
+  return true;
 }
 
 void CommandBatcher::Submit(SDL_Renderer* renderer, const TextureTable& textures) {

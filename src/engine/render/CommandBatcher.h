@@ -78,6 +78,10 @@ class CommandBatcher {
     int firstVertex, vertexCount, firstIndex, indexCount;
   };
   void Begin(TextureId texture, SortKey key, int vertexCount, int indexCount);
+  // Replaces triangle `t` (indices from `first`) by a grid of smaller ones when it is larger
+  // than kMaxTriangleExtent pixels; false when it is small enough as it is.
+  bool SplitLargeTriangle(int first, const int (&t)[3], int batchFirst);
+  static constexpr float kMaxTriangleExtent = 512;
 
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;

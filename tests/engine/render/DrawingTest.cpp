@@ -78,6 +78,25 @@ TEST_F(DrawingTest, NegativeScaleMirrorsAndAlphaBlends) {
   EXPECT_TRUE(Near(At(10, 180), Color::Lerp(bg, Color::White(), 0.5f), 0.05f));
 }
 
+TEST_F(DrawingTest, HugeTurnedSpritesStillSampleTheirOwnPicture) {
+  // Stretched and turned far past the screen, as the win popup's rays are on a big phone: the
+  // software rasteriser must not lose a triangle or sample another part of the atlas.
+  struct Case {
+    float scale, angle;
+  };
+  for (Case c : {Case{40, 0}, Case{400, 30}, Case{2000, 75}, Case{1000, 45}}) {
+    SCOPED_TRACE("scale " + std::to_string(c.scale) + " angle " + std::to_string(c.angle));
+    Sprite("Shapes/Triangle", {0, 0}, Color::Hex(0x00ff00), "Default", 0, {1, 1});
+    auto& big =
+        Sprite("Shapes/Square", {0, 0}, Color::Hex(0xff0000), "Default", 1, {c.scale, c.scale});
+    big.transform().SetLocalRotation(c.angle);
+    world.StepHeadless();
+    EXPECT_EQ(CountPixelsUnlike(Color::Hex(0xff0000)), 0);
+    for (auto* go : world.FindObjectsOfType<SpriteRenderer>()) go->gameObject().Destroy();
+    world.StepHeadless();
+  }
+}
+
 TEST_F(DrawingTest, InactiveAndDisabledRenderersDrawNothing) {
   auto& a = Sprite("Shapes/Square", {0, 0}, Color::Hex(0xff0000), "Default", 0, {3, 3});
   a.SetEnabled(false);
