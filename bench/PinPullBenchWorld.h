@@ -20,7 +20,8 @@
 #include "shell/EventID.h"
 #include "shell/ShellComponents.h"
 
-inline std::unique_ptr<engine::World> PinPullLevelWorld(int level) {
+// A world with the services and components a pull-the-pin scene needs, and nothing placed.
+inline std::unique_ptr<engine::World> PinPullServicesWorld() {
   auto world = std::make_unique<engine::World>();
   engine::RegisterPhysicsComponents(world->registry());
   engine::RegisterRenderComponents(world->registry());
@@ -32,6 +33,11 @@ inline std::unique_ptr<engine::World> PinPullLevelWorld(int level) {
   world->AddSystem<engine::PhysicsWorld>(*world);
   world->AddSystem<engine::EventBus>();
   world->AddSystem<game::EventDispatcher>();
+  return world;
+}
+
+inline std::unique_ptr<engine::World> PinPullLevelWorld(int level) {
+  auto world = PinPullServicesWorld();
   auto& managers = world->CreateGameObject("Managers");
   auto& game = managers.AddComponent<game::pinpull::GamePinPullManager>();
   auto& levelManager = managers.AddComponent<game::pinpull::LevelPinPullManager>();

@@ -10,21 +10,14 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include "engine/anim/AnimComponents.h"
+#include "PinPullBenchWorld.h"
 #include "engine/core/World.h"
-#include "engine/events/EventBus.h"
-#include "engine/input/Input.h"
-#include "engine/kit/KitComponents.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/RenderComponents.h"
 #include "modes/pinpull/LiquidFiller.h"
-#include "modes/pinpull/PinPullComponents.h"
 #include "modes/pinpull/Unit.h"
-#include "shell/EventID.h"
-#include "shell/ShellComponents.h"
 
 namespace {
 
@@ -51,20 +44,7 @@ const Box kLavaPin{{1.6f, 5.0f}, {5.6f, 0.16f}};   // holds the lava up on the r
 const Vec2 kWaterAt{0, 12.0f}, kWaterSize{4.0f, 3.9f};
 const Vec2 kLavaAt{1.7f, 6.4f}, kLavaSize{4.0f, 2.6f};
 
-std::unique_ptr<engine::World> GameWorld() {
-  auto world = std::make_unique<engine::World>();
-  engine::RegisterPhysicsComponents(world->registry());
-  engine::RegisterRenderComponents(world->registry());
-  engine::RegisterAnimComponents(world->registry());
-  engine::RegisterKitComponents(world->registry());
-  game::RegisterShellComponents(world->registry());
-  game::pinpull::RegisterPinPullComponents(world->registry());
-  world->AddSystem<engine::Input>();
-  world->AddSystem<engine::PhysicsWorld>(*world);
-  world->AddSystem<engine::EventBus>();
-  world->AddSystem<game::EventDispatcher>();
-  return world;
-}
+std::unique_ptr<engine::World> GameWorld() { return PinPullServicesWorld(); }
 
 engine::Rigidbody2D* AddBox(engine::World& w, const Box& b, const char* layer, bool kinematic) {
   auto& go = w.CreateGameObject("Box");
