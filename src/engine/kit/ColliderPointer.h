@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
