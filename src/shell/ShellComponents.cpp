@@ -28,6 +28,7 @@
 #include "shell/TransitionFX.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UIManager.h"
+#include "shell/UserInfoPanel.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<BaseUIMenu>("BaseUIMenu");
   r.Register<ToastMgr>("ToastMgr");
   r.Register<UIManager>("UIManager");
+  r.Register<UserInfoPanel>("UserInfoPanel");
 }
 
 }  // namespace game
