@@ -54,6 +54,7 @@
 #include "shell/PlatformPromptPresenter.h"
 #include "shell/ShellComponents.h"
 #include "shell/ShellPlatformComponents.h"
+#include "skins/SkinsComponents.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
 #include "ui/UiComponents.h"
@@ -244,6 +245,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
   game::RegisterShellPlatformComponents(world.registry());
+  game::skins::RegisterSkinsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   game::escape::InstallEscapeMode(world);
