@@ -6,17 +6,17 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/SettingsStore.h"
-#include "rewards/AbbrevationUtility.h"
-#include "rewards/RewardsWorld.h"
-#include "rewards/UserInfoPanel.h"
+#include "shell/AbbrevationUtility.h"
 #include "shell/AudioManager.h"
 #include "shell/EventVariables.h"
+#include "shell/ScreensWorld.h"
+#include "shell/UserInfoPanel.h"
 
 using game::UserInfoPanel;
 
 namespace {
 
-struct BarWorld : RewardsWorld {
+struct BarWorld : ScreensWorld {
   UserInfoPanel* bar = nullptr;
   engine::GameObject* origin = nullptr;
 
@@ -119,7 +119,7 @@ TEST(CurrencyBar, ARewardWhileTheBarIsHiddenIsStoredAndShownAtTheNextOpening) {
   EXPECT_EQ(w.user().Diamond(), 2);
   EXPECT_EQ(w.Open().coinTxt->text, "100");
   // And with no bar at all in the world.
-  RewardsWorld bare;
+  ScreensWorld bare;
   UserInfoPanel::AddGoldTo(*bare.world, 25, nullptr);
   EXPECT_EQ(bare.user().Coin(), 25);
 }

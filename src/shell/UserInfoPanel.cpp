@@ -1,4 +1,4 @@
-#include "rewards/UserInfoPanel.h"
+#include "shell/UserInfoPanel.h"
 
 #include <algorithm>
 #include <climits>
@@ -10,10 +10,10 @@
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/kit/ObjectPoolExtensions.h"
-#include "rewards/AbbrevationUtility.h"
-#include "rewards/CanvasPoint.h"
+#include "shell/AbbrevationUtility.h"
 #include "shell/AudioManager.h"
 #include "shell/CanvasManager.h"
+#include "shell/CanvasPoint.h"
 #include "shell/EventID.h"
 #include "shell/EventVariables.h"
 #include "shell/UserConfig.h"
