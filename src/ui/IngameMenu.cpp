@@ -30,6 +30,7 @@
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
 #include "shell/UserInfoPanel.h"
+#include "skins/SkinCatalog.h"
 #include "ui/Badges.h"
 #include "ui/ItemMoveUI.h"
 #include "ui/ProgressBoard.h"
@@ -48,10 +49,6 @@ CanvasManager* Screens() { return CanvasManager::Instance(); }
 void PushPopup(const char* identifier) {
   if (auto* canvas = Screens()) canvas->Push(identifier);
 }
-
-// Every skin id a chest may give: 1…23 without the three kept for other rewards.
-constexpr int kChestSkinMax = 23;
-constexpr int kChestSkinExcluded[] = {8, 14, 16};
 }  // namespace
 
 bool IngameMenu::InRacing() const { return CurrentMode() == eModeGame::Racing; }
@@ -332,16 +329,7 @@ void IngameMenu::CollectKey() {
 // ---- reward chest ----
 
 int IngameMenu::DrawLockedChestSkin() {
-  const UserConfig& user = UserConfig::Instance();
-  std::vector<int> locked;
-  for (int id = 1; id <= kChestSkinMax; ++id) {
-    if (std::find(std::begin(kChestSkinExcluded), std::end(kChestSkinExcluded), id) !=
-        std::end(kChestSkinExcluded))
-      continue;
-    if (!user.CheckSkinUnlock(id)) locked.push_back(id);
-  }
-  if (locked.empty()) return -1;
-  return locked[static_cast<size_t>(world().random().Range(0, static_cast<int>(locked.size())))];
+  return skins::SkinCatalog::RandomLockedSkin(UserConfig::Instance(), world().random());
 }
 
 namespace {
