@@ -112,7 +112,7 @@ void RemoteConfigStore::Awake() {
     return;
   }
   for (const char* key : kGroupKeys)
-    if (defaults.value().contains(key)) ApplyGroup(key, defaults.value()[key]);
+    if (defaults.value().contains(key)) ApplyGroup(key, defaults.value()[key], false);
 }
 
 void RemoteConfigStore::Start() {
@@ -135,15 +135,14 @@ engine::Json RemoteConfigStore::BuildDefaults() const {
   return defaults;
 }
 
-bool RemoteConfigStore::ApplyGroup(std::string_view key, const engine::Json& value) {
+bool RemoteConfigStore::ApplyGroup(std::string_view key, const engine::Json& value, bool remote) {
   if (key == "gameConfig") return ReadGroup(value, gameConfig, key);
   if (key == "levelConfig") {
-    // A campaign that names levels we cannot play would leave the player stuck: the whole
-    // group is checked on arrival.
+    // A remote campaign that names levels we cannot play would leave the player stuck: the
+    // whole group is checked on arrival. (The shipped one is checked by the content tests.)
     const engine::Resources& resources = world().resources();
-    GroupCheck<LevelConfig> check = [&resources](const LevelConfig& c) {
-      return CheckCampaign(c, resources);
-    };
+    GroupCheck<LevelConfig> check;
+    if (remote) check = [&resources](const LevelConfig& c) { return CheckCampaign(c, resources); };
     return ReadGroup(value, levelConfig, key, check);
   }
   if (key == "homeConfig") return ReadGroup(value, homeConfig, key);
@@ -155,7 +154,7 @@ bool RemoteConfigStore::ApplyGroup(std::string_view key, const engine::Json& val
 void RemoteConfigStore::Apply(const engine::Json& values) {
   if (values.is_object()) {
     for (const char* key : kGroupKeys)
-      if (values.contains(key)) ApplyGroup(key, values[key]);
+      if (values.contains(key)) ApplyGroup(key, values[key], true);
     for (auto it = values.begin(); it != values.end(); ++it) remoteValues_[it.key()] = it.value();
   }
   dataArrived_ = true;

@@ -64,7 +64,8 @@ class RemoteConfigStore : public engine::Component,
   static void Reflect(B&) {}
 
  private:
-  bool ApplyGroup(std::string_view key, const engine::Json& value);
+  // `remote`: the value arrived from outside (rather than from the shipped defaults).
+  bool ApplyGroup(std::string_view key, const engine::Json& value, bool remote);
 
   bool dataArrived_ = false;
   engine::Json remoteValues_ = engine::Json::object();
