@@ -19,6 +19,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "shell/AudioManager.h"
+#include "shell/BaseUIMenu.h"
 #include "shell/CanvasManager.h"
 #include "shell/eModeGame.h"
 #include "support/TestSupport.h"
@@ -210,8 +211,13 @@ TEST(ShippedContent, EveryScreenIdentifierInTheCodeIsAScreenTemplate) {
   EXPECT_GT(screens.size(), 10u) << "the pattern above no longer finds the screens";
   for (const Use& u : screens) {
     std::string path = std::string(game::CanvasManager::kDefaultFolder) + u.name;
-    auto loaded = w.world.resources().Load(path);
-    EXPECT_TRUE(loaded) << u.where << ": \"" << u.name << "\" is no screen ("
-                        << (loaded ? "" : loaded.error().Describe()) << ")";
+    auto placed = w.world.resources().Instantiate(path);
+    EXPECT_TRUE(placed) << u.where << ": \"" << u.name << "\" is no screen ("
+                        << (placed ? "" : placed.error().Describe()) << ")";
+    if (!placed) continue;
+    EXPECT_NE(placed.value()->GetComponent<game::BaseUIMenu>(), nullptr)
+        << u.where << ": \"" << u.name << "\" has no screen component on its root";
+    placed.value()->SetActive(false);
+    placed.value()->Destroy();
   }
 }
