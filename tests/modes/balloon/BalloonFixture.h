@@ -35,6 +35,7 @@
 #include "shell/CameraManager.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventVariables.h"
+#include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/LevelHandOvers.h"
 #include "shell/RemoteConfigStore.h"
@@ -88,7 +89,10 @@ struct BalloonWorld {
     config->levelConfig.Lv = std::vector<std::string>(20, "1-101-0");
     shell.AddComponent<game::TrackingManager>();
     shell.AddComponent<game::AudioManager>();
-    shell.AddComponent<game::API>();
+    shell.AddComponent<game::GameData>();
+    auto& api = shell.AddComponent<game::API>();
+    api.androidInfor.IsUseBanner = api.androidInfor.IsUseInterstitial =
+        api.androidInfor.IsUseReward = true;
     shell.AddComponent<game::TransitionMenu>();
     auto& gm = shell.AddComponent<game::GameManager>();
     gm.currentModeGame = game::eModeGame::Brevik;
@@ -163,6 +167,12 @@ struct BalloonWorld {
   }
   void Run(double seconds) { world->RunFor(seconds); }
 
+  std::string OpenMenus() {
+    std::string out;
+    if (auto* canvas = game::CanvasManager::Instance())
+      for (auto* m : canvas->OpenMenus()) out += m->identifier() + " ";
+    return out;
+  }
   bool PopupOpen(const std::string& id) {
     auto* canvas = game::CanvasManager::Instance();
     auto* menu = canvas ? canvas->Find(id) : nullptr;

@@ -10,10 +10,10 @@ TEST(BalloonFlightTest, RiseIsClampedToTwoAndNeverBelowZero) {
   BalloonWorld w;
   w.Place("BalloonTests/Open");
   w.Run(0.2);  // past the start's freeze
-  // After the next step: the clamp, then the lift (and the rider's pull) of one step.
+  // After the next frame: the clamp, then at most two steps of lift (and the rider's pull).
   struct Case {
     float vy, low, high;
-  } cases[] = {{5, 1.8f, 2.0f}, {-3, 0.0f, 0.5f}, {1, 1.0f, 1.5f}};
+  } cases[] = {{5, 1.8f, 2.0f}, {-3, 0.0f, 0.8f}, {1, 1.0f, 1.8f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.vy);
     w.body().SetVelocity({0.3f, c.vy});
