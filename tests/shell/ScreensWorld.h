@@ -1,7 +1,8 @@
 #pragma once
-// A world for the reward screens and the menus above them: the shipped content (plus generated
-// fixtures), the canvas and the screen stack, the event buses, the ads and analytics facade on
-// an instant ad network, the shell objects and a progress store on a real settings database.
+// A world for the currency bar and the menus and popups above it: the shipped content (plus
+// generated fixtures), the canvas and the screen stack, the event buses, the ads and analytics
+// facade on an instant ad network, the shell objects and a progress store on a real settings
+// database.
 
 #include <algorithm>
 #include <filesystem>
@@ -26,7 +27,6 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/SqliteDatabase.h"
 #include "engine/render/RenderComponents.h"
-#include "rewards/RewardsComponents.h"
 #include "shell/API.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
@@ -63,7 +63,7 @@ inline std::filesystem::path UiData(const testing_support::TempDir& dir,
   return root;
 }
 
-struct RewardsWorld {
+struct ScreensWorld {
   testing_support::TempDir dir;
   std::unique_ptr<engine::SqliteDatabase> db;
   std::unique_ptr<engine::SettingsStore> settings;
@@ -75,7 +75,7 @@ struct RewardsWorld {
   game::CanvasManager* stack = nullptr;
   std::filesystem::path dataRoot;
 
-  explicit RewardsWorld(const std::vector<std::string>& missingScreens = {}) {
+  explicit ScreensWorld(const std::vector<std::string>& missingScreens = {}) {
     std::string error;
     db = engine::SqliteDatabase::Open(dir.path() / "settings.db", &error);
     settings = std::make_unique<engine::SettingsStore>(*db);
@@ -91,7 +91,6 @@ struct RewardsWorld {
     engine::RegisterCanvasComponents(w.registry());
     engine::RegisterAnimComponents(w.registry());
     engine::RegisterRenderComponents(w.registry());
-    game::RegisterRewardsComponents(w.registry());
     auto& links = w.AddSystem<game::PlatformLinks>();
     links.settings = settings.get();
     links.saves = saves.get();

@@ -1,4 +1,4 @@
-#include "rewards/AbbrevationUtility.h"
+#include "shell/AbbrevationUtility.h"
 
 #include <cstdlib>
 
