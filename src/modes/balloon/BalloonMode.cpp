@@ -88,12 +88,9 @@ std::optional<std::string> CheckLevelTemplate(const engine::Template& level) {
       if (c.value("type", "") == "LevelManager") return true;
     return false;
   };
-  const engine::Json& root = level.root;
-  if (holds(root)) return std::nullopt;
-  auto children = root.find("children");
-  if (children != root.end() && children->is_array())
-    for (const auto& child : *children)
-      if (holds(child)) return std::nullopt;
+  if (holds(level.root.keys)) return std::nullopt;
+  for (const engine::TemplateNode& child : level.root.children)
+    if (holds(child.keys)) return std::nullopt;
   return level.file +
          ": /children: a balloon level needs a LevelManager on one of the root's children";
 }

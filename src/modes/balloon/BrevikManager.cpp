@@ -49,7 +49,7 @@ engine::Routine BrevikManager::WinRoutine() {
   co_await engine::Wait::Seconds(kConfettiPause);
   Raise(world(), EventVariables::EndGame);
   auto& user = UserConfig::Instance();
-  user.SetLevelBrevik(user.LevelBrevik() + 1);
+  user.LevelBrevik.Set(user.LevelBrevik() + 1);
   LevelWin::AdvanceProgress(world());
   LevelWin::ShowResultOrContinue(world());
 }

@@ -101,9 +101,9 @@ struct BalloonWorld {
     for (const char* layer : {"Item", "Balloon", "Player"})
       gm.layerMaskDetechClick |= 1u << world->layers().NameToLayer(layer);
     auto& user = game::UserConfig::Instance();
-    user.SetLevelPlay(levelPlay);
-    user.SetBestLevelPlay(levelPlay);
-    user.SetLevelPlayUnlocked(levelPlay);
+    user.LevelPlay.Set(levelPlay);
+    user.BestLevelPlay.Set(levelPlay);
+    user.LevelPlayUnlocked.Set(levelPlay);
 
     auto& cam = world->CreateGameObject("Main Camera");
     cam.AddComponent<engine::Camera>().orthographicSize = 7.5f;

@@ -134,7 +134,7 @@ TEST(BalloonReviveTest, ACheckpointBelongsToItsLevel) {
   w.Run(2.6);
   ASSERT_EQ(BrevikRevive::Instance().idRoomRevive, 1);
   // The player skips the level instead of reviving: the next balloon level starts at the bottom.
-  game::UserConfig::Instance().SetLevelPlay(8);
+  game::UserConfig::Instance().LevelPlay.Set(8);
   w.placed->Destroy();
   w.Frames(1);
   w.Place("BalloonTests/Rooms");

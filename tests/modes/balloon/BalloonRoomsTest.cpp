@@ -60,7 +60,7 @@ TEST(BalloonRoomsTest, TheHelicopterWinsAndTheCampaignMovesOn) {
     SCOPED_TRACE(c.name);
     BalloonWorld w(6);
     auto& user = game::UserConfig::Instance();
-    user.SetIsNewLevel(1);
+    user.IsNewLevel.Set(1);
     int skins = user.SkinProgress();
     int brevik = user.LevelBrevik();
     w.config->gameConfig.mergeLevel = c.mergeLevel;
