@@ -262,7 +262,7 @@ void IngameMenu::PressedMagnetBtn() {
           AnalyticID::RewardPlaceID::GetMagnet);
     return;
   }
-  user.SetTutMagnet(1);
+  user.TutMagnet.Set(1);
   SetActive(tutMagnet, false);
   UseMagnet();
 }
@@ -427,8 +427,8 @@ void IngameMenu::ShowCurrencyCard(int coin, int diamond) {
       .SetEase(engine::Ease::Linear);
   tw::Scale(card->transform(), 1.0f, kCardSeconds).SetEase(engine::Ease::Linear);
   UserConfig& user = UserConfig::Instance();
-  user.SetCoin(user.Coin() + coin);
-  user.SetDiamond(user.Diamond() + diamond);
+  user.Coin.Set(user.Coin() + coin);
+  user.Diamond.Set(user.Diamond() + diamond);
   PostUpdateData(world());
 }
 
@@ -533,7 +533,7 @@ void IngameMenu::GiveChestSkin(int skin) {
   }
   UserConfig& user = UserConfig::Instance();
   user.AddSkinUnlocked(skin);
-  user.SetCurrentSkinUsing(skin);
+  user.CurrentSkinUsing.Set(skin);
   for (const char* what : {"use_skin", "unlock_skin", "unlock_skin_chest_ig"})
     TrackingManager::Track("skin_tracking", {{what, id}});
 }

@@ -106,23 +106,23 @@ TEST(MixSkinManager, SetSkeletonDataAssetSwapsToTheCar) {
 
 TEST(CharacterSkinChanger, WearsTheCurrentSkinOnEnableOnChangeSkinAndOnUpdateSkin) {
   SkinsWorld w;
-  w.user().SetCurrentSkinUsing(4);
+  w.user().CurrentSkinUsing.Set(4);
   auto& hero = w.Hero();
   auto& changer = hero.gameObject().AddComponent<CharacterSkinChanger>();
   (void)changer;
   EXPECT_TRUE(Wears(hero, "4"));
 
-  w.user().SetCurrentSkinUsing(9);
+  w.user().CurrentSkinUsing.Set(9);
   w.world->Get<engine::EventBus>()->Emit(game::EventVariables::ChangeSkin);
   EXPECT_TRUE(Wears(hero, "9"));
 
-  w.user().SetCurrentSkinUsing(12);
+  w.user().CurrentSkinUsing.Set(12);
   w.world->Get<game::EventDispatcher>()->Post(game::EventID::UpdateSkin);
   EXPECT_TRUE(Wears(hero, "12"));
 
   // Hidden, it waits; shown again, it catches up.
   hero.gameObject().SetActive(false);
-  w.user().SetCurrentSkinUsing(20);
+  w.user().CurrentSkinUsing.Set(20);
   w.world->Get<game::EventDispatcher>()->Post(game::EventID::UpdateSkin);
   hero.gameObject().SetActive(true);
   EXPECT_TRUE(Wears(hero, "20"));
@@ -130,7 +130,7 @@ TEST(CharacterSkinChanger, WearsTheCurrentSkinOnEnableOnChangeSkinAndOnUpdateSki
 
 TEST(CharacterSkinChanger, DressesBothOfItsViews) {
   SkinsWorld w;
-  w.user().SetCurrentSkinUsing(6);
+  w.user().CurrentSkinUsing.Set(6);
   auto& inWorld = w.Hero("World");
   auto& inCanvas = w.Hero("Canvas");
   auto& go = w.world->CreateGameObject("Changer");
