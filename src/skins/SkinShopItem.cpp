@@ -140,7 +140,7 @@ void SkinShopItem::ItemClick(bool isBuySkin) {
   }
   UserConfig& user = UserConfig::Instance();
   bool car = skinShopType == SkinShopType::Car;
-  car ? user.SetCurrentCarUsing(idSkin) : user.SetCurrentSkinUsing(idSkin);
+  car ? user.CurrentCarUsing.Set(idSkin) : user.CurrentSkinUsing.Set(idSkin);
   if (auto* channel = world().Get<EventDispatcher>()) channel->Post(EventID::UpdateSkin);
   TrackingManager::Track(car ? "car_tracking" : "skin_tracking",
                          {{"use_skin", std::to_string(idSkin)}});
@@ -151,7 +151,7 @@ void SkinShopItem::CoinPurchase() {
   int price = menu ? menu->PriceOf(idSkin, skinShopType) : -1;
   UserConfig& user = UserConfig::Instance();
   if (price < 0 || user.Coin() < price) return;
-  user.SetCoin(user.Coin() - price);
+  user.Coin.Set(user.Coin() - price);
   if (auto* channel = world().Get<EventDispatcher>()) {
     channel->Post(EventID::UpdateCoin);
     channel->Post(EventID::UpdateData);
@@ -178,12 +178,12 @@ void SkinShopItem::Unlock() {
   bool car = skinShopType == SkinShopType::Car;
   if (car) {
     user.AddCarUnlocked(idSkin);
-    user.SetCurrentCarUsing(idSkin);
+    user.CurrentCarUsing.Set(idSkin);
     Shot("CarHorn");
   } else {
     Shot("PlayerYeah");
     user.AddSkinUnlocked(idSkin);
-    user.SetCurrentSkinUsing(idSkin);
+    user.CurrentSkinUsing.Set(idSkin);
   }
   TrackUnlock();
   if (auto* channel = world().Get<EventDispatcher>()) {

@@ -44,7 +44,7 @@ bool Shown(const engine::Ref<engine::GameObject>& g) { return g.Get() && g.Get()
 TEST(ShopSkinMenu, EachShowingRebuildsThePrintedNumbersAndResetsThePicks) {
   ShopWorld w;
   w.config().listPrize = {0, 500, 0, 750};
-  w.user().SetCurrentSkinUsing(0);
+  w.user().CurrentSkinUsing.Set(0);
   ShopSkinMenu* shop = w.Open();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->listSkinPrize, (std::vector<int>{0, 500, 750}));
@@ -56,9 +56,9 @@ TEST(ShopSkinMenu, EachShowingRebuildsThePrintedNumbersAndResetsThePicks) {
   shop->CheckSkin(7, SkinShopType::Car);
   shop->SetCurrentPick(SkinShopType::Car, 7);
   shop->SetCurrentPick(SkinShopType::Skin, 5);
-  w.user().SetCurrentSkinUsing(3);
+  w.user().CurrentSkinUsing.Set(3);
   w.user().AddSkinUnlocked(3);
-  w.user().SetCurrentCarUsing(0);
+  w.user().CurrentCarUsing.Set(0);
   shop->PressedBackBtn();
   w.Step();
   EXPECT_TRUE(w.ads().banner().requested);
@@ -168,7 +168,7 @@ TEST(ShopSkinMenu, CardLooksForOwnershipPickAndPreview) {
 
 TEST(ShopSkinMenu, TappingALockedCardPreviewsItAndItsControlBuysIt) {
   ShopWorld w;
-  w.user().SetCoin(10000);
+  w.user().Coin.Set(10000);
   ShopSkinMenu* shop = w.Open();
   SkinShopItem* card = CardOf(shop->listCoinItems, 10);
   ASSERT_NE(card, nullptr);
@@ -200,7 +200,7 @@ TEST(ShopSkinMenu, TappingAnOwnedCardWearsItAndSendsOneUseSkin) {
 TEST(ShopSkinMenu, CoinPurchaseNeedsThePriceAndThenUnlocksWearsAndAnnounces) {
   ShopWorld w;
   w.config().listPrize.assign(24, 500);
-  w.user().SetCoin(499);
+  w.user().Coin.Set(499);
   ShopSkinMenu* shop = w.Open();
   SkinShopItem* card = CardOf(shop->listCoinItems, 11);
   ASSERT_NE(card, nullptr);
@@ -211,7 +211,7 @@ TEST(ShopSkinMenu, CoinPurchaseNeedsThePriceAndThenUnlocksWearsAndAnnounces) {
   EXPECT_EQ(w.Shots("PlayerYeah"), 0);
   EXPECT_TRUE(w.Tracked("skin_tracking").empty());
 
-  w.user().SetCoin(500);
+  w.user().Coin.Set(500);
   card->ItemClick(true);
   w.Run(0.2);
   EXPECT_EQ(w.user().Coin(), 0);
@@ -229,7 +229,7 @@ TEST(ShopSkinMenu, CoinPurchaseNeedsThePriceAndThenUnlocksWearsAndAnnounces) {
 
 TEST(ShopSkinMenu, CarFourForTwoThousandHonks) {
   ShopWorld w;
-  w.user().SetCoin(2000);
+  w.user().Coin.Set(2000);
   ShopSkinMenu* shop = w.Open();
   shop->PressedTabBtn(1);
   SkinShopItem* car = shop->listCarItems[4].Get();
@@ -273,7 +273,7 @@ TEST(ShopSkinMenu, AdvertisementPurchaseUnlocksOnlyWhenWatched) {
 
 TEST(ShopSkinMenu, ADailyCardStartsNothing) {
   ShopWorld w;
-  w.user().SetCoin(100000);
+  w.user().Coin.Set(100000);
   ShopSkinMenu* shop = w.Open();
   SkinShopItem* card = shop->listDailyItems[0].Get();
   card->dailyRewardBtn.Get()->Press();
@@ -286,7 +286,7 @@ TEST(ShopSkinMenu, ADailyCardStartsNothing) {
 TEST(ShopSkinMenu, FreeCoinsArePaidOncePerWatchedAdvertisement) {
   ShopWorld w;
   w.config().coinAds = 120;
-  w.user().SetCoin(0);
+  w.user().Coin.Set(0);
   ShopSkinMenu* shop = w.Open();
   w.ads().Script(
       {engine::AdOutcome::Watched, engine::AdOutcome::FailedToShow, engine::AdOutcome::Watched});
