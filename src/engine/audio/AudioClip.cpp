@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -10,22 +11,39 @@ namespace engine {
 
 AudioClip::~AudioClip() { ReleaseChunk(); }
 
+const AudioClip* AudioClip::Rendered() const {
+  if (!rendering_.valid() ||
+      rendering_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return nullptr;
+  return rendering_.get().get();
+}
+
+bool AudioClip::ready() const { return !rendering_.valid() || Rendered(); }
+
+const std::vector<int16_t>& AudioClip::samples() const {
+  if (!rendering_.valid()) return samples_;
+  const std::shared_ptr<AudioClip>& rendered = rendering_.get();  // waits
+  return rendered ? rendered->samples() : samples_;               // stopped: silence
+}
+
 float AudioClip::Peak() const {
   int peak = 0;
-  for (int16_t s : samples_) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  for (int16_t s : samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
   return peak / 32767.0f;
 }
 
 float AudioClip::Rms() const {
-  if (samples_.empty()) return 0;
+  const auto& samples = this->samples();
+  if (samples.empty()) return 0;
   double sum = 0;
-  for (int16_t s : samples_) sum += (s / 32767.0) * (s / 32767.0);
-  return static_cast<float>(std::sqrt(sum / samples_.size()));
+  for (int16_t s : samples) sum += (s / 32767.0) * (s / 32767.0);
+  return static_cast<float>(std::sqrt(sum / samples.size()));
 }
 
 std::vector<uint8_t> AudioClip::ToWav() const {
+  const auto& pcm = samples();
   std::vector<uint8_t> out;
-  out.reserve(44 + samples_.size() * 2);
+  out.reserve(44 + pcm.size() * 2);
   auto put32 = [&](uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
   };
@@ -37,7 +55,7 @@ std::vector<uint8_t> AudioClip::ToWav() const {
   auto tag = [&](const char* t) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
   };
-  uint32_t dataBytes = static_cast<uint32_t>(samples_.size() * 2);
+  uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
   tag("RIFF");
   put32(36 + dataBytes);
   tag("WAVE");
@@ -51,7 +69,7 @@ std::vector<uint8_t> AudioClip::ToWav() const {
   put16(16);
   tag("data");
   put32(dataBytes);
-  for (int16_t s : samples_) put16(static_cast<uint16_t>(s));
+  for (int16_t s : pcm) put16(static_cast<uint16_t>(s));
   return out;
 }
 
@@ -64,6 +82,7 @@ bool AudioClip::WriteWav(const std::filesystem::path& file) const {
 
 Mix_Chunk* AudioClip::Chunk() {
   if (chunk_ || chunkFailed_) return chunk_;
+  if (!ready()) return nullptr;  // asked again once the worker is done
   int freq = 0, channels = 0;
   Uint16 format = 0;
   if (!Mix_QuerySpec(&freq, &format, &channels)) {

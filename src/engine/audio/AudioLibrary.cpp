@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <SDL.h>
+
 #include "engine/audio/SoundSynth.h"
 
 namespace engine {
@@ -67,19 +69,28 @@ std::shared_ptr<AudioClip> AudioLibrary::Clip(std::string_view name, size_t inde
   auto it = entries_.find(name);
   if (it == entries_.end() || index >= it->second.clips.size()) return nullptr;
   auto& slot = it->second.clips[index];
-  if (!slot) {
-    auto warm = warming_.find({it->first, index});
-    if (warm != warming_.end()) {
-      // Never wait for the worker: it renders in order, so a clip far down its list could keep
-      // this frame waiting for everything before it. Not ready yet: render it here, as without
-      // a warm-up (the worker's copy is dropped when it comes).
-      if (warm->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        slot = warm->second.get();
-      warming_.erase(warm);
-    }
-    // Not warmed, not ready, or the warm-up stopped before this clip.
-    if (!slot) slot = SoundSynth::Render(it->second.recipe, index);
+  if (slot) return slot;
+  const SoundRecipe& recipe = it->second.recipe;
+  const auto knownLength = SoundSynth::KnownLength(recipe.variants[index]);
+  auto warm = warming_.find({it->first, index});
+  // A track nobody warmed up: its own worker starts now.
+  if (warm == warming_.end() && recipe.music && knownLength) {
+    StartWorker({{recipe, index}});
+    warm = warming_.find({it->first, index});
   }
+  if (warm != warming_.end()) {
+    if (warm->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+      slot = warm->second.get();
+    else if (knownLength)
+      slot = std::make_shared<AudioClip>(SoundSynth::ClipName(recipe, index), *knownLength,
+                                         warm->second);
+    // Otherwise never wait for the worker: it renders in order, so a clip far down its list
+    // could keep this frame waiting for everything before it. Render it here, as without a
+    // warm-up (the worker's copy is dropped when it comes).
+    warming_.erase(warm);
+  }
+  // Not warmed, or the warm-up stopped before this clip.
+  if (!slot) slot = SoundSynth::Render(recipe, index);
   return slot;
 }
 
@@ -92,17 +103,27 @@ void AudioLibrary::WarmUp(const std::vector<std::string>& names) {
       if (!it->second.clips[i] && !warming_.count({name, i}))
         work.emplace_back(it->second.recipe, i);
   }
+  StartWorker(std::move(work));
+}
+
+void AudioLibrary::StartWorker(std::vector<std::pair<SoundRecipe, size_t>> work) {
   if (work.empty()) return;
+  std::erase_if(workers_, [](const std::future<void>& w) {
+    return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   // One thread renders them in order; each clip's future is ready as soon as that clip is.
   auto promises =
       std::make_shared<std::vector<std::promise<std::shared_ptr<AudioClip>>>>(work.size());
   for (size_t i = 0; i < work.size(); ++i)
     warming_[{work[i].first.name, work[i].second}] = (*promises)[i].get_future().share();
-  warmer_ = std::async(std::launch::async, [work = std::move(work), promises, stop = stopWarming_] {
-    for (size_t i = 0; i < work.size(); ++i)
-      (*promises)[i].set_value(stop->load() ? nullptr
-                                            : SoundSynth::Render(work[i].first, work[i].second));
-  });
+  workers_.push_back(
+      std::async(std::launch::async, [work = std::move(work), promises, stop = stopWarming_] {
+        // Below the frame loop's thread: on a busy core the frames go first.
+        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+        for (size_t i = 0; i < work.size(); ++i)
+          (*promises)[i].set_value(
+              stop->load() ? nullptr : SoundSynth::Render(work[i].first, work[i].second));
+      }));
 }
 
 AudioLibrary::~AudioLibrary() {

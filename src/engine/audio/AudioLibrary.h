@@ -1,6 +1,11 @@
 #pragma once
 // Every sound and music track of the game by name: recipes read from data/audio/*.json,
 // rendered to clips on first use and kept. A sound has one or more clips (variants).
+//
+// A music track takes tens of milliseconds to synthesise, so no frame waits for one: a track
+// asked for before it is rendered comes back at once as a clip of known length whose samples
+// a worker thread is still making (AudioClip::ready). Sound effects are short and their length
+// is only known once rendered; one not warmed up yet is rendered when first asked for.
 
 #include <atomic>
 #include <filesystem>
@@ -27,7 +32,8 @@ class AudioLibrary {
   bool HasSound(std::string_view name) const;
   bool HasTrack(std::string_view name) const;
   size_t ClipCount(std::string_view name) const;
-  // Clip `index` of a sound or track (rendered now if needed); nullptr when there is none.
+  // Clip `index` of a sound or track (a sound rendered now if needed, a track on a worker);
+  // nullptr when there is none.
   std::shared_ptr<AudioClip> Clip(std::string_view name, size_t index = 0);
   std::vector<std::string> SoundNames() const;
   std::vector<std::string> TrackNames() const;
@@ -51,10 +57,12 @@ class AudioLibrary {
     std::vector<std::shared_ptr<AudioClip>> clips;
   };
   const Entry* Find(std::string_view name) const;
+  // Queues clips on a new worker thread, low priority, rendered in the order given.
+  void StartWorker(std::vector<std::pair<SoundRecipe, size_t>> work);
   std::map<std::string, Entry, std::less<>> entries_;
   // Clips being rendered by WarmUp, by name and variant; taken over by Clip().
   std::map<std::pair<std::string, size_t>, std::shared_future<std::shared_ptr<AudioClip>>> warming_;
-  std::future<void> warmer_;  // the last WarmUp's thread; waited for on destruction
+  std::vector<std::future<void>> workers_;  // waited for on destruction
   std::shared_ptr<std::atomic<bool>> stopWarming_ = std::make_shared<std::atomic<bool>>(false);
 };
 

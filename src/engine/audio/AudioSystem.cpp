@@ -38,12 +38,14 @@ void AudioChannel::Play() {
   paused_ = false;
   startedAt_ = system_.now();
   system_.Record(*this, *clip_, clip_->name(), volume_, false);
-  if (voice_ >= 0) system_.PlayChunk(voice_, *clip_, loop_, system_.MixerVolume(*this, 1));
+  mixing_ =
+      voice_ >= 0 && system_.PlayChunk(voice_, *clip_, loop_, system_.MixerVolume(*this, 1)) >= 0;
 }
 
 void AudioChannel::Stop() {
   playing_ = false;
   paused_ = false;
+  mixing_ = false;
   if (voice_ >= 0 && system_.deviceOpen()) Mix_HaltChannel(voice_);
 }
 
@@ -205,7 +207,20 @@ int AudioSystem::CountPlayed(std::string_view sound) const {
       std::count_if(played_.begin(), played_.end(), [&](auto& p) { return p.sound == sound; }));
 }
 
-void AudioSystem::PollInput(World& world) { now_ = world.time().unscaledTime; }
+void AudioSystem::PollInput(World& world) {
+  now_ = world.time().unscaledTime;
+  MixArrivedClips();
+}
+
+void AudioSystem::MixArrivedClips() {
+  if (!deviceOpen_) return;
+  for (auto& ch : channels_) {
+    if (ch->mixing_ || ch->voice_ < 0 || !ch->IsPlaying() || !ch->clip_->ready()) continue;
+    // Late by the time the worker took; the channel's clock was not, so the track plays from
+    // its start while PlaybackTime runs ahead by that much (a loop never notices).
+    ch->mixing_ = PlayChunk(ch->voice_, *ch->clip_, ch->loop_, MixerVolume(*ch, 1)) >= 0;
+  }
+}
 
 AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead) {
   std::filesystem::path data = world.options().dataRoot.empty() ? std::filesystem::path(TT_DATA_DIR)

@@ -48,6 +48,8 @@ class AudioChannel {
   void Resume();
   bool paused() const { return paused_; }
   bool IsPlaying() const;
+  // The main clip is in the mixer (a track still being rendered is not, yet).
+  bool mixing() const { return mixing_; }
   // Seconds into the main clip, 0 when stopped.
   double PlaybackTime() const;
   // Plays `clip` once over whatever plays; `volumeScale` multiplies the channel volume.
@@ -62,6 +64,9 @@ class AudioChannel {
   int voice_;  // reserved mixer channel, -1 when none was free (then it plays silently)
   std::shared_ptr<AudioClip> clip_;
   bool loop_ = false, mute_ = false, playing_ = false, paused_ = false;
+  // The main clip is in the mixer. False while a clip still being rendered plays on the clock
+  // only; the system hands it to the mixer (from its start) once its samples are there.
+  bool mixing_ = false;
   float volume_ = 1.0f;
   double startedAt_ = 0, pausedAt_ = 0;
 };
@@ -76,6 +81,8 @@ struct AudioOptions {
   // than the worker could help, so they (and tests) synthesise on first use.
   bool synthesiseAhead = false;
 };
+// Tracks are never synthesised inside a frame, with or without synthesiseAhead: see
+// AudioLibrary.
 
 class AudioSystem : public Subsystem {
  public:
@@ -126,6 +133,8 @@ class AudioSystem : public Subsystem {
   int MixerVolume(const AudioChannel& ch, float scale) const;
   void ApplyVolumes();
   int PlayChunk(int mixerChannel, AudioClip& clip, bool loop, int volume);
+  // Starts the main clips that were still being rendered when they were played.
+  void MixArrivedClips();
 
   AudioOptions options_;
   AudioLibrary library_;

@@ -112,6 +112,7 @@ std::vector<float> SoundSynth::RenderVoice(const SynthVoice& voice, uint32_t see
   float echoTail = voice.echoCount * voice.echoDelay;
   float loop = voice.loopSeconds;
   size_t length = static_cast<size_t>(std::ceil((std::max(end, loop) + echoTail) * kRate)) + 1;
+  // A loop is cut to its length below (KnownLength relies on it).
   std::vector<float> out(length, 0.0f);
   Noise noise{seed | 1u};
   for (auto& l : voice.layers) RenderLayer(l, out, noise);
@@ -147,9 +148,18 @@ std::shared_ptr<AudioClip> SoundSynth::Render(const SoundRecipe& recipe, size_t 
   std::vector<int16_t> samples(pcm.size());
   for (size_t i = 0; i < pcm.size(); ++i)
     samples[i] = static_cast<int16_t>(std::lround(std::clamp(pcm[i], -1.0f, 1.0f) * 32767.0f));
+  return std::make_shared<AudioClip>(ClipName(recipe, variant), std::move(samples));
+}
+
+std::string SoundSynth::ClipName(const SoundRecipe& recipe, size_t variant) {
   std::string name = recipe.name;
   if (recipe.variants.size() > 1) name += "#" + std::to_string(variant);
-  return std::make_shared<AudioClip>(name, std::move(samples));
+  return name;
+}
+
+std::optional<size_t> SoundSynth::KnownLength(const SynthVoice& voice) {
+  if (voice.loopSeconds <= 0) return std::nullopt;
+  return static_cast<size_t>(std::round(voice.loopSeconds * kRate));
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The mixer on SDL's dummy driver: channels keep time on the world's real-time clock (and hold
 // it while paused), plays are recorded, volumes clamp, and a new clip replaces what a channel
 // played. Sources of their own on objects.
+#include <future>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
@@ -58,6 +60,34 @@ TEST(AudioSystem, ChannelPlaysForItsClipsLengthOnTheRealClock) {
   music.Play();
   EXPECT_TRUE(music.IsPlaying());
   music.Stop();
+  EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST(AudioSystem, ATrackStillBeingRenderedPlaysOnTheClockAndJoinsTheMixerWhenItArrives) {
+  engine::World world;
+  auto& audio = engine::InstallAudio(world, true);
+  std::promise<std::shared_ptr<engine::AudioClip>> rendering;
+  auto track = std::make_shared<engine::AudioClip>("Track", engine::AudioClip::kSampleRate,
+                                                   rendering.get_future().share());
+  EXPECT_FALSE(track->ready());
+  EXPECT_DOUBLE_EQ(track->seconds(), 1.0);
+  auto& music = audio.music();
+  music.SetClip(track);
+  music.Play();
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_FALSE(music.mixing());
+  ASSERT_EQ(audio.CountPlayed("Track"), 1);  // recorded when played, not when heard
+  world.RunFor(0.3);
+  EXPECT_NEAR(music.PlaybackTime(), 0.3, 0.03);
+  EXPECT_FALSE(music.mixing());
+
+  auto rendered = Tone("Track", 1.0);
+  rendering.set_value(rendered);
+  world.StepHeadless();
+  EXPECT_TRUE(track->ready());
+  EXPECT_TRUE(music.mixing());
+  EXPECT_EQ(track->samples(), rendered->samples());
+  world.RunFor(0.8);  // its second is over on the clock it started on
   EXPECT_FALSE(music.IsPlaying());
 }
 

@@ -193,3 +193,17 @@ TEST(SoundRecipes, WarmedUpClipsMatchOnesRenderedOnDemand) {
   EXPECT_EQ(warm.Clip("BGMenu")->samples(), Shipped().Clip("BGMenu")->samples());
   EXPECT_EQ(warm.Clip("button", 2)->samples(), Shipped().Clip("button", 2)->samples());
 }
+
+TEST(SoundRecipes, ATrackComesBackAtOnceWithItsLengthAndItsSamplesFollow) {
+  AudioLibrary library;
+  ASSERT_TRUE(library.LoadFolder(testing_support::ShippedData() / "audio").empty());
+  auto track = library.Clip("BGGameplay1");
+  ASSERT_TRUE(track);
+  const double seconds = track->seconds();  // known before the worker is done
+  EXPECT_GT(seconds, 5);
+  EXPECT_EQ(track->samples().size(),
+            static_cast<size_t>(std::lround(seconds * engine::AudioClip::kSampleRate)));
+  EXPECT_TRUE(track->ready());
+  EXPECT_EQ(library.Clip("BGGameplay1"), track);  // kept, not rendered again
+  EXPECT_EQ(track->samples(), Shipped().Clip("BGGameplay1")->samples());
+}
