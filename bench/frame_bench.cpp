@@ -59,6 +59,7 @@ struct Summary {
   int steadyFramesAllocating = 0, steadyFrames = 0, frames = 0;
   double logicOverPhysics = 0;
   int worstFrame = 0;
+  int framesOver4ms = 0;  // the hitch budget: a phone is four to six times slower
 };
 std::map<std::string, Summary> gResults;
 
@@ -75,6 +76,7 @@ Summary Summarise(const std::vector<Frame>& frames) {
     total += f.ms;
     simulation += f.simulationMs;
     if (f.ms > s.maxMs) s.maxMs = f.ms, s.worstFrame = int(i);
+    if (f.ms > 4) ++s.framesOver4ms;
     if (!f.steady) continue;
     ++s.steadyFrames;
     steadyAllocs += f.allocations;
@@ -187,13 +189,13 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("\n%-14s %7s %9s %8s %8s %7s %12s %12s %10s %8s\n", "run", "frames", "mean ms",
-              "p99 ms", "max ms", "worst", "alloc/steady", "max/steady", "allocating",
+  std::printf("\n%-14s %7s %9s %8s %8s %7s %6s %12s %12s %10s %8s\n", "run", "frames", "mean ms",
+              "p99 ms", "max ms", "worst", ">4 ms", "alloc/steady", "max/steady", "allocating",
               "logic/phys");
   for (auto& [name, s] : gResults)
-    std::printf("%-14s %7d %9.3f %8.3f %8.3f %7d %12.2f %12llu %5d/%-5d %8.2f\n", name.c_str(),
-                s.frames, s.meanMs, s.p99Ms, s.maxMs, s.worstFrame, s.allocsPerSteadyFrame,
-                static_cast<unsigned long long>(s.maxSteadyAllocs), s.steadyFramesAllocating,
-                s.steadyFrames, s.logicOverPhysics);
+    std::printf("%-14s %7d %9.3f %8.3f %8.3f %7d %6d %12.2f %12llu %5d/%-5d %8.2f\n", name.c_str(),
+                s.frames, s.meanMs, s.p99Ms, s.maxMs, s.worstFrame, s.framesOver4ms,
+                s.allocsPerSteadyFrame, static_cast<unsigned long long>(s.maxSteadyAllocs),
+                s.steadyFramesAllocating, s.steadyFrames, s.logicOverPhysics);
   return 0;
 }

@@ -45,11 +45,13 @@ const Sound* AudioManager::FindSound(std::string_view name) const {
   return nullptr;
 }
 
-std::shared_ptr<engine::AudioClip> AudioManager::GetAudioClip(std::string_view name) {
+std::shared_ptr<engine::AudioClip> AudioManager::GetAudioClip(std::string_view name, bool oneShot) {
   const Sound* s = FindSound(name);
   if (!s || s->clipCount == 0 || !audio_) return nullptr;
   int index = world().random().Range(0, static_cast<int>(s->clipCount));
-  return audio_->library().Clip(s->name, static_cast<size_t>(index));
+  auto& library = audio_->library();
+  return oneShot ? library.OneShotClip(s->name, static_cast<size_t>(index))
+                 : library.Clip(s->name, static_cast<size_t>(index));
 }
 
 // ---- sound shots ----
@@ -69,7 +71,7 @@ engine::Routine AudioManager::ShotRoutine(std::string name, float volume, float 
   engine::AudioChannel* effects = effectChannel();
   if (!effects) co_return;
   if (effects->volume() != 0) effects->SetVolume(volume);
-  effects->PlayOneShot(GetAudioClip(name), 1.0f, name);
+  effects->PlayOneShot(GetAudioClip(name, true), 1.0f, name);
 }
 
 engine::Routine AudioManager::ClearMixBuffer() {

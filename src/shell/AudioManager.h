@@ -59,7 +59,8 @@ class AudioManager : public engine::Component, public engine::WorldSingleton<Aud
   // A name the library does not have is an error in the log (once per name) and plays nothing.
   void Shot(std::string_view name, float volume = 1.0f, float delay = 0.0f);
   // One random clip of the named sound; nullptr when the sound is missing or has no clips.
-  std::shared_ptr<engine::AudioClip> GetAudioClip(std::string_view name);
+  // `oneShot`: only for playing once over a channel (it may still be rendering).
+  std::shared_ptr<engine::AudioClip> GetAudioClip(std::string_view name, bool oneShot = false);
   // Changes the music with a cross-fade; a name no track has fades the music out and stops it.
   void PlayMusic(std::string_view name);
   void PLayMusicIngame(int n);

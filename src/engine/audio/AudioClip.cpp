@@ -20,6 +20,11 @@ const AudioClip* AudioClip::Rendered() const {
 
 bool AudioClip::ready() const { return !rendering_.valid() || Rendered(); }
 
+double AudioClip::seconds() const {
+  const AudioClip* rendered = rendering_.valid() ? Rendered() : nullptr;
+  return rendered ? rendered->seconds() : static_cast<double>(sampleCount_) / kSampleRate;
+}
+
 const std::vector<int16_t>& AudioClip::samples() const {
   if (!rendering_.valid()) return samples_;
   const std::shared_ptr<AudioClip>& rendered = rendering_.get();  // waits

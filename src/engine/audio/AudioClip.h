@@ -24,6 +24,8 @@ class AudioClip {
   AudioClip(std::string name, std::vector<int16_t> samples)
       : name_(std::move(name)), samples_(std::move(samples)), sampleCount_(samples_.size()) {}
   // A clip of `sampleCount` samples that `rendering` delivers (null if rendering was stopped).
+  // A sound effect's length is only known once rendered: such a one-shot stand-in is made with
+  // 0 and reports its real length when it has arrived.
   AudioClip(std::string name, size_t sampleCount,
             std::shared_future<std::shared_ptr<AudioClip>> rendering)
       : name_(std::move(name)), sampleCount_(sampleCount), rendering_(std::move(rendering)) {}
@@ -34,7 +36,7 @@ class AudioClip {
   const std::string& name() const { return name_; }
   // Waits for a clip still being rendered (tools and tests; the game only asks ready()).
   const std::vector<int16_t>& samples() const;
-  double seconds() const { return static_cast<double>(sampleCount_) / kSampleRate; }
+  double seconds() const;
   // False while the samples are still being rendered elsewhere.
   bool ready() const;
   // Peak and RMS level, 0..1 (tests and the level check of the recipes).

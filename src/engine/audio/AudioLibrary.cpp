@@ -94,6 +94,22 @@ std::shared_ptr<AudioClip> AudioLibrary::Clip(std::string_view name, size_t inde
   return slot;
 }
 
+std::shared_ptr<AudioClip> AudioLibrary::OneShotClip(std::string_view name, size_t index) {
+  auto it = entries_.find(name);
+  if (it == entries_.end() || index >= it->second.clips.size()) return nullptr;
+  if (it->second.clips[index]) return it->second.clips[index];
+  auto warm = warming_.find({it->first, index});
+  if (warm == warming_.end()) {
+    StartWorker({{it->second.recipe, index}});
+    warm = warming_.find({it->first, index});
+  }
+  if (warm->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    return Clip(name, index);  // done: kept as every other clip
+  // Not kept: Clip() must still give a channel a clip that knows its length.
+  return std::make_shared<AudioClip>(SoundSynth::ClipName(it->second.recipe, index), 0,
+                                     warm->second);
+}
+
 void AudioLibrary::WarmUp(const std::vector<std::string>& names) {
   std::vector<std::pair<SoundRecipe, size_t>> work;
   for (auto& name : names) {

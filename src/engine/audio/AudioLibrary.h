@@ -5,7 +5,8 @@
 // A music track takes tens of milliseconds to synthesise, so no frame waits for one: a track
 // asked for before it is rendered comes back at once as a clip of known length whose samples
 // a worker thread is still making (AudioClip::ready). Sound effects are short and their length
-// is only known once rendered; one not warmed up yet is rendered when first asked for.
+// is only known once rendered: a sound asked for as a one-shot is made on a worker like a
+// track, one asked for as a channel's main clip (looping on a character) is rendered at once.
 
 #include <atomic>
 #include <filesystem>
@@ -35,6 +36,9 @@ class AudioLibrary {
   // Clip `index` of a sound or track (a sound rendered now if needed, a track on a worker);
   // nullptr when there is none.
   std::shared_ptr<AudioClip> Clip(std::string_view name, size_t index = 0);
+  // The same clip for playing once over a channel (PlayOneShot), which never needs its length
+  // up front: a sound not rendered yet comes back at once, its samples made on a worker.
+  std::shared_ptr<AudioClip> OneShotClip(std::string_view name, size_t index = 0);
   std::vector<std::string> SoundNames() const;
   std::vector<std::string> TrackNames() const;
 

@@ -83,9 +83,17 @@ void AudioChannel::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float vol
   if (!clip) return;
   system_.Record(*this, *clip, soundName.empty() ? std::string_view(clip->name()) : soundName,
                  volume_ * volumeScale, true);
-  int ch = system_.PlayChunk(-1, *clip, false, system_.MixerVolume(*this, volumeScale));
-  if (ch >= 0 && ch < static_cast<int>(system_.oneShots_.size()))
-    system_.oneShots_[ch] = {this, volumeScale};
+  if (!clip->ready()) {
+    if (system_.deviceOpen())
+      system_.waitingShots_.push_back({clip, this, volumeScale, system_.now()});
+    return;
+  }
+  system_.MixOneShot(*this, *clip, volumeScale);
+}
+
+void AudioSystem::MixOneShot(const AudioChannel& owner, AudioClip& clip, float volumeScale) {
+  int ch = PlayChunk(-1, clip, false, MixerVolume(owner, volumeScale));
+  if (ch >= 0 && ch < static_cast<int>(oneShots_.size())) oneShots_[ch] = {&owner, volumeScale};
 }
 
 AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
@@ -156,6 +164,7 @@ void AudioSystem::ReleaseChannel(AudioChannel& channel) {
   if (channel.voice_ >= 0) voiceUsed_[channel.voice_] = false;
   for (auto& o : oneShots_)
     if (o.owner == &channel) o.owner = nullptr;
+  std::erase_if(waitingShots_, [&](const WaitingShot& w) { return w.owner == &channel; });
   std::erase_if(channels_, [&](auto& c) { return c.get() == &channel; });
 }
 
@@ -207,6 +216,8 @@ int AudioSystem::CountPlayed(std::string_view sound) const {
       std::count_if(played_.begin(), played_.end(), [&](auto& p) { return p.sound == sound; }));
 }
 
+int AudioSystem::ChannelsSounding() const { return deviceOpen_ ? Mix_Playing(-1) : 0; }
+
 void AudioSystem::PollInput(World& world) {
   now_ = world.time().unscaledTime;
   MixArrivedClips();
@@ -220,6 +231,12 @@ void AudioSystem::MixArrivedClips() {
     // its start while PlaybackTime runs ahead by that much (a loop never notices).
     ch->mixing_ = PlayChunk(ch->voice_, *ch->clip_, ch->loop_, MixerVolume(*ch, 1)) >= 0;
   }
+  std::erase_if(waitingShots_, [&](const WaitingShot& w) {
+    if (!w.clip->ready()) return false;
+    // Heard late by the time the worker took, or not at all once it would have ended.
+    if (now_ - w.playedAt < w.clip->seconds()) MixOneShot(*w.owner, *w.clip, w.scale);
+    return true;
+  });
 }
 
 AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead) {

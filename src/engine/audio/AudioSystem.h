@@ -123,6 +123,9 @@ class AudioSystem : public Subsystem {
   const std::vector<Played>& played() const { return played_; }
   void ClearPlayed() { played_.clear(); }
   int CountPlayed(std::string_view sound) const;
+  // Mixer channels sounding now, and one-shots still waiting for their clip to be rendered.
+  int ChannelsSounding() const;
+  size_t waitingOneShots() const { return waitingShots_.size(); }
 
   void PollInput(World& world) override;
 
@@ -133,7 +136,8 @@ class AudioSystem : public Subsystem {
   int MixerVolume(const AudioChannel& ch, float scale) const;
   void ApplyVolumes();
   int PlayChunk(int mixerChannel, AudioClip& clip, bool loop, int volume);
-  // Starts the main clips that were still being rendered when they were played.
+  void MixOneShot(const AudioChannel& owner, AudioClip& clip, float volumeScale);
+  // Starts the main clips and one-shots that were still being rendered when they were played.
   void MixArrivedClips();
 
   AudioOptions options_;
@@ -150,6 +154,15 @@ class AudioSystem : public Subsystem {
     float scale = 1;
   };
   std::vector<OneShot> oneShots_;
+  // One-shots played before their clip was rendered: mixed when it arrives, if it would still
+  // be sounding by then.
+  struct WaitingShot {
+    std::shared_ptr<AudioClip> clip;
+    const AudioChannel* owner;
+    float scale;
+    double playedAt;
+  };
+  std::vector<WaitingShot> waitingShots_;
   std::vector<Played> played_;
   bool warnedNoVoice_ = false;
 };

@@ -91,6 +91,35 @@ TEST(AudioSystem, ATrackStillBeingRenderedPlaysOnTheClockAndJoinsTheMixerWhenItA
   EXPECT_FALSE(music.IsPlaying());
 }
 
+TEST(AudioSystem, AOneShotStillBeingRenderedIsRecordedAtOnceAndMixedOnlyIfItArrivesInTime) {
+  engine::World world;
+  auto& audio = engine::InstallAudio(world, true);
+  std::promise<std::shared_ptr<engine::AudioClip>> soon, late;
+  auto a = std::make_shared<engine::AudioClip>("Soon", 0, soon.get_future().share());
+  auto b = std::make_shared<engine::AudioClip>("Late", 0, late.get_future().share());
+  audio.effects().PlayOneShot(a, 1.0f, "Soon");
+  audio.effects().PlayOneShot(b, 1.0f, "Late");
+  EXPECT_EQ(audio.CountPlayed("Soon"), 1);
+  EXPECT_EQ(audio.CountPlayed("Late"), 1);
+  world.StepHeadless();
+  EXPECT_EQ(audio.waitingOneShots(), 2u);
+  EXPECT_EQ(audio.ChannelsSounding(), 0);
+
+  soon.set_value(Tone("Soon", 5.0));
+  world.StepHeadless();
+  EXPECT_EQ(audio.waitingOneShots(), 1u);
+  EXPECT_EQ(audio.ChannelsSounding(), 1);
+  EXPECT_DOUBLE_EQ(a->seconds(), 5.0);  // its real length, now that it is here
+
+  // Half a second long, here a second after it was played: it would be over, so it stays
+  // silent.
+  world.RunFor(1.0);
+  late.set_value(Tone("Late", 0.5));
+  world.StepHeadless();
+  EXPECT_EQ(audio.waitingOneShots(), 0u);
+  EXPECT_EQ(audio.ChannelsSounding(), 1);
+}
+
 TEST(AudioSystem, VolumesClampToTheUnitRange) {
   engine::World world;
   auto& audio = engine::InstallAudio(world, true);
