@@ -45,6 +45,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "modes/balloon/BalloonMode.h"
 #include "modes/escape/EscapeMode.h"
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
@@ -252,6 +253,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   game::escape::InstallEscapeMode(world);
+  game::balloon::InstallBalloonMode(world);
   game::racing::InstallRacingMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
   auto& pinPull = world.AddSystem<game::pinpull::PinPullServices>();
