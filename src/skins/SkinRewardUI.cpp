@@ -142,6 +142,11 @@ void SkinRewardUI::PressedNoThank() {
   Reveal();
 }
 
+void SkinRewardUI::OnClosed() {
+  CancelInvoke("NoThank");
+  Reveal();
+}
+
 void SkinRewardUI::Reveal() {
   if (engine::GameObject* g = tempObj.Get()) g->SetActive(true);
 }

@@ -63,6 +63,11 @@ class SkinRewardUI : public BaseUIMenu {
     b.Field("animWins", &SkinRewardUI::animWins);
   }
 
+ protected:
+  // However the popup ends (collect, decline, the back key, a level loading under it), the
+  // opener's control comes back, so the player always has a way on.
+  void OnClosed() override;
+
  private:
   void Reveal();
   void Close();
