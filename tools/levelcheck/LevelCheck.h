@@ -32,6 +32,7 @@ struct Report {
 struct Options {
   std::string dataRoot;  // the game's content folder; empty: the built-in one
   bool replays = true;   // false: structure only
+  bool search = false;   // pull-the-pin: also try every order of the pins
 };
 
 // The campaign as shipped: levelConfig.Lv and gameConfig.modeRacingOn of the remote
