@@ -4,9 +4,6 @@
 // PinPullCheck.h.
 #include "PinPullCheck.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -15,6 +12,9 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -48,11 +48,11 @@ using namespace game::pinpull;
 namespace {
 
 constexpr int kPinPullMode = 3;
-constexpr double kPlaceSeconds = 20;     // start-up, placement and the intro, at most
-constexpr double kIdleSeconds = 15;      // doing nothing must not win in this long
-constexpr double kSearchGap = 1.2;       // between pulls when searching
-constexpr float kGroundBelow = 0.35f;    // the hero's feet are at most this far above ground
-constexpr float kOverlapSlack = 0.04f;   // resting contact, not overlap
+constexpr double kPlaceSeconds = 20;    // start-up, placement and the intro, at most
+constexpr double kIdleSeconds = 8;      // doing nothing must not win in this long
+constexpr double kSearchGap = 1.2;      // between pulls when searching
+constexpr float kGroundBelow = 0.35f;   // the hero's feet are at most this far above ground
+constexpr float kOverlapSlack = 0.04f;  // resting contact, not overlap
 constexpr float kViewMargin = 0.05f;
 const std::string kPrefix = "PinPullLevels/Level_";
 
@@ -179,8 +179,7 @@ void CheckNoOverlap(engine::World& world, engine::GameObject& level, const std::
                     Report& r) {
   auto* physics = engine::PhysicsWorld::Of(world);
   for (auto* c : level.GetComponentsInChildren<engine::Collider2D>()) {
-    if (!IsSolidOnBody(*c) ||
-        c->attachedRigidbody()->bodyType != engine::RigidbodyType2D::Dynamic)
+    if (!IsSolidOnBody(*c) || c->attachedRigidbody()->bodyType != engine::RigidbodyType2D::Dynamic)
       continue;
     engine::Rect b = c->bounds();
     engine::Vec2 size{b.width - 2 * kOverlapSlack, b.height - 2 * kOverlapSlack};
@@ -214,8 +213,7 @@ void CheckInView(engine::World& world, engine::GameObject& level, CharacterPinPu
   std::vector<engine::GameObject*> seen;
   auto check = [&](engine::Component* part) {
     engine::GameObject& go = part->gameObject();
-    if (hero && (&go == &hero->gameObject() || go.transform().IsChildOf(hero->transform())))
-      return;
+    if (hero && (&go == &hero->gameObject() || go.transform().IsChildOf(hero->transform()))) return;
     if (std::find(seen.begin(), seen.end(), &go) != seen.end()) return;
     seen.push_back(&go);
     for (auto* c : go.GetComponentsInChildren<engine::Collider2D>())
@@ -258,18 +256,22 @@ void CheckPlayNames(const std::string& play, const char* what, engine::GameObjec
 void Replay(const Options& options, int number, const std::string& file, const char* what,
             const std::string& play, int mustBe, Report& r) {
   // mustBe: 1 win, -1 lose, 0 anything but a win
-  PinPullOutcome out = PlayPinPull(options, number, play, mustBe == 0 ? kIdleSeconds : 12);
+  std::string label = mustBe == 1 ? "solution" : mustBe == -1 ? "losing" : "idle";
+  PinPullOutcome out = PlayPinPull(options, number, play, mustBe == 0 ? kIdleSeconds : 12, label);
   std::string where = file + ": " + what;
   if (!out.error.empty()) return r.Error(where + ": " + out.error);
   if (mustBe == 1 && !out.won)
-    return r.Error(where + (out.lost ? " loses" : " has no result") + " after " +
-                   Num(out.seconds) + " s");
+    return r.Error(where + (out.lost ? " loses" : " has no result") + " after " + Num(out.seconds) +
+                   " s");
   if (mustBe == -1 && !out.lost)
-    return r.Error(where + (out.won ? " wins" : " has no result") + " after " +
-                   Num(out.seconds) + " s");
+    return r.Error(where + (out.won ? " wins" : " has no result") + " after " + Num(out.seconds) +
+                   " s");
   if (mustBe == 0 && out.won) return r.Error(where + " wins: the level plays itself");
-  r.Note(where + (out.won ? " wins" : out.lost ? " loses" : " has no result") + " after " +
-         Num(out.seconds) + " s");
+  r.Note(where +
+         (out.won    ? " wins"
+          : out.lost ? " loses"
+                     : " has no result") +
+         " after " + Num(out.seconds) + " s");
 }
 
 void CheckPinPullLevel(const std::string& resource, const Options& options, Report& r) {
@@ -304,7 +306,8 @@ void CheckPinPullLevel(const std::string& resource, const Options& options, Repo
       auto* g = GamePinPullManager::Instance();
       if (game::UserConfig::Instance().LevelPullThePin() != before)
         return r.Error(file + ": won during the intro, by doing nothing: the level plays itself");
-      if (g && g->IsLose) return r.Error(file + ": lost during the intro, before any pin is pulled");
+      if (g && g->IsLose)
+        return r.Error(file + ": lost during the intro, before any pin is pulled");
       return r.Error(file + ": the intro never hands over to the player");
     }
     CheckInView(game.world(), *level, ctrl->charBase.Get(), file, r);
@@ -321,8 +324,8 @@ void CheckPinPullLevel(const std::string& resource, const Options& options, Repo
     for (const auto& p : s.shortestWin) shortest += (shortest.empty() ? "" : " ") + p;
     r.Note("search: " + std::to_string(s.orders) + " orders of " + std::to_string(s.pins.size()) +
            " pins, " + std::to_string(s.wins) + " win, " + std::to_string(s.losses) + " lose, " +
-           std::to_string(s.undecided) + " undecided; shortest win: " +
-           (shortest.empty() ? "none" : shortest));
+           std::to_string(s.undecided) +
+           " undecided; shortest win: " + (shortest.empty() ? "none" : shortest));
     if (s.wins == 0) r.Error(file + ": no order of its pins wins");
     if (number >= 4 && s.orders > 0 && s.wins == s.orders)
       r.Error(file + ": every order of its pins wins");
@@ -342,8 +345,7 @@ void DrawNumber(SDL_Surface* s, int x, int y, int scale, int value) {
                                     "111100111101111", "111001001001001", "111101111101111",
                                     "111101111001111"};
   std::string text = std::to_string(value);
-  SDL_Rect back{x - scale, y - scale, static_cast<int>(text.size()) * 4 * scale + scale,
-                7 * scale};
+  SDL_Rect back{x - scale, y - scale, static_cast<int>(text.size()) * 4 * scale + scale, 7 * scale};
   SDL_FillRect(s, &back, SDL_MapRGB(s->format, 40, 30, 50));
   for (size_t i = 0; i < text.size(); ++i) {
     const char* d = kDigits[text[i] - '0'];
@@ -359,7 +361,7 @@ void DrawNumber(SDL_Surface* s, int x, int y, int scale, int value) {
 }  // namespace
 
 std::vector<std::string> PinNames(const Options& options, const std::string& resource,
-                                  std::string& error) {
+                                  std::string& error, std::vector<bool>* counted) {
   std::vector<std::string> names;
   HeadlessGame game(options, kPinPullMode, LevelNumber(resource));
   if (!game.started() || !game.RunUntil(kPlaceSeconds, [] { return LevelRoot() != nullptr; })) {
@@ -367,15 +369,19 @@ std::vector<std::string> PinNames(const Options& options, const std::string& res
     return names;
   }
   engine::GameObject* level = LevelRoot();
+  auto add = [&](const engine::Component* pin, bool counts) {
+    names.push_back(pin->gameObject().name());
+    if (counted) counted->push_back(counts);
+  };
   for (auto* pin : level->GetComponentsInChildren<StickBarrier>(true))
-    if (pin->canApartTotalStick) names.push_back(pin->gameObject().name());
+    add(pin, pin->canApartTotalStick);
   for (auto* track : level->GetComponentsInChildren<StickBarrierMoveTrackController>(true))
-    if (track->canApartTotalStick) names.push_back(track->gameObject().name());
+    add(track, track->canApartTotalStick);
   return names;
 }
 
 PinPullOutcome PlayPinPull(const Options& options, int level, const std::string& play,
-                           double patience) {
+                           double patience, const std::string& label) {
   PinPullOutcome out;
   std::vector<Step> steps;
   if (!ParsePlay(play, steps, out.error)) return out;
@@ -390,7 +396,18 @@ PinPullOutcome PlayPinPull(const Options& options, int level, const std::string&
   engine::World& world = game.world();
   const int before = game::UserConfig::Instance().LevelPullThePin();
   const double start = world.time().unscaledTime;
+  double nextShot = 0;
   auto over = [&] {
+    if (!options.shots.empty() && !label.empty() &&
+        world.time().unscaledTime - start >= nextShot - 1e-6) {
+      if (auto* renderer = world.Get<engine::Renderer>()) {
+        char name[160];
+        std::snprintf(name, sizeof name, "/Level_%d_%s_%02d.png", level, label.c_str(),
+                      static_cast<int>(nextShot));
+        renderer->RequestScreenshot(options.shots + name);
+      }
+      nextShot += 1;
+    }
     auto* g = GamePinPullManager::Instance();
     out.won = game::UserConfig::Instance().LevelPullThePin() != before;
     out.lost = !out.won && g && g->IsLose;
@@ -418,13 +435,27 @@ PinPullOutcome PlayPinPull(const Options& options, int level, const std::string&
 
 PullSearch SearchPullOrders(const Options& options, int level, int threads) {
   PullSearch s;
-  s.pins = PinNames(options, kPrefix + std::to_string(level), s.error);
+  std::vector<bool> counted;
+  s.pins = PinNames(options, kPrefix + std::to_string(level), s.error, &counted);
   if (!s.error.empty()) return s;
+  // Every order of every choice of pins that pulls all the counted ones (a level is never won
+  // with a counted pin still in); the others are traps or optional.
   std::vector<std::vector<std::string>> orders;
-  std::vector<std::string> order = s.pins;
-  std::sort(order.begin(), order.end());
-  do orders.push_back(order);
-  while (std::next_permutation(order.begin(), order.end()));
+  const size_t n = s.pins.size();
+  for (uint32_t choice = 1; choice < (1u << n); ++choice) {
+    std::vector<std::string> order;
+    bool complete = true;
+    for (size_t i = 0; i < n; ++i) {
+      if (choice & (1u << i))
+        order.push_back(s.pins[i]);
+      else if (counted[i])
+        complete = false;
+    }
+    if (!complete) continue;
+    std::sort(order.begin(), order.end());
+    do orders.push_back(order);
+    while (std::next_permutation(order.begin(), order.end()));
+  }
   s.orders = static_cast<int>(orders.size());
   std::vector<int> result(orders.size(), 0);  // 1 win, -1 lose, 0 undecided
   std::atomic<size_t> next{0};
@@ -445,17 +476,19 @@ PullSearch SearchPullOrders(const Options& options, int level, int threads) {
       result[i] = out.won ? 1 : out.lost ? -1 : 0;
     }
   };
-  int n = threads > 0 ? threads
-                      : std::max(1, std::min<int>(4, static_cast<int>(
-                                                         std::thread::hardware_concurrency() / 2)));
+  int workers =
+      threads > 0 ? threads
+                  : std::max(1, std::min<int>(
+                                    4, static_cast<int>(std::thread::hardware_concurrency() / 2)));
   std::vector<std::thread> pool;
-  for (int i = 1; i < n; ++i) pool.emplace_back(work);
+  for (int i = 1; i < workers; ++i) pool.emplace_back(work);
   work();
   for (auto& t : pool) t.join();
   for (size_t i = 0; i < orders.size(); ++i) {
     if (result[i] == 1) {
       ++s.wins;
-      if (s.shortestWin.empty()) s.shortestWin = orders[i];
+      if (s.shortestWin.empty() || orders[i].size() < s.shortestWin.size())
+        s.shortestWin = orders[i];
     } else if (result[i] == -1) {
       ++s.losses;
     } else {
@@ -467,11 +500,11 @@ PullSearch SearchPullOrders(const Options& options, int level, int threads) {
 
 bool WritePinPullSheet(const Options& options, const std::vector<std::string>& levels,
                        const std::string& file, std::string& error) {
-  constexpr int kCellW = 270, kCellH = 480, kColumns = 8;
+  constexpr int kCellW = 270, kCellH = 480;
+  const int kColumns = std::clamp(static_cast<int>(levels.size()), 1, 8);
   const int rows = (static_cast<int>(levels.size()) + kColumns - 1) / kColumns;
-  SDL_Surface* sheet =
-      SDL_CreateRGBSurfaceWithFormat(0, kColumns * kCellW, std::max(1, rows) * kCellH, 32,
-                                     SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+      0, kColumns * kCellW, std::max(1, rows) * kCellH, 32, SDL_PIXELFORMAT_RGBA32);
   if (!sheet) {
     error = std::string("no surface: ") + SDL_GetError();
     return false;

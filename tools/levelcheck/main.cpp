@@ -6,7 +6,8 @@
 //   levelcheck --campaign           what the shipped campaign asks of every mode
 //   levelcheck pinpull --sheet F.png  also draw every chosen pull-the-pin level at its start
 //   options: --data-root DIR (content folder), --no-replay (structure only), -v (notes),
-//            --search (pull-the-pin: try every order of the pins; the counts show with -v)
+//            --search (pull-the-pin: try every order of the pins; the counts show with -v),
+//            --shots DIR (pull-the-pin: a picture of every replay each second)
 //
 // Prints one line per level ("ok" or "FAIL" with the reasons) and exits 1 when any fails.
 //
@@ -37,12 +38,11 @@ const std::vector<ModeCheck>& Modes() {
 namespace {
 
 int Usage(const char* argv0) {
-  std::fprintf(
-      stderr,
-      "usage: %s [--data-root DIR] [--no-replay] [--search] [--sheet FILE.png] [-v]\n"
-      "          [--campaign | MODE | LEVEL_RESOURCE ...]\n"
-      "modes:",
-      argv0);
+  std::fprintf(stderr,
+               "usage: %s [--data-root DIR] [--no-replay] [--search] [--sheet FILE.png] [-v]\n"
+               "          [--campaign | MODE | LEVEL_RESOURCE ...]\n"
+               "modes:",
+               argv0);
   for (const auto& m : levelcheck::Modes()) std::fprintf(stderr, " %s", m.name);
   std::fprintf(stderr, "\n");
   return 2;
@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
       options.replays = false;
     else if (a == "--search")
       options.search = true;
+    else if (a == "--shots" && i + 1 < argc)
+      options.shots = argv[++i];
     else if (a == "--sheet" && i + 1 < argc)
       sheet = argv[++i];
     else if (a == "--campaign")

@@ -16,10 +16,10 @@ class PinPart : public engine::Component {
   float length = 0;
   engine::Vec2 pull{0, 0};
 
-  static constexpr float kWidth = 0.24f;          // the bar's thickness
-  static constexpr float kHandleBeyond = 0.18f;   // the handle's centre past the bar's end
-  static constexpr float kGripLonger = 0.9f;      // the touch grip is this much longer ...
-  static constexpr float kGripWidth = 0.8f;       // ... and this wide
+  static constexpr float kWidth = 0.24f;         // the bar's thickness
+  static constexpr float kHandleBeyond = 0.18f;  // the handle's centre past the bar's end
+  static constexpr float kGripLonger = 0.9f;     // the touch grip is this much longer ...
+  static constexpr float kGripWidth = 0.8f;      // ... and this wide
   static constexpr float kGripTowardHandle = 0.3f;
 
   void Awake() override;
