@@ -45,6 +45,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "modes/balloon/BalloonMode.h"
 #include "modes/escape/EscapeMode.h"
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
@@ -55,6 +56,7 @@
 #include "shell/PlatformPromptPresenter.h"
 #include "shell/ShellComponents.h"
 #include "shell/ShellPlatformComponents.h"
+#include "skins/SkinsComponents.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
 #include "ui/UiComponents.h"
@@ -247,9 +249,11 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
   game::RegisterShellPlatformComponents(world.registry());
+  game::skins::RegisterSkinsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   game::escape::InstallEscapeMode(world);
+  game::balloon::InstallBalloonMode(world);
   game::racing::InstallRacingMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
   auto& pinPull = world.AddSystem<game::pinpull::PinPullServices>();

@@ -32,16 +32,15 @@ struct UserInfoPanel::Currency {
   const std::string& iconTemplate;
   long long& shown;
   long long& pending;
-  int (UserConfig::*get)() const;
-  void (UserConfig::*set)(int);
+  engine::StoredInt UserConfig::*stored;
 };
 
 namespace {
 
 // A balance read from the store; a negative one (a damaged store) counts as 0, so a reward
 // is never swallowed by a debt the player never had.
-long long StoredBalance(int (UserConfig::*get)() const, const char* name) {
-  int v = (UserConfig::Instance().*get)();
+long long StoredBalance(engine::StoredInt UserConfig::*stored, const char* name) {
+  int v = (UserConfig::Instance().*stored)();
   if (v >= 0) return v;
   engine::Debug::LogError(std::string("UserInfoPanel: the stored ") + name + " balance " +
                           std::to_string(v) + " is negative; it counts as 0");
@@ -88,7 +87,7 @@ void UserInfoPanel::OnDestroy() {
 void UserInfoPanel::StorePending() {
   for (const Currency& c : {Coins(), Diamonds()}) {
     if (c.pending == 0) continue;
-    (UserConfig::Instance().*c.set)(ClampToInt(StoredBalance(c.get, c.name) + c.pending));
+    (UserConfig::Instance().*c.stored).Set(ClampToInt(StoredBalance(c.stored, c.name) + c.pending));
     c.pending = 0;
   }
 }
@@ -121,14 +120,13 @@ void UserInfoPanel::SetDiamondTxt(long long diamond) {
 void UserInfoPanel::StartNewLevel() { Pop(); }
 
 UserInfoPanel::Currency UserInfoPanel::Coins() {
-  return {"coin",     coinTxt.Get(), coinVfx.Get(),     coinIcon.Get(),      coinIconTemplate,
-          shownCoin_, pendingCoin_,  &UserConfig::Coin, &UserConfig::SetCoin};
+  return {"coin",           coinTxt.Get(), coinVfx.Get(), coinIcon.Get(),
+          coinIconTemplate, shownCoin_,    pendingCoin_,  &UserConfig::Coin};
 }
 
 UserInfoPanel::Currency UserInfoPanel::Diamonds() {
-  return {"diamond",         diamondTxt.Get(),     diamondVfx.Get(),
-          diamondIcon.Get(), diamondIconTemplate,  shownDiamond_,
-          pendingDiamond_,   &UserConfig::Diamond, &UserConfig::SetDiamond};
+  return {"diamond",           diamondTxt.Get(), diamondVfx.Get(), diamondIcon.Get(),
+          diamondIconTemplate, shownDiamond_,    pendingDiamond_,  &UserConfig::Diamond};
 }
 
 void UserInfoPanel::Show(const Currency& c, long long value) {
@@ -142,8 +140,8 @@ void UserInfoPanel::StartCount(const Currency& c, int n) {
     c.vfx->SetActive(true);
   }
   // The stored balance changes in one step, now; the number on show rolls after it.
-  long long from = StoredBalance(c.get, c.name);
-  (UserConfig::Instance().*c.set)(ClampToInt(from + n));
+  long long from = StoredBalance(c.stored, c.name);
+  (UserConfig::Instance().*c.stored).Set(ClampToInt(from + n));
   if (n > 0)
     if (AudioManager* audio = AudioManager::Instance()) audio->Shot("CoinAdd");
   std::string routine = std::string("Count_") + c.name;
@@ -233,7 +231,7 @@ void UserInfoPanel::AddGold(int coinAdd, const engine::Transform* tfOrigin,
   if (Active()) {
     StartCount(c, coinAdd);
   } else {
-    UserConfig::Instance().SetCoin(ClampToInt(StoredBalance(c.get, c.name) + coinAdd));
+    UserConfig::Instance().Coin.Set(ClampToInt(StoredBalance(c.stored, c.name) + coinAdd));
   }
   if (callback) callback();
 }
@@ -252,7 +250,7 @@ void UserInfoPanel::AddDiamond(int diamondAdd, const engine::Transform* tfOrigin
   } else if (Active()) {
     StartCount(c, diamondAdd);
   } else {
-    UserConfig::Instance().SetDiamond(ClampToInt(StoredBalance(c.get, c.name) + diamondAdd));
+    UserConfig::Instance().Diamond.Set(ClampToInt(StoredBalance(c.stored, c.name) + diamondAdd));
   }
   if (callback) callback();
 }
@@ -260,14 +258,14 @@ void UserInfoPanel::AddDiamond(int diamondAdd, const engine::Transform* tfOrigin
 void UserInfoPanel::AddGoldTo(engine::World&, int coinAdd, const engine::Transform* tfOrigin) {
   if (UserInfoPanel* bar = Instance()) return bar->AddGold(coinAdd, tfOrigin);
   UserConfig& user = UserConfig::Instance();
-  user.SetCoin(ClampToInt(StoredBalance(&UserConfig::Coin, "coin") + coinAdd));
+  user.Coin.Set(ClampToInt(StoredBalance(&UserConfig::Coin, "coin") + coinAdd));
 }
 
 void UserInfoPanel::AddDiamondTo(engine::World&, int diamondAdd,
                                  const engine::Transform* tfOrigin) {
   if (UserInfoPanel* bar = Instance()) return bar->AddDiamond(diamondAdd, tfOrigin);
   UserConfig& user = UserConfig::Instance();
-  user.SetDiamond(ClampToInt(StoredBalance(&UserConfig::Diamond, "diamond") + diamondAdd));
+  user.Diamond.Set(ClampToInt(StoredBalance(&UserConfig::Diamond, "diamond") + diamondAdd));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "ui/UiComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "skins/SkinsComponents.h"
 #include "ui/IngameInfo.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
@@ -14,6 +15,8 @@
 namespace game {
 
 void RegisterUiComponents(engine::ComponentRegistry& r) {
+  // The menus show the hero in his skin.
+  skins::RegisterSkinsComponents(r);
   r.Register<ItemCollected>("ItemCollected");
   r.Register<Magnet>("Magnet");
   r.Register<IngameMenu>("IngameMenu");

@@ -66,7 +66,7 @@ std::vector<long long> Steps(long long from, std::vector<long long> deltas) {
 
 TEST(CurrencyBar, CoinsFromAStartPointFlyThenCountInTenSteps) {
   BarWorld w;
-  w.user().SetCoin(100);
+  w.user().Coin.Set(100);
   auto& bar = w.Open();
   EXPECT_EQ(bar.coinTxt->text, "100");
   bar.AddGold(57, &w.origin->transform());
@@ -85,7 +85,7 @@ TEST(CurrencyBar, CoinsFromAStartPointFlyThenCountInTenSteps) {
 
 TEST(CurrencyBar, FewDiamondsFlyOneEachAndCountByOne) {
   BarWorld w;
-  w.user().SetDiamond(4);
+  w.user().Diamond.Set(4);
   auto& bar = w.Open();
   bar.AddDiamond(3, &w.origin->transform());
   w.Step();
@@ -98,7 +98,7 @@ TEST(CurrencyBar, FewDiamondsFlyOneEachAndCountByOne) {
 
 TEST(CurrencyBar, ChargingWithoutAStartPointStoresAtOnceAndRollsDownSilently) {
   BarWorld w;
-  w.user().SetCoin(1200);
+  w.user().Coin.Set(1200);
   auto& bar = w.Open();
   w.Run(0.2);  // past any sound of the opening
   bar.AddGold(-500);
@@ -111,7 +111,7 @@ TEST(CurrencyBar, ChargingWithoutAStartPointStoresAtOnceAndRollsDownSilently) {
 
 TEST(CurrencyBar, ARewardWhileTheBarIsHiddenIsStoredAndShownAtTheNextOpening) {
   BarWorld w;
-  w.user().SetCoin(10);
+  w.user().Coin.Set(10);
   w.Open().Pop();
   UserInfoPanel::AddGoldTo(*w.world, 90, nullptr);
   EXPECT_EQ(w.user().Coin(), 100);
@@ -126,7 +126,7 @@ TEST(CurrencyBar, ARewardWhileTheBarIsHiddenIsStoredAndShownAtTheNextOpening) {
 
 TEST(CurrencyBar, DiamondsWithAStartPointAndNoRewardChangeNothing) {
   BarWorld w;
-  w.user().SetDiamond(5);
+  w.user().Diamond.Set(5);
   auto& bar = w.Open();
   bar.AddDiamond(0, &w.origin->transform());
   bar.AddDiamond(-3, &w.origin->transform());
@@ -156,8 +156,8 @@ TEST(CurrencyBar, UpdateDataRereadsBothBalances) {
   auto& bar = w.Open(UserInfoPanel::kCoinOnly);
   EXPECT_TRUE(bar.coinObj->activeSelf());
   EXPECT_FALSE(bar.diamondObj->activeSelf());
-  w.user().SetCoin(2500);
-  w.user().SetDiamond(9);
+  w.user().Coin.Set(2500);
+  w.user().Diamond.Set(9);
   w.world->Get<game::EventDispatcher>()->Post(game::EventID::UpdateData);
   EXPECT_EQ(bar.coinTxt->text, "2.5K");
   EXPECT_EQ(bar.diamondTxt->text, "9");

@@ -764,6 +764,45 @@ def hero_anims():
     anims[P + "lose2"] = a
     anims.update(deaths(P, extra_bit=True))
     anims.update(escape_anims())
+    anims.update(up_anims())
+    return anims
+
+
+def up_anims(cheer_too=True):
+    """Hanging under a balloon by both hands: idle sway, the fall when it pops, the win wave."""
+    U = "Mode_Up/"
+    anims = {}
+    a = Anim(1.6)  # both hands on the rope overhead, legs swinging gently
+    a.rot("armF", [(0, 172), (0.8, 168), (1.6, 172)])
+    a.rot("foreF", [(0, -6), (1.6, -6)])
+    a.rot("armB", [(0, 168), (0.8, 172), (1.6, 168)])
+    a.rot("foreB", [(0, -6), (1.6, -6)])
+    a.rot("torso", [(0, -3), (0.8, 3), (1.6, -3)])
+    a.rot("thighF", [(0, 12), (0.8, -6), (1.6, 12)])
+    a.rot("thighB", [(0, -6), (0.8, 12), (1.6, -6)])
+    a.rot("shinF", [(0, -18), (0.8, -6), (1.6, -18)])
+    a.rot("shinB", [(0, -6), (0.8, -18), (1.6, -6)])
+    blink(a, 1.1)
+    anims[U + "idle"] = a
+    a = Anim(0.6)  # the balloon is gone: arms and legs flail, mouth wide
+    a.rot("armF", [(0, 150), (0.15, 200), (0.3, 140), (0.45, 200), (0.6, 150)])
+    a.rot("armB", [(0, 200), (0.15, 140), (0.3, 200), (0.45, 140), (0.6, 200)])
+    a.rot("thighF", [(0, 30), (0.3, -20), (0.6, 30)])
+    a.rot("thighB", [(0, -20), (0.3, 30), (0.6, -20)])
+    a.rot("head", [(0, 8), (0.3, -8), (0.6, 8)])
+    a.show("mouth", [(0, "mouth_open")])
+    a.show("eye", [(0, "eye_closed")])
+    anims[U + "lose"] = a
+    if cheer_too:
+        a = Anim(1.0)  # one hand on the rope, the other waving, legs kicking for joy
+        a.rot("armB", [(0, 172), (1.0, 172)])
+        a.rot("foreB", [(0, -6), (1.0, -6)])
+        a.rot("armF", [(0, 120), (0.25, 160), (0.5, 120), (0.75, 160), (1.0, 120)])
+        a.rot("foreF", [(0, 30), (0.25, 60), (0.5, 30), (0.75, 60), (1.0, 30)])
+        a.rot("thighF", [(0, 40), (0.5, -10), (1.0, 40)])
+        a.rot("thighB", [(0, -10), (0.5, 40), (1.0, -10)])
+        a.show("mouth", [(0, "mouth_open")])
+        anims[U + "win"] = a
     return anims
 
 
@@ -931,6 +970,7 @@ def police():
     pw, weapons = police_weapons()
     anims.update(pw)
     anims.update(deaths(P))
+    anims.update(up_anims(cheer_too=False))
     default = {}
     default.update(face_attachments())
     default.update(body_skin(POLICE_LOOK))
@@ -1236,6 +1276,89 @@ def car():
             "animations": {k: v.to_json() for k, v in anims.items()}}
 
 
+def helicopter():
+    """The balloon levels' goal: a rescue helicopter hovering with its rotor blurring; "fly"
+    tilts it forward with the rotor at full speed."""
+    red, dark, glass = "#ff5a3c", "#b8321e", "#bfe9ff"
+    bones = [{"name": "root"}, {"name": "body", "parent": "root"},
+             {"name": "rotor", "parent": "body", "y": 1.15}, {"name": "tail", "parent": "body", "x": -1.6, "y": 0.2},
+             {"name": "tailRotor", "parent": "tail", "x": -0.9, "y": 0.15}]
+    slots = [("tail", "tail", "tail"), ("tailRotor", "tailRotor", "tailRotor"), ("skids", "body", "skids"),
+             ("body", "body", "body"), ("window", "body", "window"), ("stripe", "body", "stripe"),
+             ("mast", "body", "mast"), ("rotor", "rotor", "rotor")]
+    default = {
+        "tail": {"tail": {"shape": "box", "size": [1.8, 0.32], "corner": 0.14, "offset": [-0.3, 0], "fill": red,
+                          "gradient": dark, "outline": INK, "outlineWidth": 0.06}},
+        "tailRotor": {"tailRotor": {"shape": "ellipse", "size": [0.16, 0.8], "fill": "#d8dee8c0", "outline": INK,
+                                    "outlineWidth": 0.04}},
+        "skids": {"skids": {"shape": "box", "size": [2.0, 0.12], "corner": 0.06, "offset": [0.1, -0.95],
+                            "fill": "#59606e", "outline": INK, "outlineWidth": 0.04}},
+        "body": {"body": {"shape": "ellipse", "size": [2.6, 1.8], "offset": [0.2, 0], "fill": red, "gradient": dark,
+                          "outline": INK, "outlineWidth": 0.08}},
+        "window": {"window": {"shape": "ellipse", "size": [1.1, 0.9], "offset": [0.85, 0.2], "fill": glass,
+                              "gradient": "#7fc4ee", "outline": INK, "outlineWidth": 0.05}},
+        "stripe": {"stripe": {"shape": "box", "size": [1.6, 0.16], "corner": 0.08, "offset": [-0.1, -0.35],
+                              "fill": "#ffffff"}},
+        "mast": {"mast": {"shape": "box", "size": [0.18, 0.4], "offset": [0, 0.95], "fill": "#59606e",
+                          "outline": INK, "outlineWidth": 0.04}},
+        "rotor": {"rotor": {"shape": "box", "size": [4.2, 0.14], "corner": 0.07, "fill": "#3b3f4a",
+                            "outline": INK, "outlineWidth": 0.03}},
+    }
+    anims = {}
+    for name, d, spin, tilt, bob in (("idle", 0.4, 4, 0, 0.08), ("fly", 0.3, 6, -12, 0.0)):
+        a = Anim(d)
+        keys = []
+        for k in range(spin + 1):
+            keys.append((d * k / spin, 1.0 if k % 2 == 0 else 0.15, 1, "Linear"))
+        a.scale("rotor", keys)
+        a.scale("tailRotor", [(0, 1, 1, "Linear"), (d / 2, 1, 0.2, "Linear"), (d, 1, 1, "Linear")])
+        a.rot("body", [(0, tilt), (d, tilt)])
+        a.move("body", [(0, 0, 0), (d / 2, 0, bob), (d, 0, 0)])
+        anims[name] = a
+    return {"name": "Helicopter", "bones": bones,
+            "slots": [dict(name=n, bone=b, **({"attachment": at} if at else {})) for n, b, at in slots],
+            "skins": {"default": default}, "animations": {k: v.to_json() for k, v in anims.items()}}
+
+
+def tutorial_hand():
+    """The tutorial hand over a touch item: it presses ("hand_on"), lifts ("hand_off") and taps
+    ("hand_touch"); where it moves is the tutorial's own animator."""
+    skin = "#ffe0c4"
+    bones = [{"name": "root"}, {"name": "hand", "parent": "root"}, {"name": "ring", "parent": "root", "y": 0.9}]
+    slots = [("ring", "ring", None), ("palm", "hand", "palm"), ("finger", "hand", "finger"),
+             ("thumb", "hand", "thumb"), ("cuff", "hand", "cuff")]
+    default = {
+        "ring": {"ring": {"shape": "circle", "radius": 0.45, "fill": "#ffffff00", "outline": "#ffffffd0",
+                          "outlineWidth": 0.08}},
+        "palm": {"palm": {"shape": "box", "size": [0.6, 0.6], "corner": 0.22, "offset": [0.05, -0.1], "fill": skin,
+                          "gradient": "#f2b98e", "outline": INK, "outlineWidth": 0.06}},
+        "finger": {"finger": {"shape": "box", "size": [0.2, 0.7], "corner": 0.1, "offset": [-0.08, 0.45],
+                              "fill": skin, "gradient": "#f2b98e", "outline": INK, "outlineWidth": 0.06}},
+        "thumb": {"thumb": {"shape": "box", "size": [0.18, 0.4], "corner": 0.09, "offset": [0.38, -0.02],
+                            "rotation": -35, "fill": skin, "outline": INK, "outlineWidth": 0.05}},
+        "cuff": {"cuff": {"shape": "box", "size": [0.6, 0.2], "corner": 0.06, "offset": [0.05, -0.5],
+                          "fill": "#4a8fe0", "outline": INK, "outlineWidth": 0.05}},
+    }
+    anims = {}
+    a = Anim(0.2)
+    a.scale("hand", [(0, 1, 1), (0.2, 0.85, 0.85)])
+    a.show("ring", [(0, "ring")])
+    a.scale("ring", [(0, 0.3, 0.3), (0.2, 1, 1)])
+    anims["hand_on"] = a
+    a = Anim(0.2)
+    a.scale("hand", [(0, 0.85, 0.85), (0.2, 1, 1)])
+    a.show("ring", [(0, None)])
+    anims["hand_off"] = a
+    a = Anim(0.4)
+    a.scale("hand", [(0, 1, 1), (0.15, 0.85, 0.85), (0.4, 1, 1)])
+    a.show("ring", [(0, None), (0.15, "ring"), (0.4, None)])
+    a.scale("ring", [(0.15, 0.3, 0.3), (0.4, 1.2, 1.2)])
+    anims["hand_touch"] = a
+    return {"name": "Hand", "bones": bones,
+            "slots": [dict(name=n, bone=b, **({"attachment": at} if at else {})) for n, b, at in slots],
+            "skins": {"default": default}, "animations": {k: v.to_json() for k, v in anims.items()}}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     write("Hero", hero())
@@ -1244,6 +1367,8 @@ def main():
     write("WinText", win_text())
     write("Chest", chest())
     write("Car", car())
+    write("Helicopter", helicopter())
+    write("Hand", tutorial_hand())
 
 
 if __name__ == "__main__":

@@ -156,7 +156,7 @@ engine::Routine TunnelixManager::WinRoutine() {
   Shot("CarHorn");
   co_await engine::Wait::Seconds(kProgressDelay);
   auto& user = UserConfig::Instance();
-  user.SetLevelEscape(user.LevelEscape() + 1);
+  user.LevelEscape.Set(user.LevelEscape() + 1);
   Emit(world(), EventVariables::EndGame);
   LevelWin::AdvanceProgress(world());
   LevelWin::ShowResultOrContinue(world());

@@ -40,10 +40,13 @@
 #include "modes/pinpull/TriggerPlayerMove.h"
 #include "modes/pinpull/WaterController.h"
 #include "shell/CharacterAnimationController.h"
+#include "skins/SkinsComponents.h"
 
 namespace game::pinpull {
 
 void RegisterPinPullComponents(engine::ComponentRegistry& r) {
+  // The hero wears the player's skin.
+  skins::RegisterSkinsComponents(r);
   r.Register<GamePinPullManager>("GamePinPullManager");
   r.Register<LevelPinPullManager>("LevelPinPullManager");
   r.Register<LevelPinPullController>("LevelPinPullController");

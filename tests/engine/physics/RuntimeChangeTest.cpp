@@ -58,6 +58,20 @@ TEST(RuntimeChanges, GameCodeMovingATransformTeleportsTheBody) {
   EXPECT_EQ(t.physics().OverlapPoint({5, 5}), ball.GetComponent<CircleCollider2D>());
 }
 
+TEST(RuntimeChanges, FreezingRightAfterAMoveHoldsTheBodyWhereItWasMovedTo) {
+  // An object placed and frozen in the same frame (a balloon rig spawned at its start point,
+  // held still for its first moments): the hold is where the object now is, not where its body
+  // was before the move reached it.
+  PhysicsTestWorld t;
+  GameObject& ball = t.DynamicCircle("Ball", {0, 0}, 0.25f);
+  auto* rb = ball.GetComponent<Rigidbody2D>();
+  ball.transform().SetPosition({2, -4});
+  rb->SetConstraints(true, true, true);
+  t.Steps(20);
+  EXPECT_NEAR(ball.transform().position().x, 2, 1e-3f);
+  EXPECT_NEAR(ball.transform().position().y, -4, 1e-3f);
+}
+
 TEST(RuntimeChanges, FrozenAxesAndBodyTypes) {
   PhysicsTestWorld t;
   t.StaticBox("Ramp", {0, 0}, {4, 0.2f}).transform().SetRotation(-20);
