@@ -341,3 +341,46 @@ TEST(LiquidParticles, GridPairsFollowTheGeometryWhileAPoolIsPouredAndStirred) {
   }
   EXPECT_GT(checked, 380);  // the few steps with a pair exactly at its edge are skipped
 }
+
+TEST(LiquidParticles, TwoStonesPairOnlyTheirOuterCirclesWhileWallsStillMeetTheInnerOnes) {
+  PhysicsTestWorld t;
+  t.physics().SetGravity({0, 0});
+  GameObject& a = Particle(t, "P1", {0, 0}, true);
+  GameObject& b = Particle(t, "P2", {0.15f, 0}, true);  // every circle of one overlaps the other's
+  GameObject& wall = t.world().CreateGameObject("Wall");
+  wall.transform().SetPosition({-0.15f, 0});
+  wall.AddComponent<BoxCollider2D>().SetSize({0.2f, 1});  // reaches both circles of P1
+  auto contacts = [&](const GameObject& x, const GameObject& y) {
+    auto owner = [](b2Fixture* f) {
+      return &reinterpret_cast<Collider2D*>(f->GetUserData().pointer)
+                  ->transform()
+                  .root()
+                  ->gameObject();
+    };
+    int n = 0;
+    for (b2Contact* c = t.physics().box2d().GetContactList(); c; c = c->GetNext()) {
+      const GameObject* p = owner(c->GetFixtureA());
+      const GameObject* q = owner(c->GetFixtureB());
+      n += (p == &x && q == &y) || (p == &y && q == &x);
+    }
+    return n;
+  };
+  t.Steps(1);
+  EXPECT_EQ(contacts(a, b), 1);  // particles: their solid circles, one pair
+  EXPECT_EQ(contacts(a, wall), 1);
+
+  // Stone: each trigger turns solid around its particle's solid circle. Box2D would pair all
+  // four circles; only the outer two meet, and the wall meets both of P1's.
+  for (GameObject* p : {&a, &b}) p->GetComponent<CircleCollider2D>()->SetTrigger(false);
+  t.Steps(1);
+  EXPECT_EQ(contacts(a, b), 1);
+  EXPECT_EQ(contacts(a, wall), 2);
+
+  // Back to a trigger: P1's inner circle is its surface again and meets P2's outer one.
+  a.GetComponent<CircleCollider2D>()->SetTrigger(true);
+  t.Steps(1);
+  EXPECT_EQ(contacts(a, b), 1);
+  EXPECT_EQ(contacts(a, wall), 1);
+  for (b2Contact* c = t.physics().box2d().GetContactList(); c; c = c->GetNext())
+    EXPECT_FALSE(c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor());
+}
