@@ -17,12 +17,6 @@
 
 namespace game {
 
-namespace {
-void PushScreen(const char* identifier) {
-  if (auto* canvas = CanvasManager::Instance()) canvas->Push(identifier);
-}
-}  // namespace
-
 void HomeMenu::Start() {
   auto bind = [this](engine::Ref<engine::Button>& button, auto handler) {
     if (engine::Button* b = button.Get()) b->onClick.AddListener(handler, *this);
@@ -64,11 +58,10 @@ void HomeMenu::Init(const Params& params) {
   if (engine::Text* t = levelTxt.Get())
     t->SetText("LEVEL " + std::to_string(user.LevelPlayUnlocked() + 1));
   // The board of the in-game menu, shown whole: no racing stop and no fade here.
-  ProgressRun run = ProgressBoard::Compute(user.LevelPlay(), ProgressBoard::CampaignMode);
-  ProgressBoard::Fill(world(),
-                      {boardLevelProgress.Get(), levelProgressparent.Get(), levelProgressTemplate,
-                       prevImg.Get(), nextImg.Get(), &modeSprites},
-                      run, user.LevelPlay());
+  ProgressBoard::FillAround(world(),
+                            {boardLevelProgress.Get(), levelProgressparent.Get(),
+                             levelProgressTemplate, prevImg.Get(), nextImg.Get(), &modeSprites},
+                            user.LevelPlay());
   DressCharacter();
   UserInfoPanel::Open(world(), UserInfoPanel::kBoth);
 }
@@ -101,11 +94,11 @@ void HomeMenu::OpenMapBtn() {
   if (GameManager* gm = GameManager::Instance()) gm->ChangeAndGoTModeGame(eModeGame::Map);
 }
 
-void HomeMenu::OpenSetting() { PushScreen("Popups/SettingPopup"); }
-void HomeMenu::OpenSpin() { PushScreen("Popups/SpinPopup"); }
-void HomeMenu::OpenSelectLevel() { PushScreen("Popups/SelectLevelPopup"); }
+void HomeMenu::OpenSetting() { OpenPopup("Popups/SettingPopup"); }
+void HomeMenu::OpenSpin() { OpenPopup("Popups/SpinPopup"); }
+void HomeMenu::OpenSelectLevel() { OpenPopup("Popups/SelectLevelPopup"); }
 void HomeMenu::OpenSkinShop() {
-  PushScreen("Popups/SkinPopup");
+  OpenPopup("Popups/SkinPopup");
   SetActive(skinShopNotifi, false);
 }
 void HomeMenu::OpenTestContent() { SetActive(testContent, true); }

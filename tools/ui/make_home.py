@@ -11,6 +11,8 @@ import copy
 import json
 import pathlib
 
+from uiparts import rect
+
 root = pathlib.Path(__file__).resolve().parents[2] / "data"
 
 
@@ -24,12 +26,6 @@ def find(node, name):
     return None
 
 
-def rect(size, anchor=(0.5, 0.5), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-         "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def text(value, size, color="#ffffff", outline="#2d3550"):
