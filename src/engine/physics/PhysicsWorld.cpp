@@ -256,6 +256,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
   if (!c.physics_) return;
   DestroyFixtures(c);
+  if (c.IsDestroying() || c.gameObject().IsDestroying()) DeliverExitsOfDestroyed(c);
   if (c.ownBody_) b2_->DestroyBody(c.ownBody_);
   c.ownBody_ = nullptr;
   if (Rigidbody2D* rb = c.body_) {
