@@ -10,7 +10,6 @@
 using namespace balloon_test;
 
 namespace {
-Vec2 At(BalloonWorld& w, const std::string& path) { return w.Find(path)->transform().position(); }
 Fan& FanAt(BalloonWorld& w, const std::string& path) { return *w.Find(path)->GetComponent<Fan>(); }
 int Streaks(BalloonWorld& w) {
   int n = 0;
@@ -38,11 +37,11 @@ TEST(BalloonFansTest, EachButtonDrivesItsFanAndAnyReleaseStopsThemAll) {
     SCOPED_TRACE(c.button);
     BalloonWorld w;
     w.Place("BalloonTests/Fans");
-    Vec2 fan = At(w, c.fan);
+    Vec2 fan = w.At(c.fan);
     auto* target = w.world->Instantiate("BalloonTests/Target", Vec2{c.targetX, fan.y});
     auto* rb = target->GetComponent<engine::Rigidbody2D>();
     w.Frames(2);
-    w.Press(At(w, c.button));
+    w.Press(w.At(c.button));
     EXPECT_TRUE(FanAt(w, c.fan).isOn);
     w.Run(0.5);
     float vx = rb->velocity().x;
@@ -50,7 +49,7 @@ TEST(BalloonFansTest, EachButtonDrivesItsFanAndAnyReleaseStopsThemAll) {
     // second of frames, all taken by the next step.
     EXPECT_NEAR(vx, c.sign * 3 * 400 * 0.5f * 0.02f, 1.5f);
     EXPECT_NEAR(std::abs(rb->velocity().y), 0, 0.01f);
-    w.Release(At(w, c.button) + Vec2{3, 3});
+    w.Release(w.At(c.button) + Vec2{3, 3});
     EXPECT_FALSE(FanAt(w, "FanR").isOn);
     EXPECT_FALSE(FanAt(w, "MirrorHolder/Fan").isOn);
     w.Frames(2);  // the push of the release frame still reaches the next step
@@ -70,7 +69,7 @@ TEST(BalloonFansTest, AClickIsAPressAndReleaseWithinATenthOfAUnit) {
   right->PointerDragHandler.Add([&](Vec2) { ++drags; });
   right->PointerUpHandler.Add([&] { ++ups; });
   left->PointerUpHandler.Add([&] { ++otherUps; });
-  Vec2 at = At(w, "RightBtn");
+  Vec2 at = w.At("RightBtn");
 
   w.Press(at);
   w.MoveTo(at + Vec2{0.05f, 0});
@@ -95,13 +94,13 @@ TEST(BalloonFansTest, AClickIsAPressAndReleaseWithinATenthOfAUnit) {
 TEST(BalloonFansTest, StreaksComeAndGoWhileAFanBlows) {
   BalloonWorld w;
   w.Place("BalloonTests/Fans");
-  w.Press(At(w, "RightBtn"));
+  w.Press(w.At("RightBtn"));
   w.Run(10);
   int after10 = Streaks(w);
   EXPECT_GT(after10, 0);
   w.Run(50);
   EXPECT_LE(Streaks(w), after10 + 10) << "each streak is gone when it arrives";
-  w.Release(At(w, "RightBtn"));
+  w.Release(w.At("RightBtn"));
   w.Run(3);
   EXPECT_EQ(Streaks(w), 0);
 }
