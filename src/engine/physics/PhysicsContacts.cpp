@@ -305,8 +305,7 @@ void PhysicsWorld::DeliverExitsOfDestroyed(Collider2D& leaving) {
     col.otherRigidbody = survivor->attachedRigidbody();
     // Stored as b's velocity relative to a's; the survivor wants the leaving side's.
     col.relativeVelocity = leavingIsA ? -d.relativeVelocity : d.relativeVelocity;
-    CallSide(*survivor, Component::kCollisionExit,
-             [&](Component& c) { c.OnCollisionExit2D(col); });
+    CallSide(*survivor, Component::kCollisionExit, [&](Component& c) { c.OnCollisionExit2D(col); });
   }
 }
 

@@ -39,7 +39,8 @@ class FanSwitch : public engine::Component {
   engine::Vec2 parentStartPos{};
   Direct direct = Direct::left;
   int directInt = 1;
-  std::vector<std::string> layerMaskFan{"Balloon", "Player", "Stone", "Wall", "Item", "Hazard", "Enemy"};
+  std::vector<std::string> layerMaskFan{"Balloon", "Player", "Stone", "Wall",
+                                        "Item",    "Hazard", "Enemy"};
   bool isExplode = false;
   float force = 400;
   float offSetMin = -0.3f;

@@ -90,8 +90,9 @@ TEST(ContactCallbacks, TheSurvivorHearsTheExitOfAColliderDestroyedInTheContact) 
     journal.clear();
     block.Destroy();
     t.Steps(2);
-    EXPECT_EQ(Only(journal, trigger ? "ball TriggerExit" : "ball CollisionExit"),
-              std::vector<std::string>{trigger ? "ball TriggerExit:Block" : "ball CollisionExit:Block"});
+    EXPECT_EQ(
+        Only(journal, trigger ? "ball TriggerExit" : "ball CollisionExit"),
+        std::vector<std::string>{trigger ? "ball TriggerExit:Block" : "ball CollisionExit:Block"});
   }
 }
 

@@ -11,10 +11,10 @@ namespace {
 
 struct Contact {
   const char* name;
-  const char* hazard;    // fixture under BalloonTests/Hazards/
-  float above;           // its start, above the balloon's centre
-  float vy;              // its starting vertical speed (bodies only)
-  bool removeInside;     // destroyed while it overlaps (a bullet that blows itself up)
+  const char* hazard;  // fixture under BalloonTests/Hazards/
+  float above;         // its start, above the balloon's centre
+  float vy;            // its starting vertical speed (bodies only)
+  bool removeInside;   // destroyed while it overlaps (a bullet that blows itself up)
   bool pops;
 };
 
@@ -74,7 +74,8 @@ TEST(BalloonContactsTest, TheShieldIsTakenOnceAndShowsItsBubble) {
   w.Place("BalloonTests/Checkpoint");
   w.Run(1.5);
   engine::Vec2 at = w.balloon().transform().position();
-  engine::GameObject* box = w.world->Instantiate("BalloonTests/Hazards/PaperBox", at + Vec2{0, 0.7f});
+  engine::GameObject* box =
+      w.world->Instantiate("BalloonTests/Hazards/PaperBox", at + Vec2{0, 0.7f});
   engine::Ref<engine::GameObject> boxRef = box;
   w.Run(0.5);
   EXPECT_TRUE(w.balloon().isShield);

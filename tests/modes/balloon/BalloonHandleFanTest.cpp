@@ -11,7 +11,7 @@ using namespace balloon_test;
 TEST(BalloonHandleFanTest, TheHandleSetsTheWayTheFanBlows) {
   struct Case {
     const char* name;
-    float drag;  // how far the finger goes
+    float drag;     // how far the finger goes
     float handleX;  // where the handle ends, from its rest
     float sign;     // the push on a body to the fan's right
   };
