@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Reflection.h"
+
 namespace engine {
 class Random;
 }
@@ -22,6 +24,19 @@ namespace game::skins {
 enum class SkinShopType { Skin = 0, Car = 1 };
 enum class SkinPlayerType { Ads = 0, Coin = 1, Daily = 2, Car = 3 };
 enum class eTabSkinShop { Skin = 0, Car = 1, Epic = 2 };
+
+inline const engine::EnumNames<SkinShopType>& NamesOf(SkinShopType) {
+  static const engine::EnumNames<SkinShopType> n{{"Skin", SkinShopType::Skin},
+                                                 {"Car", SkinShopType::Car}};
+  return n;
+}
+inline const engine::EnumNames<SkinPlayerType>& NamesOf(SkinPlayerType) {
+  static const engine::EnumNames<SkinPlayerType> n{{"Ads", SkinPlayerType::Ads},
+                                                   {"Coin", SkinPlayerType::Coin},
+                                                   {"Daily", SkinPlayerType::Daily},
+                                                   {"Car", SkinPlayerType::Car}};
+  return n;
+}
 
 struct SkinCatalog {
   static constexpr int kSkinCount = 24;  // hero skins 0..23

@@ -6,10 +6,12 @@
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
 #include "ui/ItemMoveUI.h"
+#include "ui/ItemSelectLevelController.h"
 #include "ui/LevelProgressChildUI.h"
 #include "ui/LosePopup.h"
 #include "ui/Magnet.h"
 #include "ui/PlaceholderPopup.h"
+#include "ui/SelectLevelPopup.h"
 #include "ui/WinPopup.h"
 
 namespace game {
@@ -26,6 +28,8 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<WinPopup>("WinPopup");
   r.Register<LosePopup>("LosePopup");
   r.Register<PlaceholderPopup>("PlaceholderPopup");
+  r.Register<SelectLevelPopup>("SelectLevelPopup");
+  r.Register<ItemSelectLevelController>("ItemSelectLevelController");
 }
 
 }  // namespace game

@@ -1255,25 +1255,84 @@ def chest():
             "animations": {k: v.to_json() for k, v in anims.items()}}
 
 
+# Body colours of the ten car skins, matching the racing mode's car pictures of the same id.
+CAR_COLOURS = ["#e84b3c", "#3c7de8", "#ffc93c", "#4caf50", "#f2f0ea",
+               "#ff8a2a", "#ffd23f", "#9b59d6", "#3a3a48", "#2ec4b6"]
+
+
 def car():
-    """The getaway car for the skin shop and the car reward: skins "0".."9" show the racing
-    mode's car pictures (data/sprites/Racing.json), with an idle bounce on its springs."""
-    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.0},
-             {"name": "shadow", "parent": "root", "x": 0.08, "y": -0.08}]
-    slots = [{"name": "shadow", "bone": "shadow", "attachment": "shadow"},
-             {"name": "car", "bone": "body", "attachment": "car"}]
-    skins = {"default": {"shadow": {"shadow": {"shape": "box", "size": [1.0, 1.7], "corner": 0.2,
-                                               "fill": "#00000040"}}}}
-    for i in range(10):
-        skins[str(i)] = {"car": {"car": {"shape": "sprite", "sprite": "Racing/Car%d" % i, "size": [1.2, 2.1]}}}
+    """The getaway car, seen from the side: skins "0".."9" paint its body in the colours of the
+    racing mode's cars of the same id. "idle" rocks it on its springs, "get_in" dips it as a
+    prisoner climbs in and swings the door, "run_start" rears it up with the wheels spinning
+    and "run" keeps them turning with a rattle."""
+    bones = [{"name": "root"},
+             {"name": "shadow", "parent": "root", "y": 0.02},
+             {"name": "body", "parent": "root", "y": 0.78},
+             {"name": "cabin", "parent": "body", "x": -0.15, "y": 0.55},
+             {"name": "door", "parent": "body", "x": -0.45, "y": 0.05},
+             {"name": "wheelBack", "parent": "root", "x": -0.82, "y": 0.3},
+             {"name": "wheelFront", "parent": "root", "x": 0.85, "y": 0.3}]
+    slots = [("shadow", "shadow", "shadow"), ("cabin", "cabin", "cabin"), ("window", "cabin", "window"),
+             ("body", "body", "body"), ("stripe", "body", "stripe"), ("door", "door", "door"),
+             ("handle", "door", "handle"), ("headlight", "body", "headlight"),
+             ("taillight", "body", "taillight"), ("bumper", "body", "bumper"),
+             ("wheelBack", "wheelBack", "wheel"), ("hubBack", "wheelBack", "hub"),
+             ("wheelFront", "wheelFront", "wheel"), ("hubFront", "wheelFront", "hub")]
+    ink = "#26232e"
+    wheel = {"shape": "circle", "radius": 0.3, "fill": "#2d2d33", "outline": ink, "outlineWidth": 0.06}
+    hub = {"shape": "star", "radius": 0.15, "count": 5, "innerRadius": 0.08, "fill": "#c9ccd6"}
+    default = {
+        "shadow": {"shadow": {"shape": "ellipse", "size": [2.7, 0.3], "fill": "#00000038"}},
+        "window": {"window": {"shape": "box", "size": [1.1, 0.42], "corner": 0.12, "offset": [0.05, 0.02],
+                              "fill": "#9fd4f2", "gradient": "#d8f0ff"}},
+        "headlight": {"headlight": {"shape": "ellipse", "size": [0.16, 0.22], "offset": [1.27, 0.08],
+                                    "fill": "#fff6b0", "outline": ink, "outlineWidth": 0.03}},
+        "taillight": {"taillight": {"shape": "box", "size": [0.1, 0.2], "offset": [-1.28, 0.1],
+                                    "fill": "#ff3b3b", "outline": ink, "outlineWidth": 0.03}},
+        "bumper": {"bumper": {"shape": "box", "size": [2.75, 0.14], "corner": 0.06, "offset": [0, -0.3],
+                              "fill": "#5b5f6b", "outline": ink, "outlineWidth": 0.03}},
+        "handle": {"handle": {"shape": "box", "size": [0.18, 0.05], "corner": 0.02, "offset": [0.25, 0.12],
+                              "fill": "#3a3a48"}},
+        "wheelBack": {"wheel": wheel}, "wheelFront": {"wheel": wheel},
+        "hubBack": {"hub": hub}, "hubFront": {"hub": hub},
+    }
+    skins = {"default": default}
+    for i, colour in enumerate(CAR_COLOURS):
+        skins[str(i)] = {
+            "body": {"body": {"shape": "box", "size": [2.6, 0.72], "corner": 0.22, "fill": colour,
+                              "gradient": shade(colour, 0.78), "outline": ink, "outlineWidth": 0.07}},
+            "cabin": {"cabin": {"shape": "box", "size": [1.4, 0.62], "corner": 0.26, "fill": shade(colour, 0.92),
+                                "outline": ink, "outlineWidth": 0.07}},
+            "stripe": {"stripe": {"shape": "box", "size": [2.3, 0.08], "offset": [0, 0.12],
+                                  "fill": shade(colour, 1.25)}},
+            "door": {"door": {"shape": "box", "size": [0.7, 0.5], "corner": 0.08, "offset": [0.35, 0.0],
+                              "fill": shade(colour, 0.95), "outline": shade(colour, 0.6), "outlineWidth": 0.04}},
+        }
     anims = {}
     a = Anim(0.8)
     a.move("body", [(0, 0, 0), (0.2, 0, 0.04), (0.4, 0, 0), (0.6, 0, 0.03), (0.8, 0, 0)])
     a.scale("body", [(0, 1, 1), (0.2, 1.02, 0.98), (0.4, 1, 1), (0.6, 1.015, 0.985), (0.8, 1, 1)])
-    a.rot("body", [(0, 0), (0.4, 1.2), (0.8, 0)])
+    a.rot("body", [(0, 0), (0.4, 0.8), (0.8, 0)])
     anims["idle"] = a
-    return {"name": "Car", "bones": bones, "slots": slots, "skins": skins,
-            "animations": {k: v.to_json() for k, v in anims.items()}}
+    a = Anim(0.7)
+    a.move("body", [(0, 0, 0), (0.12, 0, -0.1, "OutQuad"), (0.35, 0, 0.05), (0.5, 0, -0.02), (0.7, 0, 0)])
+    a.scale("body", [(0, 1, 1), (0.12, 1.05, 0.93), (0.35, 0.98, 1.03), (0.7, 1, 1)])
+    a.rot("door", [(0, 0), (0.1, -55, "OutQuad"), (0.45, -55), (0.6, 0, "InQuad"), (0.7, 0)])
+    anims["get_in"] = a
+    a = Anim(0.5)
+    a.rot("body", [(0, 0), (0.15, 4, "OutQuad"), (0.35, -1.5), (0.5, 0)])
+    a.move("body", [(0, 0, 0), (0.15, -0.05, 0.06), (0.5, 0, 0)])
+    for w in ("wheelBack", "wheelFront"):
+        a.rot(w, [(0, 0, "Linear"), (0.5, -540, "Linear")])
+    anims["run_start"] = a
+    a = Anim(0.4)
+    a.move("body", [(0, 0, 0), (0.1, 0, 0.025), (0.2, 0, 0), (0.3, 0, 0.02), (0.4, 0, 0)])
+    for w in ("wheelBack", "wheelFront"):
+        a.rot(w, [(0, 0, "Linear"), (0.4, -720, "Linear")])
+    anims["run"] = a
+    return {"name": "Car", "bones": bones,
+            "slots": [dict(name=n, bone=b, **({"attachment": at} if at else {})) for n, b, at in slots],
+            "skins": skins, "animations": {k: v.to_json() for k, v in anims.items()}}
 
 
 def helicopter():

@@ -9,6 +9,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "modes/escape/LevelEffects.h"
 #include "modes/escape/PrisonMovement.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraManager.h"
@@ -24,9 +25,6 @@ namespace game::escape {
 namespace {
 void Shot(const char* sound) {
   if (auto* audio = AudioManager::Instance()) audio->Shot(sound);
-}
-void Emit(engine::World& world, const char* name) {
-  if (auto* bus = world.Get<engine::EventBus>()) bus->Emit(name);
 }
 }  // namespace
 

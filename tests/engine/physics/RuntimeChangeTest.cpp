@@ -119,3 +119,15 @@ TEST(RuntimeChanges, KinematicMovePositionPushesWhatIsInTheWay) {
   EXPECT_GT(crate.transform().position().x, 2.3f);
   EXPECT_NEAR(prb->velocity().x, 0.0f, 1e-5f);
 }
+
+TEST(RuntimeChanges, ABodyAsleepOnAShelfFallsWhenTheShelfIsRemoved) {
+  PhysicsTestWorld t;
+  t.StaticBox("Floor", {0, -5}, {4, 1});
+  GameObject& shelf = t.StaticBox("Shelf", {0, 0}, {2, 0.5f});
+  GameObject& ball = t.DynamicCircle("Ball", {0, 0.6f}, 0.25f);
+  t.Steps(200);  // long enough to fall asleep on the shelf
+  ASSERT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+  shelf.SetActive(false);
+  t.Steps(75);
+  EXPECT_LT(ball.transform().position().y, -3.0f) << "it fell instead of sleeping in mid-air";
+}
