@@ -21,12 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "EscapeCheck.h"
 #include "LevelCheck.h"
 #include "RacingCheck.h"
 
 namespace levelcheck {
 const std::vector<ModeCheck>& Modes() {
-  static const std::vector<ModeCheck> modes = {RacingCheck()};
+  static const std::vector<ModeCheck> modes = {RacingCheck(), EscapeCheck()};
   return modes;
 }
 }  // namespace levelcheck
