@@ -270,6 +270,138 @@ def level20():
 levels.update({18: level18, 19: level19, 20: level20})
 
 
+# ---- levels 21 to 38: the ideas above in pairs, then in threes, with more prisoners.
+# Every hazard waits behind a tappable crate, so the player can mend it (tap the tank, the
+# shelf) while the prisoners stand still, and then lets them go; the wrong move is a bridge
+# or a shield tapped away. Segments run left to right on the floor at height 0 and return where
+# they end; `Plan` keeps the taps and when the front prisoner gets there (an upper bound:
+# prisoners wait at crates, so a late tap only makes them wait longer).
+SPEED = 2.5
+
+class Plan:
+    def __init__(self, l, x, t):
+        self.l, self.x, self.t = l, x, t
+        self.solution, self.losing, self.losing_done = [], [], False
+    def walk(self, to):
+        self.t += max(0, to - self.x) / SPEED
+        self.x = to
+    def tap(self, name, extra=0.6, wrong=None):
+        self.t += extra + 0.5
+        if wrong and not self.losing_done:
+            # The wrong tap, then the crate: the prisoners walk into what the wrong tap opened.
+            self.losing = list(self.solution) + [(self.t, wrong), (self.t + 0.5, name)]
+            self.losing_done = True
+        self.solution.append((self.t, name))
+        self.t += 0.4
+
+def seg_gate(p, name):
+    p.l.floor(p.x, p.x + 3); p.l.crate(p.x + 2, name=name)
+    p.walk(p.x + 1.2); p.tap(name)
+    p.walk(p.x + 3)
+
+def seg_trap(p, name, gate):
+    """A crate, then a tappable bridge over spikes: tapping the bridge is the wrong move."""
+    p.l.floor(p.x, p.x + 1.6); p.l.crate(p.x + 1, name=gate)
+    p.walk(p.x + 0.2); p.tap(gate, wrong=name)
+    x = p.x + 1.4
+    bridge_trap(p.l, x, x + 2, name=name)
+    p.walk(x + 2)
+
+def seg_fire(p, gate, tank):
+    p.l.floor(p.x, p.x + 8); p.l.crate(p.x + 1, name=gate)
+    fx = p.x + 2.8
+    p.l.obj("Fire", fx, 0, name=p.l.uniq("Fire"))
+    p.l.wall(fx - 1.3, 2.5, 4.3, w=0.2); p.l.wall(fx + 1.3, 2.5, 4.3, w=0.2)
+    p.l.obj("TapPlank", fx, 2.4, name=tank, scale=[2.8, 1]); p.l.obj("WaterPool", fx, 2.75, name=p.l.uniq("Water"))
+    p.walk(p.x + 0.2); p.tap(tank, extra=0.8); p.tap(gate, extra=1.0)
+    p.walk(p.x + 8)
+
+def seg_lava(p, gate, tank):
+    x = p.x
+    p.l.floor(x, x + 3); p.l.crate(x + 2.2, name=gate)
+    p.l.floor(x + 3, x + 5.6, top=-1.0, depth=1, name="PitBed")
+    p.l.add("Tunnelix/Objects/LavaPool", p.l.uniq("Lava"), x + 4.3, -0.88)
+    p.l.wall(x + 2.8, 2.5, 4.3, w=0.2); p.l.wall(x + 5.4, 2.5, 4.3, w=0.2)
+    p.l.obj("TapPlank", x + 4.1, 2.4, name=tank, scale=[2.8, 1]); p.l.obj("WaterPool", x + 4.1, 2.75, name=p.l.uniq("Water"))
+    p.l.floor(x + 5.6, x + 8)
+    p.walk(x + 0.9); p.tap(tank, extra=1.4); p.tap(gate, extra=1.5)
+    p.walk(x + 8); p.t += 1.8  # the step up out of the pit
+
+def seg_gas(p, gate, shelf):
+    x = p.x
+    p.l.floor(x, x + 9); p.l.crate(x + 1, name=gate)
+    p.l.obj("TapPlank", x + 2.4, 2.4, name=shelf, scale=[1.4, 1]); p.l.obj("GasMask", x + 2.4, 2.9, name=p.l.uniq("Mask"))
+    p.l.obj("GasCloud", x + 6.2, 1.2, name=p.l.uniq("Gas"), scale=[2.4, 2.4])
+    p.walk(x + 0.2); p.tap(shelf, extra=0.6); p.tap(gate, extra=1.2)
+    p.walk(x + 9)
+
+def seg_shield(p, gate, shield):
+    x = p.x
+    p.l.floor(x, x + 6); p.l.crate(x + 1, name=gate)
+    p.l.floor(x + 1.7, x + 3.1, top=2.4, depth=0.3, name="Glass").update(
+        {"layer": "Hazard", "components": [{"type": "SpriteRenderer", "sprite": "Level/Glass", "color": "#bfe9ffc0"}]})
+    p.l.crate(x + 2.4, top=2.4, name=shield)
+    p.l.obj("Laser", x + 2.4, 6.2, name=p.l.uniq("Laser"))
+    p.walk(x + 0.2); p.tap(gate, wrong=shield)
+    p.walk(x + 6)
+
+def seg_bomb(p, gate):
+    x = p.x
+    p.l.floor(x, x + 7); p.l.crate(x + 1, name=gate)
+    p.l.obj("Bomb", x + 3.2, 0.3, name=p.l.uniq("Bomb"))
+    p.l.obj("BrickWall", x + 5.0, 1.25, name=p.l.uniq("BrickWall"), scale=[0.6, 2.5])
+    p.walk(x + 0.2); p.tap(gate)
+    p.walk(x + 2.6); p.t += 2.5  # carries the bomb for its fuse
+    p.walk(x + 7)
+
+def seg_teleport(p):
+    x = p.x
+    p.l.floor(x, x + 5); p.l.wall(x + 5.3, 0, 7)
+    p.l.obj("Teleport", x + 2, 0, name=p.l.uniq("Tele"), children=[{"name": "Out", "position": [4.6, 0.91]}])
+    p.l.floor(x + 5.6, x + 8)
+    p.walk(x + 2); p.t += 0.5; p.x = x + 7.7; p.walk(x + 8)
+
+def seg_captive(p, gate):
+    x = p.x
+    p.l.floor(x, x + 8); p.l.crate(x + 1, name=gate)
+    p.l.obj("CellDoor", x + 4, 0, name=p.l.uniq("Door")); p.l.captive(x + 7.2)
+    p.walk(x + 0.2); p.tap(gate)
+    p.walk(x + 6.5); p.t += 1.0  # the rescue
+    p.walk(x + 8)
+
+def compose(n, segs, prisoners=1):
+    l = L(str(n)); l.floor(-6, -1)
+    for i in range(prisoners):
+        l.prisoner(-3 - 1.4 * (prisoners - 1 - i) if prisoners > 1 else -3)
+    p = Plan(l, -1, 2 / SPEED)
+    for k, seg in enumerate(segs):
+        seg(p, k)
+    l.floor(p.x, p.x + 10); l.car(p.x + 5)
+    fmt = lambda taps: "".join("%.1f tap %s\n" % (t, name) for t, name in taps)
+    target = l.start[0]
+    l.save(n, fmt(p.solution), fmt(p.losing) if p.losing else None, target=target)
+
+# Segment makers with their tap names.
+G = lambda fn: (lambda p, k: fn(p, "Gate%d" % (k + 1)))
+GT = lambda fn: (lambda p, k: fn(p, "Gate%d" % (k + 1), "Tank%d" % (k + 1)))
+TRAP = lambda p, k: seg_trap(p, "Bridge%d" % (k + 1), "Gate%d" % (k + 1))
+FIRE, LAVA = GT(seg_fire), GT(seg_lava)
+GAS = lambda p, k: seg_gas(p, "Gate%d" % (k + 1), "Shelf%d" % (k + 1))
+SHIELD = lambda p, k: seg_shield(p, "Gate%d" % (k + 1), "Shield%d" % (k + 1))
+BOMB, CAPTIVE = G(seg_bomb), G(seg_captive)
+TELE = lambda p, k: seg_teleport(p)
+
+COMBOS = {
+    21: ([FIRE, TRAP], 1), 22: ([TELE, SHIELD], 1), 23: ([BOMB, TRAP], 1), 24: ([GAS, TRAP], 1),
+    25: ([LAVA, SHIELD], 1), 26: ([CAPTIVE, TRAP], 1), 27: ([FIRE, SHIELD], 1), 28: ([TELE, GAS, TRAP], 1),
+    29: ([BOMB, FIRE, SHIELD], 1), 30: ([LAVA, TELE, TRAP], 1), 31: ([CAPTIVE, GAS, TRAP], 1),
+    32: ([FIRE, TRAP], 2), 33: ([SHIELD, BOMB], 2), 34: ([LAVA, CAPTIVE, TRAP], 1), 35: ([GAS, FIRE, TRAP], 2),
+    36: ([TELE, LAVA, SHIELD], 2), 37: ([CAPTIVE, BOMB, TRAP], 2), 38: ([FIRE, LAVA, GAS, TRAP], 2),
+}
+for _n, (_segs, _count) in COMBOS.items():
+    levels[_n] = (lambda n, segs, count: lambda: compose(n, segs, count))(_n, _segs, _count)
+
+
 if __name__ == "__main__":
     wanted = [int(a) for a in sys.argv[1:]] or sorted(levels)
     for n in wanted:

@@ -36,7 +36,7 @@ TEST(ShippedEscapeCampaign, EveryDefaultEscapeEntryIsShipped) {
   levelcheck::Report report;
   levelcheck::EscapeCheck().checkCampaign(campaign, options, report);
   for (const auto& e : report.errors) ADD_FAILURE() << e;
-  EXPECT_GE(Levels().size(), 20u);
+  EXPECT_EQ(Levels().size(), 38u);
 }
 
 TEST(EscapePlays, MalformedPlaysAndTapsOnMissingObjectsAreNamed) {
