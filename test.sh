@@ -8,7 +8,10 @@ preset="${1:-debug}"
 ./scripts/install-deps.sh
 extra=()
 if [ "${CI:-}" = "true" ]; then extra+=(-DTT_WARNINGS_AS_ERRORS=ON -DTT_DEBUG_INFO=lines); fi
+start=$SECONDS
 cmake --preset "$preset" "${extra[@]}" >/dev/null
 cmake --build --preset "$preset"
-jobs="$(nproc)"
-ctest --preset "$preset" -j "$jobs"
+echo "== $preset build took $((SECONDS - start)) s"
+start=$SECONDS
+ctest --preset "$preset" -j "$(nproc)"
+echo "== $preset tests took $((SECONDS - start)) s"
