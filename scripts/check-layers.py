@@ -2,10 +2,11 @@
 """Checks that every #include in src/ points down the layers, and that the CMake libraries
 link only what their layer may use.
 
-    app -> modes/* -> ui -> {decor, skins, rewards, promo} -> shell -> engine
+    engine -> shell -> skins -> rewards -> {decor, promo} -> ui -> modes/* -> app
 
-A mode never includes another mode; among decor, skins and promo each may include rewards and
-nothing else sideways. Prints one "file:line: error: ..." per offending include (or CMake
+(each layer may include the ones to its left). A mode never includes another mode; decor and
+promo never include each other. Skins sit below rewards because the shop needs only the
+currency bar (in shell) while the reward screens and the decor hand out skins. Prints one "file:line: error: ..." per offending include (or CMake
 dependency) and exits with 1 when there is any. Usage: scripts/check-layers.py [ROOT]
 """
 import pathlib
@@ -13,14 +14,14 @@ import re
 import sys
 
 # Which layers each layer may include, besides itself. "mode" stands for the file's own mode.
-BELOW_UI = {"engine", "shell", "rewards", "decor", "skins", "promo"}
+BELOW_UI = {"engine", "shell", "skins", "rewards", "decor", "promo"}
 MAY_INCLUDE = {
     "engine": set(),
     "shell": {"engine"},
-    "rewards": {"engine", "shell"},
-    "decor": {"engine", "shell", "rewards"},
-    "skins": {"engine", "shell", "rewards"},
-    "promo": {"engine", "shell", "rewards"},
+    "skins": {"engine", "shell"},
+    "rewards": {"engine", "shell", "skins"},
+    "decor": {"engine", "shell", "skins", "rewards"},
+    "promo": {"engine", "shell", "skins", "rewards"},
     "ui": BELOW_UI,
     "mode": BELOW_UI | {"ui"},
     "app": None,  # the program on top: everything

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "app/StopSignal.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -41,8 +42,13 @@ int Application::Run() {
                stdout);
     return 0;
   }
+  StopSignal stop;
   if (int code = Start()) return code;
   int code = options_.headless ? RunHeadless() : RunWindowed();
+  if (int signal = StopSignal::Received()) {
+    std::printf("run stopped by signal %d\n", signal);
+    return StopSignal::ExitCode(signal);
+  }
   return ReportScreenshots() ? code : (code ? code : 1);
 }
 
@@ -136,10 +142,18 @@ int Application::RunHeadless() {
       limit = std::max(limit, input->script()->duration());
     limit += world_->options().headlessFrameSeconds;
   }
+  // The limits count every frame of the run, paused ones too (a paused world's clocks and
+  // frame count stand still, and a run that only waited would never end).
   int64_t frames = options_.frames.value_or(INT64_MAX);
-  while (!world_->quitRequested() && time.frameCount < frames && time.unscaledTime < limit - 1e-9) {
-    RequestDueScreenshots(world_->options().headlessFrameSeconds);
+  const double frameSeconds = world_->options().headlessFrameSeconds;
+  int64_t runFrames = 0;
+  double runSeconds = 0;
+  while (!world_->quitRequested() && !StopSignal::Received() && runFrames < frames &&
+         runSeconds < limit - 1e-9) {
+    RequestDueScreenshots(frameSeconds);
     world_->StepHeadless();
+    ++runFrames;
+    runSeconds += frameSeconds;
   }
   std::printf("headless run ended after %lld frames, %.2f s of game clock, scene %d (%s)\n",
               static_cast<long long>(time.frameCount), time.unscaledTime,
@@ -155,10 +169,14 @@ bool Application::StepWindowed(double dt) {
   auto& time = world_->time();
   int64_t frames = options_.frames.value_or(INT64_MAX);
   double limit = options_.maxSeconds.value_or(1e18);
-  if (world_->quitRequested() || time.frameCount >= frames || time.unscaledTime >= limit - 1e-9)
+  // As headless: paused frames count towards the limits.
+  if (world_->quitRequested() || StopSignal::Received() || windowedFrames_ >= frames ||
+      windowedSeconds_ >= limit - 1e-9)
     return false;
   RequestDueScreenshots(std::min<double>(dt, time.maximumDeltaTime));
   world_->Step(dt);
+  ++windowedFrames_;
+  windowedSeconds_ += std::min<double>(dt, time.maximumDeltaTime);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The program: builds a world from the command line, installs the engine services and the
 // game, loads the start-up scene and runs the frame loop (windowed or headless).
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,9 @@ class Application {
   AppOptions options_;
   std::unique_ptr<engine::World> world_;
   std::vector<bool> shotsRequested_;
+  // Frames and clamped seconds of the windowed run, paused ones included.
+  int64_t windowedFrames_ = 0;
+  double windowedSeconds_ = 0;
 };
 
 // Installs every engine service and registers every component type the app uses.

@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
+#include "engine/kit/ColliderPointer.h"
 #include "engine/kit/KitComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -44,17 +45,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
+#include "modes/balloon/BalloonMode.h"
 #include "modes/escape/EscapeMode.h"
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "modes/racing/RacingMode.h"
-#include "rewards/RewardsComponents.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
 #include "shell/PlatformPromptPresenter.h"
 #include "shell/ShellComponents.h"
 #include "shell/ShellPlatformComponents.h"
+#include "skins/SkinsComponents.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
 #include "ui/UiComponents.h"
@@ -219,6 +221,8 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   auto& canvas = world.AddSystem<engine::CanvasSystem>(&renderer);
   // The device's safe area (--safe-area): the canvas lays out inside it, cameras fit into it.
   canvas.SetSafeAreaInsets(0, float(options.safeBottom), 0, float(options.safeTop));
+  // Presses on level objects' colliders, after the canvas so a press over the UI is known.
+  engine::ColliderPointer::Of(world);
   engine::RegisterCanvasComponents(world.registry());
   engine::RegisterPlatformComponents(world.registry());
   std::filesystem::path folder = PlayerDataFolder(options);
@@ -245,10 +249,11 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.AddSystem<game::EventDispatcher>();
   game::RegisterShellComponents(world.registry());
   game::RegisterShellPlatformComponents(world.registry());
-  game::RegisterRewardsComponents(world.registry());
+  game::skins::RegisterSkinsComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   game::escape::InstallEscapeMode(world);
+  game::balloon::InstallBalloonMode(world);
   game::racing::InstallRacingMode(world);
   // Pull-the-pin levels hide the collectibles already taken; the items' ids live in the ui.
   auto& pinPull = world.AddSystem<game::pinpull::PinPullServices>();

@@ -1,5 +1,7 @@
 #include "shell/ApiInfor.h"
 
+#include "engine/core/JsonReader.h"
+
 namespace game {
 
 engine::Json ApiInfor::ToJson() const { return engine::TypeInfoOf<ApiInfor>().WriteObject(this); }
@@ -12,8 +14,9 @@ std::optional<ApiInfor> ApiInfor::FromJson(const engine::Json& value, const ApiI
   };
   engine::Json j = value;
   if (value.is_string()) {
-    j = engine::Json::parse(value.get<std::string>(), nullptr, false);
-    if (j.is_discarded()) return fail("the text is not JSON");
+    auto parsed = engine::ParseJson(value.get<std::string>(), "api_infor");
+    if (!parsed) return fail("the text is not JSON (" + parsed.error().message + ")");
+    j = std::move(parsed.value());
   }
   if (!j.is_object()) return fail(std::string("expected an object, found ") + j.type_name());
   ApiInfor out = base;

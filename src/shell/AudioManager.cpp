@@ -55,6 +55,9 @@ std::shared_ptr<engine::AudioClip> AudioManager::GetAudioClip(std::string_view n
 // ---- sound shots ----
 
 void AudioManager::Shot(std::string_view name, float volume, float delay) {
+  // A misspelt name would be a silent no-op: say so, once per name, where the library is loaded.
+  if (audio_ && !FindSound(name) && unknownSounds_.insert(std::string(name)).second)
+    engine::Debug::LogError("No sound named \"" + std::string(name) + "\"");
   StartRoutine(ShotRoutine(std::string(name), volume, delay));
 }
 

@@ -6,6 +6,7 @@
 // The music, sound and master settings live in the saved record (GameData).
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,7 @@ class AudioManager : public engine::Component, public engine::WorldSingleton<Aud
   void Update() override;
 
   // Plays one clip of the named sound after `delay` seconds of game time (at least one frame).
+  // A name the library does not have is an error in the log (once per name) and plays nothing.
   void Shot(std::string_view name, float volume = 1.0f, float delay = 0.0f);
   // One random clip of the named sound; nullptr when the sound is missing or has no clips.
   std::shared_ptr<engine::AudioClip> GetAudioClip(std::string_view name);
@@ -95,6 +97,7 @@ class AudioManager : public engine::Component, public engine::WorldSingleton<Aud
   float SavedMusicVolume() const;
 
   engine::AudioSystem* audio_ = nullptr;
+  std::set<std::string, std::less<>> unknownSounds_;  // already reported
 };
 
 }  // namespace game

@@ -18,21 +18,21 @@ bool Finished(const UserConfig& user) { return user.LevelPlay() > Length(); }
 void Advance(UserConfig& user) {
   user.ClearAllItemCollected();
   if (user.LevelPlay() - user.LevelPlayUnlocked() == 1)
-    user.SetLevelPlayUnlocked(user.LevelPlayUnlocked() + 1);
-  user.SetLevelPlay(user.LevelPlay() + 1);
-  user.SetIsNewLevel(0);
+    user.LevelPlayUnlocked.Set(user.LevelPlayUnlocked() + 1);
+  user.LevelPlay.Set(user.LevelPlay() + 1);
+  user.IsNewLevel.Set(0);
 }
 
 void AdvanceModeCounter(UserConfig& user, eModeGame mode) {
   switch (mode) {
     case eModeGame::Brevik:
-      user.SetLevelBrevik(user.LevelBrevik() + 1);
+      user.LevelBrevik.Set(user.LevelBrevik() + 1);
       break;
     case eModeGame::Tunnelix:
-      user.SetLevelEscape(user.LevelEscape() + 1);
+      user.LevelEscape.Set(user.LevelEscape() + 1);
       break;
     case eModeGame::PullThePin:
-      user.SetLevelPullThePin(user.LevelPullThePin() + 1);
+      user.LevelPullThePin.Set(user.LevelPullThePin() + 1);
       break;
     default:
       break;
@@ -42,8 +42,8 @@ void AdvanceModeCounter(UserConfig& user, eModeGame mode) {
 void Skip(UserConfig& user, eModeGame playedMode, bool insertedRace) {
   if (insertedRace) {
     user.ClearAllItemCollected();
-    user.SetLevelRacing(user.LevelRacing() + 1);
-    user.SetIsNewLevel(0);
+    user.LevelRacing.Set(user.LevelRacing() + 1);
+    user.IsNewLevel.Set(0);
     TrackingManager::Track("lv_com_" + std::to_string(user.LevelPlay()));
     return;
   }

@@ -49,7 +49,7 @@ void ComingSoonPanel::PressedContinueBtn() {
     auto& user = UserConfig::Instance();
     if (CampaignProgress::Finished(user)) {
       // Every level is played: the last one again, rather than nothing at all.
-      user.SetLevelPlay(CampaignProgress::Length());
+      user.LevelPlay.Set(CampaignProgress::Length());
     } else if (auto choice = LoadLevel::ChooseLevel(nullptr)) {
       bool insertedRace =
           choice->mode == static_cast<int>(eModeGame::Racing) && choice->entry.mode != choice->mode;

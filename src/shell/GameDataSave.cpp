@@ -1,5 +1,7 @@
 #include "shell/GameDataSave.h"
 
+#include "engine/core/JsonReader.h"
+
 namespace game {
 
 std::string GameDataSave::ToJson() const {
@@ -8,8 +10,9 @@ std::string GameDataSave::ToJson() const {
 
 GameDataSave GameDataSave::FromJson(const std::string& text, std::string* error) {
   GameDataSave out;
-  auto j = engine::Json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  auto parsed = engine::ParseJson(text, "GameDataSave");
+  engine::Json j = parsed ? std::move(parsed.value()) : engine::Json();
+  if (!j.is_object()) {
     if (error) *error = "the GameDataSave record is not a JSON object; using defaults";
     return out;
   }

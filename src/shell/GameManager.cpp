@@ -1,5 +1,6 @@
 #include "shell/GameManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "shell/PlatformAccess.h"
 #include "shell/RemoteConfigStore.h"
@@ -17,6 +18,16 @@ constexpr double kEndTransitionSeconds = 0.5;
 
 void GameManager::Awake() {
   if (auto* store = FindSettings(world())) UserConfig::Instance().Attach(*store);
+  layerMaskDetechClick = 0;
+  for (const std::string& name : layerDetechClick) {
+    int layer = world().layers().NameToLayer(name);
+    if (layer < 0) {
+      engine::Debug::LogError("GameManager.layerMaskDetechClick: no layer \"" + name +
+                              "\" in data/project/layers.json; it is left out of the mask");
+      continue;
+    }
+    layerMaskDetechClick |= uint32_t{1} << layer;
+  }
 }
 
 void GameManager::Start() {

@@ -2,6 +2,7 @@
 // The shell: holds the current game mode and the level's running tallies, and runs the
 // configuration load once per run (as soon as remote data arrives, or after 3 s of real time).
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,9 @@ class GameManager : public engine::Component, public engine::WorldSingleton<Game
   int currentBG = 0;
   // Terrain look per background number; level terrain takes it when it starts (TerrainTheme).
   std::vector<engine::TerrainMaterial> terrainMaterials;
+  // The layers a tap on a level item can hit (balloon items, the balloon rig), authored as
+  // layer names; the mask is built from them when the shell wakes.
+  std::vector<std::string> layerDetechClick;
   uint32_t layerMaskDetechClick = 0;
   bool configInited = false;
 
@@ -44,6 +48,7 @@ class GameManager : public engine::Component, public engine::WorldSingleton<Game
     b.Field("currentModeGame", &GameManager::currentModeGame);
     b.Field("isTest", &GameManager::isTest);
     b.Field("terrainMaterials", &GameManager::terrainMaterials);
+    b.Field("layerMaskDetechClick", &GameManager::layerDetechClick);
   }
 
  private:

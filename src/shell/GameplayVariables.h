@@ -1,26 +1,9 @@
 #pragma once
-// Keys of the stored progress in the settings store.
+// Keys of the stored progress in the settings store. The stored integers name their keys
+// where they are declared, in UserConfig.h.
 
 namespace game::GameplayVariables {
 
-inline constexpr const char* LevelPlay = "LevelPlay";
-inline constexpr const char* BestLevelPlay = "BestLevelPlay";
-inline constexpr const char* LevelPlayUnlocked = "LevelPlayUnlocked";
-inline constexpr const char* LevelBrevik = "LevelBrevik";
-inline constexpr const char* LevelPullThePin = "LevelPullThePin";
-inline constexpr const char* LevelEscape = "LevelEscape";
-inline constexpr const char* LevelRacing = "LevelRacing";
-inline constexpr const char* Coin = "Coin";
-inline constexpr const char* Diamond = "Diamond";
-inline constexpr const char* Key = "Key";
-inline constexpr const char* Star = "Star";
-inline constexpr const char* StarProgressLevel = "StarProgressLevel";
-inline constexpr const char* SkinProgress = "SkinProgress";
-inline constexpr const char* CurrentSkinUsing = "CurrentSkinUsing";
-inline constexpr const char* CurrentCarUsing = "CurrentCarUsing";
-inline constexpr const char* IsNewLevel = "IsNewLevel";
-inline constexpr const char* TutMagnet = "TutMagnet";
-inline constexpr const char* IsTutDecor = "IsTutDecor";
 inline constexpr const char* IsFirstPlay = "IsFirstPlay";
 inline constexpr const char* IsFirstOpenMap = "IsFirstOpenMap";
 inline constexpr const char* SkinUnlocked = "SkinUnlocked";

@@ -16,10 +16,10 @@ namespace game {
 void LevelWin::AdvanceProgress(engine::World&) {
   auto& user = UserConfig::Instance();
   if (user.LevelPlay() - user.LevelPlayUnlocked() == 1)
-    user.SetLevelPlayUnlocked(user.LevelPlayUnlocked() + 1);
+    user.LevelPlayUnlocked.Set(user.LevelPlayUnlocked() + 1);
   TrackingManager::Track("lv_com_" + std::to_string(user.LevelPlay()));
-  user.SetLevelPlay(user.LevelPlay() + 1);
-  user.SetIsNewLevel(0);
+  user.LevelPlay.Set(user.LevelPlay() + 1);
+  user.IsNewLevel.Set(0);
 }
 
 void LevelWin::ShowResultOrContinue(engine::World& world) {
@@ -30,7 +30,7 @@ void LevelWin::ShowResultOrContinue(engine::World& world) {
     ShowResult(world);
     return;
   }
-  user.SetSkinProgress(user.SkinProgress() + 1);
+  user.SkinProgress.Set(user.SkinProgress() + 1);
   if (auto* transition = TransitionMenu::Instance())
     transition->Fade(eTypeTransition::ToIngame, true);
 }

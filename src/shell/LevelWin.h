@@ -3,7 +3,7 @@
 // flight), and the collectables rule of their level start. Each mode counts its own level
 // and raises "EndGame" first, then hands over here:
 //
-//   user.SetLevelEscape(user.LevelEscape() + 1);
+//   user.LevelEscape.Set(user.LevelEscape() + 1);
 //   bus.Emit(EventVariables::EndGame);
 //   LevelWin::AdvanceProgress(world);
 //   LevelWin::ShowResultOrContinue(world);

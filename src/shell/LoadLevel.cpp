@@ -129,7 +129,7 @@ void LoadLevel::LoadCurrentLevel(int mode, int level) {
   if (user.IsNewLevel() != 0) {
     TrackingManager::Track(prefix + "retry_" + std::to_string(number));
   } else {
-    user.SetIsNewLevel(1);
+    user.IsNewLevel.Set(1);
     TrackingManager::Track(prefix + "start_" + std::to_string(number));
   }
   if (gm) gm->currentModeGame = static_cast<eModeGame>(mode);

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/RemoteConfigService.h"
+#include "shell/LevelEntry.h"
+#include "shell/LoadLevel.h"
 
 namespace game {
 
@@ -20,17 +24,23 @@ struct StoreEvents : engine::WorldService<StoreEvents> {
 };
 StoreEvents& Events() { return StoreEvents::Instance(); }
 
+// Checks a whole group once it is read; a reason when it cannot be used.
 template <class G>
-bool ReadGroup(const engine::Json& value, G& out, std::string_view key) {
+using GroupCheck = std::function<std::optional<std::string>(const G&)>;
+
+template <class G>
+bool ReadGroup(const engine::Json& value, G& out, std::string_view key,
+               const GroupCheck<G>& check = {}) {
   // A group may arrive as an object or as JSON text of one.
   engine::Json j = value;
   if (value.is_string()) {
-    j = engine::Json::parse(value.get<std::string>(), nullptr, false);
-    if (j.is_discarded()) {
-      engine::Debug::LogError("Remote config \"" + std::string(key) +
-                              "\" is not JSON; keeping the previous values");
+    auto parsed = engine::ParseJson(value.get<std::string>(), "remote config " + std::string(key));
+    if (!parsed) {
+      engine::Debug::LogError("Remote config \"" + std::string(key) + "\" is not JSON (" +
+                              parsed.error().message + "); keeping the previous values");
       return false;
     }
+    j = std::move(parsed.value());
   }
   if (!j.is_object()) {
     engine::Debug::LogError("Remote config \"" + std::string(key) +
@@ -52,10 +62,32 @@ bool ReadGroup(const engine::Json& value, G& out, std::string_view key) {
       return false;
     }
   }
+  if (check)
+    if (auto why = check(tmp)) {
+      engine::Debug::LogError("Remote config \"" + std::string(key) + "\": " + *why +
+                              "; keeping the previous values");
+      return false;
+    }
   out = std::move(tmp);
   return true;
 }
 }  // namespace
+
+std::optional<std::string> RemoteConfigStore::CheckCampaign(const LevelConfig& config,
+                                                            const engine::Resources& resources) {
+  if (config.Lv.empty()) return "the campaign \"Lv\" has no entries";
+  for (size_t i = 0; i < config.Lv.size(); ++i) {
+    const std::string& text = config.Lv[i];
+    std::string at = "entry " + std::to_string(i + 1) + " \"" + text + "\"";
+    auto entry = LevelEntry::Parse(text);
+    if (!entry) return at + " is not \"mode-level-background\"";
+    std::string path = LoadLevel::LevelPath(entry->mode, entry->level);
+    if (path.empty()) return at + " names no level mode";
+    if (!resources.Exists(path))
+      return at + " names the level \"" + path + "\", which we do not have";
+  }
+  return std::nullopt;
+}
 
 uint64_t RemoteConfigStore::SubscribeOnSetDefault(DefaultsHandler h) {
   auto& e = Events();
@@ -80,7 +112,7 @@ void RemoteConfigStore::Awake() {
     return;
   }
   for (const char* key : kGroupKeys)
-    if (defaults.value().contains(key)) ApplyGroup(key, defaults.value()[key]);
+    if (defaults.value().contains(key)) ApplyGroup(key, defaults.value()[key], false);
 }
 
 void RemoteConfigStore::Start() {
@@ -103,9 +135,16 @@ engine::Json RemoteConfigStore::BuildDefaults() const {
   return defaults;
 }
 
-bool RemoteConfigStore::ApplyGroup(std::string_view key, const engine::Json& value) {
+bool RemoteConfigStore::ApplyGroup(std::string_view key, const engine::Json& value, bool remote) {
   if (key == "gameConfig") return ReadGroup(value, gameConfig, key);
-  if (key == "levelConfig") return ReadGroup(value, levelConfig, key);
+  if (key == "levelConfig") {
+    // A remote campaign that names levels we cannot play would leave the player stuck: the
+    // whole group is checked on arrival. (The shipped one is checked by the content tests.)
+    const engine::Resources& resources = world().resources();
+    GroupCheck<LevelConfig> check;
+    if (remote) check = [&resources](const LevelConfig& c) { return CheckCampaign(c, resources); };
+    return ReadGroup(value, levelConfig, key, check);
+  }
   if (key == "homeConfig") return ReadGroup(value, homeConfig, key);
   if (key == "lotteryConfig") return ReadGroup(value, lotteryConfig, key);
   if (key == "skinConfig") return ReadGroup(value, skinConfig, key);
@@ -115,7 +154,7 @@ bool RemoteConfigStore::ApplyGroup(std::string_view key, const engine::Json& val
 void RemoteConfigStore::Apply(const engine::Json& values) {
   if (values.is_object()) {
     for (const char* key : kGroupKeys)
-      if (values.contains(key)) ApplyGroup(key, values[key]);
+      if (values.contains(key)) ApplyGroup(key, values[key], true);
     for (auto it = values.begin(); it != values.end(); ++it) remoteValues_[it.key()] = it.value();
   }
   dataArrived_ = true;

@@ -4,6 +4,7 @@
 // a group whose remote value is malformed keeps what it had and logs one error.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/WorldSingleton.h"
 #include "shell/RemoteConfigGroups.h"
+
+namespace engine {
+class Resources;
+}
 
 namespace game {
 
@@ -46,6 +51,11 @@ class RemoteConfigStore : public engine::Component,
   // when none arrived.
   const engine::Json* RemoteValue(std::string_view key) const;
 
+  // Why a campaign cannot be played (no entries, an entry that does not parse, names no level
+  // mode or a level we do not have), or nullopt when every entry leads to a level.
+  static std::optional<std::string> CheckCampaign(const LevelConfig& config,
+                                                  const engine::Resources& resources);
+
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -54,7 +64,8 @@ class RemoteConfigStore : public engine::Component,
   static void Reflect(B&) {}
 
  private:
-  bool ApplyGroup(std::string_view key, const engine::Json& value);
+  // `remote`: the value arrived from outside (rather than from the shipped defaults).
+  bool ApplyGroup(std::string_view key, const engine::Json& value, bool remote);
 
   bool dataArrived_ = false;
   engine::Json remoteValues_ = engine::Json::object();

@@ -1,6 +1,8 @@
 #include "shell/ShellComponents.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/render/LineRenderer.h"
 #include "shell/API.h"
 #include "shell/AndroidBackButton.h"
 #include "shell/AudioManager.h"
@@ -10,6 +12,7 @@
 #include "shell/ComingSoonPanel.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
+#include "shell/Laser.h"
 #include "shell/LoadLevel.h"
 #include "shell/LoadingManager.h"
 #include "shell/LoadingPanel.h"
@@ -25,6 +28,7 @@
 #include "shell/TransitionFX.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UIManager.h"
+#include "shell/UserInfoPanel.h"
 
 namespace game {
 
@@ -49,10 +53,12 @@ void RegisterShellComponents(engine::ComponentRegistry& r) {
   r.Register<API>("API");
   r.Register<ScreenAnalytics>("ScreenAnalytics");
   r.Register<LoadLevel>("LoadLevel");
+  r.Register<Laser>("Laser");
   r.Register<TerrainTheme>("TerrainTheme");
   r.Register<BaseUIMenu>("BaseUIMenu");
   r.Register<ToastMgr>("ToastMgr");
   r.Register<UIManager>("UIManager");
+  r.Register<UserInfoPanel>("UserInfoPanel");
 }
 
 }  // namespace game

@@ -30,42 +30,8 @@ int LocalDayOfYear() {
 
 int UserConfig::Today() const { return todayDayOfYear ? todayDayOfYear() : LocalDayOfYear(); }
 
-// The stored integers: key, member, and what a new player starts with. Init loads them in
-// this order; a stored value is one row here plus its accessors in the header.
-const UserConfig::StoredInt UserConfig::kStoredInts[] = {
-    {GV::LevelPlay, &UserConfig::levelPlay_, 1},
-    {GV::BestLevelPlay, &UserConfig::bestLevelPlay_, 1},
-    {GV::LevelPlayUnlocked, &UserConfig::levelPlayUnlocked_, 0},
-    {GV::LevelBrevik, &UserConfig::levelBrevik_, 1},
-    {GV::LevelEscape, &UserConfig::levelEscape_, 1},
-    {GV::LevelPullThePin, &UserConfig::levelPullThePin_, 1},
-    {GV::LevelRacing, &UserConfig::levelRacing_, 1},
-    {GV::IsTutDecor, &UserConfig::isTutDecor_, 0},
-    {GV::TutMagnet, &UserConfig::tutMagnet_, 0},
-    {GV::Coin, &UserConfig::coin_, 0},
-    {GV::Diamond, &UserConfig::diamond_, 0},
-    {GV::Star, &UserConfig::star_, 0},
-    {GV::StarProgressLevel, &UserConfig::starProgressLevel_, 1},
-    {GV::Key, &UserConfig::key_, 0},
-    {GV::SkinProgress, &UserConfig::skinProgress_, 0},
-    {GV::CurrentSkinUsing, &UserConfig::currentSkinUsing_, 0},
-    {GV::CurrentCarUsing, &UserConfig::currentCarUsing_, 0},
-    {GV::IsNewLevel, &UserConfig::isNewLevel_, 0},
-};
-
 void UserConfig::WriteInt(const char* key, int v) {
   if (store_) store_->SetInt(key, v);
-}
-
-void UserConfig::Write(int UserConfig::*member, int v) {
-  this->*member = v;
-  for (const StoredInt& row : kStoredInts)
-    if (row.member == member) WriteInt(row.key, v);
-}
-
-void UserConfig::SetLevelPlay(int v) {
-  if (v > bestLevelPlay_) SetBestLevelPlay(v);
-  Write(&UserConfig::levelPlay_, v);
 }
 
 void UserConfig::SetAreaUnlock(int area, bool v) {
@@ -174,7 +140,7 @@ void UserConfig::LoadSteps() {
   if (!store_) throw StepFailure{"no settings store attached"};
   engine::SettingsStore& s = *store_;
   // 1.
-  for (const StoredInt& row : kStoredInts) this->*row.member = s.GetInt(row.key, row.fallback);
+  stored_.LoadAll();
   // A position the campaign does not have (an older, longer campaign; a damaged store) would
   // leave the player on an empty scene.
   ClampLevelPlay();
@@ -222,7 +188,7 @@ void UserConfig::ComputeStartMode() {
   // The scene of the level the loader will place: the same position, the same racing test.
   auto* rc = RemoteConfigStore::Instance();
   std::string error;
-  auto choice = LevelChoice::Choose(Campaign(), levelPlay_, levelRacing_,
+  auto choice = LevelChoice::Choose(Campaign(), LevelPlay(), LevelRacing(),
                                     rc && rc->gameConfig.modeRacingOn, &error);
   if (!choice) throw StepFailure{error};
   if (auto* gm = GameManager::Instance())
@@ -231,12 +197,12 @@ void UserConfig::ComputeStartMode() {
 
 void UserConfig::ClampLevelPlay() {
   int length = static_cast<int>(Campaign().size());
-  if (length == 0 || (levelPlay_ >= 1 && levelPlay_ <= length)) return;
-  int clamped = levelPlay_ < 1 ? 1 : length;
-  engine::Debug::LogError("Stored LevelPlay " + std::to_string(levelPlay_) +
+  if (length == 0 || (LevelPlay() >= 1 && LevelPlay() <= length)) return;
+  int clamped = LevelPlay() < 1 ? 1 : length;
+  engine::Debug::LogError("Stored LevelPlay " + std::to_string(LevelPlay()) +
                           " is outside the campaign (1.." + std::to_string(length) +
                           "); playing level " + std::to_string(clamped));
-  SetLevelPlay(clamped);
+  LevelPlay.Set(clamped);
 }
 
 void UserConfig::DailyDayCheck() {

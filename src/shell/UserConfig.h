@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/WorldSingleton.h"
+#include "engine/platform/StoredInt.h"
 
 namespace engine {
 class SettingsStore;
@@ -20,10 +21,16 @@ class SettingsStore;
 namespace game {
 
 class UserConfig : public engine::WorldService<UserConfig> {
+  // The stored integers below join this list; it comes first so it is made before them.
+  engine::StoredInts stored_;
+
  public:
   UserConfig() = default;
   // The store every getter reads and every setter writes.
-  void Attach(engine::SettingsStore& store) { store_ = &store; }
+  void Attach(engine::SettingsStore& store) {
+    store_ = &store;
+    stored_.Attach(store);
+  }
   engine::SettingsStore* store() const { return store_; }
   // Day-of-year (1..366) of the local date; replaceable for tests.
   std::function<int()> todayDayOfYear;
@@ -47,44 +54,31 @@ class UserConfig : public engine::WorldService<UserConfig> {
   std::array<std::vector<int>, kAreaCount> areaData;                // Area1 … Area4
 
   // ---- stored integers ----
-  // Each is one row of kStoredInts (UserConfig.cpp): its settings key, its member and the value
-  // a new player starts with. Init loads every row; every setter writes its key at once.
-  int LevelPlay() const { return levelPlay_; }
-  void SetLevelPlay(int v);  // raises BestLevelPlay first when v is greater
-  int BestLevelPlay() const { return bestLevelPlay_; }
-  void SetBestLevelPlay(int v) { Write(&UserConfig::bestLevelPlay_, v); }
-  int LevelPlayUnlocked() const { return levelPlayUnlocked_; }
-  void SetLevelPlayUnlocked(int v) { Write(&UserConfig::levelPlayUnlocked_, v); }
-  int LevelBrevik() const { return levelBrevik_; }
-  void SetLevelBrevik(int v) { Write(&UserConfig::levelBrevik_, v); }
-  int LevelPullThePin() const { return levelPullThePin_; }
-  void SetLevelPullThePin(int v) { Write(&UserConfig::levelPullThePin_, v); }
-  int LevelEscape() const { return levelEscape_; }
-  void SetLevelEscape(int v) { Write(&UserConfig::levelEscape_, v); }
-  int LevelRacing() const { return levelRacing_; }
-  void SetLevelRacing(int v) { Write(&UserConfig::levelRacing_, v); }
-  int Coin() const { return coin_; }
-  void SetCoin(int v) { Write(&UserConfig::coin_, v); }
-  int Diamond() const { return diamond_; }
-  void SetDiamond(int v) { Write(&UserConfig::diamond_, v); }
-  int Star() const { return star_; }
-  void SetStar(int v) { Write(&UserConfig::star_, v); }
-  int StarProgressLevel() const { return starProgressLevel_; }
-  void SetStarProgressLevel(int v) { Write(&UserConfig::starProgressLevel_, v); }
-  int Key() const { return key_; }
-  void SetKey(int v) { Write(&UserConfig::key_, v); }
-  int CurrentSkinUsing() const { return currentSkinUsing_; }
-  void SetCurrentSkinUsing(int v) { Write(&UserConfig::currentSkinUsing_, v); }
-  int CurrentCarUsing() const { return currentCarUsing_; }
-  void SetCurrentCarUsing(int v) { Write(&UserConfig::currentCarUsing_, v); }
-  int SkinProgress() const { return skinProgress_; }
-  void SetSkinProgress(int v) { Write(&UserConfig::skinProgress_, v); }
-  int TutMagnet() const { return tutMagnet_; }
-  void SetTutMagnet(int v) { Write(&UserConfig::tutMagnet_, v); }
-  int IsNewLevel() const { return isNewLevel_; }
-  void SetIsNewLevel(int v) { Write(&UserConfig::isNewLevel_, v); }
-  int IsTutDecor() const { return isTutDecor_; }
-  void SetIsTutDecor(int v) { Write(&UserConfig::isTutDecor_, v); }
+  // Each is one line: its settings key and the value a new player starts with. Read as
+  // `LevelPlay()`, written (at once) as `LevelPlay.Set(v)`; Init loads them all.
+  engine::StoredInt LevelPlay{stored_, "LevelPlay", 1, [this](int v) {
+                                // the best position reached never falls behind the current one
+                                if (v > BestLevelPlay()) BestLevelPlay.Set(v);
+                              }};
+  engine::StoredInt BestLevelPlay{stored_, "BestLevelPlay", 1};
+  engine::StoredInt LevelPlayUnlocked{stored_, "LevelPlayUnlocked", 0};
+  engine::StoredInt LevelBrevik{stored_, "LevelBrevik", 1};
+  engine::StoredInt LevelEscape{stored_, "LevelEscape", 1};
+  engine::StoredInt LevelPullThePin{stored_, "LevelPullThePin", 1};
+  engine::StoredInt LevelRacing{stored_, "LevelRacing", 1};
+  engine::StoredInt IsTutDecor{stored_, "IsTutDecor", 0};
+  engine::StoredInt TutMagnet{stored_, "TutMagnet", 0};
+  engine::StoredInt Coin{stored_, "Coin", 0};
+  engine::StoredInt Diamond{stored_, "Diamond", 0};
+  engine::StoredInt Star{stored_, "Star", 0};
+  engine::StoredInt StarProgressLevel{stored_, "StarProgressLevel", 1};
+  engine::StoredInt Key{stored_, "Key", 0};
+  engine::StoredInt SkinProgress{stored_, "SkinProgress", 0};
+  engine::StoredInt CurrentSkinUsing{stored_, "CurrentSkinUsing", 0};
+  engine::StoredInt CurrentCarUsing{stored_, "CurrentCarUsing", 0};
+  engine::StoredInt IsNewLevel{stored_, "IsNewLevel", 0};
+  const engine::StoredInts& storedInts() const { return stored_; }
+
   bool AreaUnlock(int area) const {
     return area >= 0 && area < kAreaCount && areaUnlock_[static_cast<size_t>(area)];
   }
@@ -103,15 +97,6 @@ class UserConfig : public engine::WorldService<UserConfig> {
   bool CheckItemUsing(int idArea, int idType, int id) const;
 
  private:
-  // A row of the stored-integer table.
-  struct StoredInt {
-    const char* key;
-    int UserConfig::*member;
-    int fallback;  // what a new player starts with
-  };
-  static const StoredInt kStoredInts[];
-  // Sets a stored integer and writes its key.
-  void Write(int UserConfig::*member, int v);
   void WriteInt(const char* key, int v);
   void LoadSteps();
   void DailyDayCheck();
@@ -120,10 +105,6 @@ class UserConfig : public engine::WorldService<UserConfig> {
   void ComputeLevelUnlockArea();
 
   engine::SettingsStore* store_ = nullptr;
-  int levelPlay_ = 0, bestLevelPlay_ = 0, levelPlayUnlocked_ = 0, levelBrevik_ = 0,
-      levelPullThePin_ = 0, levelEscape_ = 0, levelRacing_ = 0, coin_ = 0, diamond_ = 0, star_ = 0,
-      starProgressLevel_ = 0, key_ = 0, currentSkinUsing_ = 0, currentCarUsing_ = 0,
-      skinProgress_ = 0, tutMagnet_ = 0, isNewLevel_ = 0, isTutDecor_ = 0;
   std::array<bool, kAreaCount> areaUnlock_{};
 };
 

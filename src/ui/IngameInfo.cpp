@@ -3,12 +3,12 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
-#include "rewards/UserInfoPanel.h"
 #include "shell/API.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventVariables.h"
 #include "shell/GameManager.h"
 #include "shell/UserConfig.h"
+#include "shell/UserInfoPanel.h"
 #include "ui/Badges.h"
 #include "ui/ProgressBoard.h"
 

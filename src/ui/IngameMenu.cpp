@@ -17,11 +17,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "rewards/CanvasPoint.h"
-#include "rewards/UserInfoPanel.h"
 #include "shell/API.h"
 #include "shell/AudioManager.h"
 #include "shell/CanvasManager.h"
+#include "shell/CanvasPoint.h"
 #include "shell/EventID.h"
 #include "shell/EventVariables.h"
 #include "shell/GameManager.h"
@@ -30,6 +29,8 @@
 #include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
+#include "shell/UserInfoPanel.h"
+#include "skins/SkinCatalog.h"
 #include "ui/Badges.h"
 #include "ui/ItemMoveUI.h"
 #include "ui/ProgressBoard.h"
@@ -48,10 +49,6 @@ CanvasManager* Screens() { return CanvasManager::Instance(); }
 void PushPopup(const char* identifier) {
   if (auto* canvas = Screens()) canvas->Push(identifier);
 }
-
-// Every skin id a chest may give: 1…23 without the three kept for other rewards.
-constexpr int kChestSkinMax = 23;
-constexpr int kChestSkinExcluded[] = {8, 14, 16};
 }  // namespace
 
 bool IngameMenu::InRacing() const { return CurrentMode() == eModeGame::Racing; }
@@ -265,7 +262,7 @@ void IngameMenu::PressedMagnetBtn() {
           AnalyticID::RewardPlaceID::GetMagnet);
     return;
   }
-  user.SetTutMagnet(1);
+  user.TutMagnet.Set(1);
   SetActive(tutMagnet, false);
   UseMagnet();
 }
@@ -332,16 +329,7 @@ void IngameMenu::CollectKey() {
 // ---- reward chest ----
 
 int IngameMenu::DrawLockedChestSkin() {
-  const UserConfig& user = UserConfig::Instance();
-  std::vector<int> locked;
-  for (int id = 1; id <= kChestSkinMax; ++id) {
-    if (std::find(std::begin(kChestSkinExcluded), std::end(kChestSkinExcluded), id) !=
-        std::end(kChestSkinExcluded))
-      continue;
-    if (!user.CheckSkinUnlock(id)) locked.push_back(id);
-  }
-  if (locked.empty()) return -1;
-  return locked[static_cast<size_t>(world().random().Range(0, static_cast<int>(locked.size())))];
+  return skins::SkinCatalog::RandomLockedSkin(UserConfig::Instance(), world().random());
 }
 
 namespace {
@@ -439,8 +427,8 @@ void IngameMenu::ShowCurrencyCard(int coin, int diamond) {
       .SetEase(engine::Ease::Linear);
   tw::Scale(card->transform(), 1.0f, kCardSeconds).SetEase(engine::Ease::Linear);
   UserConfig& user = UserConfig::Instance();
-  user.SetCoin(user.Coin() + coin);
-  user.SetDiamond(user.Diamond() + diamond);
+  user.Coin.Set(user.Coin() + coin);
+  user.Diamond.Set(user.Diamond() + diamond);
   PostUpdateData(world());
 }
 
@@ -545,7 +533,7 @@ void IngameMenu::GiveChestSkin(int skin) {
   }
   UserConfig& user = UserConfig::Instance();
   user.AddSkinUnlocked(skin);
-  user.SetCurrentSkinUsing(skin);
+  user.CurrentSkinUsing.Set(skin);
   for (const char* what : {"use_skin", "unlock_skin", "unlock_skin_chest_ig"})
     TrackingManager::Track("skin_tracking", {{what, id}});
 }

@@ -142,7 +142,7 @@ class IngameMenu : public SingletonUI<IngameMenu> {
   // The reset button reloads the level: modes with a room camera send it back to room 0.
   virtual void ResetRoomCamera() {}
 
-  // A locked skin the chest may give (ids 1…23 but 8, 14, 16), or -1 when all are owned.
+  // A locked skin the chest may give (SkinCatalog::RandomLockedSkin), or -1 when all are owned.
   int DrawLockedChestSkin();
 
   template <class B>

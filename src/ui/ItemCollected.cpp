@@ -119,14 +119,14 @@ void ItemCollected::Collect() {
   engine::Vec2 at = transform().position();
   switch (typeItem) {
     case eTypeItem::Coin:
-      user.SetCoin(user.Coin() + kCoinValue);
+      user.Coin.Set(user.Coin() + kCoinValue);
       if (gm) gm->coinCollect += kCoinValue;
       PlaySound("CollectCoin");
       break;
     case eTypeItem::Key:
       Vibration::Vibrate(world(), kPickupVibrationMs);
       PlaySound("CollectKey");
-      user.SetKey(user.Key() + 1);
+      user.Key.Set(user.Key() + 1);
       if (bus) {
         bus->SetDataGroup(EventVariables::KeyCollected, {at.x, at.y});
         bus->Emit(EventVariables::KeyCollected);
@@ -136,7 +136,7 @@ void ItemCollected::Collect() {
       Vibration::Vibrate(world(), kPickupVibrationMs);
       PlaySound("CollectKey");
       if (gm) gm->diamondCollected += 1;
-      user.SetDiamond(user.Diamond() + 1);
+      user.Diamond.Set(user.Diamond() + 1);
       if (bus) bus->Emit(EventVariables::DiamondCollected);
       break;
     default:

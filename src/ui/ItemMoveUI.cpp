@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/kit/ObjectPoolExtensions.h"
-#include "rewards/CanvasPoint.h"
+#include "shell/CanvasPoint.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "ui/LosePopup.h"
 
 #include "engine/core/World.h"
-#include "rewards/UserInfoPanel.h"
 #include "shell/API.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
+#include "shell/UserInfoPanel.h"
 #include "shell/Vibration.h"
 #include "ui/ResultFlow.h"
 #include "ui/ScreenHelpers.h"
@@ -15,8 +15,8 @@
 namespace game {
 
 namespace {
-constexpr float kDailyRewardAt = 1.0f, kEndPanelAt = 3.0f, kVibrateAt = 0.2f;
-constexpr int kVibrateMs = 15;
+constexpr float kDailyRewardAt = 1.0f, kLoseEndPanelAt = 3.0f, kLoseVibrateAt = 0.2f;
+constexpr int kLoseVibrateMs = 15;
 
 // The same level again; its scene reloads.
 void Replay() {
@@ -36,7 +36,7 @@ void LosePopup::Awake() {
 }
 
 void LosePopup::OnEnable() {
-  Invoke("Vibrate", kVibrateAt, [this] { Vibration::Vibrate(world(), kVibrateMs); });
+  Invoke("Vibrate", kLoseVibrateAt, [this] { Vibration::Vibrate(world(), kLoseVibrateMs); });
 }
 
 void LosePopup::Init(const Params& params) {
@@ -55,7 +55,7 @@ void LosePopup::Init(const Params& params) {
     SetActive(titleSke, racing);
     SetActive(skipBtn, !racing);
     SetActive(title, !racing);
-    Invoke("EndPanel", kEndPanelAt, [this] {
+    Invoke("EndPanel", kLoseEndPanelAt, [this] {
       SetActive(homeBtn, ResultFlow::ShowHomeButton());
       if (CurrentMode() != eModeGame::Racing) SetActive(nothankBtn, true);
     });

@@ -124,13 +124,13 @@ void SkipCampaignEntry(eModeGame mode) {
   UserConfig& user = UserConfig::Instance();
   user.ClearAllItemCollected();
   if (mode == eModeGame::Racing) {
-    user.SetLevelRacing(user.LevelRacing() + 1);
+    user.LevelRacing.Set(user.LevelRacing() + 1);
   } else {
     if (user.LevelPlay() - user.LevelPlayUnlocked() == 1)
-      user.SetLevelPlayUnlocked(user.LevelPlayUnlocked() + 1);
-    user.SetLevelPlay(user.LevelPlay() + 1);
+      user.LevelPlayUnlocked.Set(user.LevelPlayUnlocked() + 1);
+    user.LevelPlay.Set(user.LevelPlay() + 1);
   }
-  user.SetIsNewLevel(0);
+  user.IsNewLevel.Set(0);
   TrackingManager::Track("lv_com_" + std::to_string(user.LevelPlay()));
 }
 
@@ -138,13 +138,13 @@ void AdvanceModeCounter(eModeGame mode) {
   UserConfig& user = UserConfig::Instance();
   switch (mode) {
     case eModeGame::PullThePin:
-      user.SetLevelPullThePin(user.LevelPullThePin() + 1);
+      user.LevelPullThePin.Set(user.LevelPullThePin() + 1);
       break;
     case eModeGame::Tunnelix:
-      user.SetLevelEscape(user.LevelEscape() + 1);
+      user.LevelEscape.Set(user.LevelEscape() + 1);
       break;
     case eModeGame::Brevik:
-      user.SetLevelBrevik(user.LevelBrevik() + 1);
+      user.LevelBrevik.Set(user.LevelBrevik() + 1);
       break;
     default:
       break;

@@ -1,19 +1,24 @@
 #include "ui/UiComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "skins/SkinsComponents.h"
 #include "ui/IngameInfo.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
 #include "ui/ItemMoveUI.h"
+#include "ui/ItemSelectLevelController.h"
 #include "ui/LevelProgressChildUI.h"
 #include "ui/LosePopup.h"
 #include "ui/Magnet.h"
 #include "ui/PlaceholderPopup.h"
+#include "ui/SelectLevelPopup.h"
 #include "ui/WinPopup.h"
 
 namespace game {
 
 void RegisterUiComponents(engine::ComponentRegistry& r) {
+  // The menus show the hero in his skin.
+  skins::RegisterSkinsComponents(r);
   r.Register<ItemCollected>("ItemCollected");
   r.Register<Magnet>("Magnet");
   r.Register<IngameMenu>("IngameMenu");
@@ -23,6 +28,8 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<WinPopup>("WinPopup");
   r.Register<LosePopup>("LosePopup");
   r.Register<PlaceholderPopup>("PlaceholderPopup");
+  r.Register<SelectLevelPopup>("SelectLevelPopup");
+  r.Register<ItemSelectLevelController>("ItemSelectLevelController");
 }
 
 }  // namespace game

@@ -5,13 +5,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
-#include "rewards/UserInfoPanel.h"
 #include "shell/API.h"
 #include "shell/AudioManager.h"
 #include "shell/CanvasManager.h"
 #include "shell/GameManager.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/UserConfig.h"
+#include "shell/UserInfoPanel.h"
 #include "shell/Vibration.h"
 #include "ui/ResultFlow.h"
 
@@ -98,7 +98,7 @@ void WinPopup::Init(const Params& params) {
   if (engine::Image* img = progressImg.Get()) img->SetFillAmount(progress * 0.25f);
   StopRoutine("SkinProgress");
   StartRoutine("SkinProgress", SkinProgressAnimation(progress * 25));
-  user.SetSkinProgress(progress + 1);
+  user.SkinProgress.Set(progress + 1);
 
   // 5.–7. What the level earned: its coins plus the win bonus, and one diamond.
   user.ClearAllItemCollected();
@@ -171,7 +171,7 @@ engine::Routine WinPopup::SkinProgressAnimation(int startPercent) {
       t->SetText(std::to_string(static_cast<int>(shown)) + "%");
   }
   if (user.SkinProgress() >= kSkinProgressSteps) {
-    user.SetSkinProgress(0);
+    user.SkinProgress.Set(0);
     // The skin reward takes over the decline control: it shows it when it is done. Its
     // stand-in shows it when closed.
     engine::Ref<engine::Button> decline = nothankBtn;

@@ -1,7 +1,10 @@
 // Every screen and popup the game opens by identifier loads with every component type of the
 // game registered, shows some text, and a stand-in for a screen still to come can be closed.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,35 +24,59 @@
 
 using apptest::GameWorld;
 
-TEST(ShippedScreens, EveryIdentifierOpensAScreenWithATitle) {
+namespace {
+
+// The screen identifiers that ship: every template in data/ui/MainUI and data/ui/Popups whose
+// root carries a screen component ("MainUI/HomeMenu 2", "Popups/WinPopup"). The other templates
+// there are parts the screens place (a flying coin, a progress dot).
+std::vector<std::string> ShippedScreens(engine::World& world) {
+  std::vector<std::string> ids;
+  auto ui = testing_support::ShippedData() / game::CanvasManager::kDefaultFolder;
+  for (const char* folder : {"MainUI", "Popups"})
+    for (const auto& e : std::filesystem::directory_iterator(ui / folder)) {
+      if (e.path().extension() != ".json") continue;
+      std::string id = std::string(folder) + "/" + e.path().stem().string();
+      auto placed =
+          world.resources().Instantiate(std::string(game::CanvasManager::kDefaultFolder) + id);
+      if (!placed) {
+        ADD_FAILURE() << id << ": " << placed.error().Describe();
+        continue;
+      }
+      if (placed.value()->GetComponent<game::BaseUIMenu>()) ids.push_back(id);
+      placed.value()->SetActive(false);
+      placed.value()->Destroy();
+    }
+  world.StepHeadless();
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+}  // namespace
+
+TEST(ShippedScreens, EveryScreenOpensWithATitle) {
   GameWorld w;
-  const char* screens[] = {"PinPullMenu",   "TunnelixMenu", "BrevikMenu",     "RacingMenu",
-                           "DecorCityMenu", "HomeMenu 2",   "TransitionMenu", "UserInfo",
-                           "GiftBoxMenu",   "IngameInfo"};
-  const char* popups[] = {"WinPopup",  "LosePopup",       "LotteryPopup", "DailyRewardPopup",
-                          "SkinPopup", "SkinRewardPopup", "SettingPopup", "SelectLevelPopup",
-                          "SpinPopup", "NoticePopup",     "RevivePopup"};
+  auto ids = ShippedScreens(w.world);
+  // The start-up, the mode menus, the result popups and the shop: far more than a handful.
+  EXPECT_GT(ids.size(), 15u);
   engine::LogCapture log;
-  auto check = [&](game::BaseUIMenu* m, const std::string& id) {
-    ASSERT_NE(m, nullptr) << id;
+  for (const std::string& id : ids) {
+    SCOPED_TRACE(id);
+    bool popup = id.rfind("Popups/", 0) == 0;
+    game::BaseUIMenu* m =
+        popup ? w.stack().Push(id) : w.stack().Init(game::CanvasManager::kDefaultFolder, id);
+    ASSERT_NE(m, nullptr);
     bool titled = false;
     for (auto* t : m->gameObject().GetComponentsInChildren<engine::Text>(true))
       titled = titled || !t->text.empty();
-    EXPECT_TRUE(titled) << id;
-  };
-  for (const char* s : screens)
-    check(w.stack().Init(game::CanvasManager::kDefaultFolder, std::string("MainUI/") + s), s);
-  for (const char* p : popups) {
-    game::BaseUIMenu* m = w.stack().Push(std::string("Popups/") + p);
-    check(m, p);
-    // A stand-in can always be closed.
-    if (!m) continue;
-    // A stand-in result popup is never just closed: its buttons move the player on.
+    EXPECT_TRUE(titled);
+    if (!popup) continue;
+    // A stand-in result popup is never just closed: its buttons move the player on. Any other
+    // stand-in can always be closed.
     bool movesOn = m->GetComponent<game::ResultButtons>() != nullptr;
     if (movesOn) {
-      EXPECT_TRUE(m->closeButtons.empty()) << p;
+      EXPECT_TRUE(m->closeButtons.empty());
     } else if (dynamic_cast<game::PlaceholderPopup*>(m) || typeid(*m) == typeid(game::BaseUIMenu)) {
-      EXPECT_FALSE(m->closeButtons.empty()) << p;
+      EXPECT_FALSE(m->closeButtons.empty());
     }
     m->Pop();
   }

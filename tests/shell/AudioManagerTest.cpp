@@ -80,10 +80,17 @@ TEST_F(AudioManagerTest, DelayedShotWaitsGameTime) {
   EXPECT_EQ(Shots("TakeCoinBag"), 1);
 }
 
-TEST_F(AudioManagerTest, ShotOfAnUnknownNamePlaysNothing) {
+TEST_F(AudioManagerTest, ShotOfAnUnknownNamePlaysNothingAndIsReportedOnce) {
+  engine::LogCapture log;
   manager->Shot("NoSuchSound");
   Step(2);
-  EXPECT_TRUE(audio->played().empty());
+  manager->Shot("NoSuchSound");
+  manager->Shot("CollectCoin");
+  Step(2);
+  EXPECT_EQ(log.CountErrors(), 1) << "a misspelt name is reported, once";
+  EXPECT_TRUE(log.Contains("No sound named \"NoSuchSound\""));
+  EXPECT_EQ(audio->played().size(), 1u) << "only the known sound played";
+  EXPECT_EQ(Shots("CollectCoin"), 1);
   EXPECT_EQ(manager->GetAudioClip("NoSuchSound"), nullptr);
   ASSERT_NE(manager->GetAudioClip("Click"), nullptr);
 }

@@ -69,8 +69,8 @@ struct LoaderWorld {
     go.AddComponent<GameManager>().currentModeGame = eModeGame::None;
     world->DontDestroyOnLoad(go);
     auto& user = UserConfig::Instance();
-    user.SetLevelPlay(1);
-    user.SetLevelRacing(1);
+    user.LevelPlay.Set(1);
+    user.LevelRacing.Set(1);
   }
 
   void Campaign(std::vector<std::string> lv) {
@@ -108,7 +108,7 @@ std::vector<std::string> Padded(std::vector<std::pair<int, std::string>> entries
 TEST(LoadLevelTest, EntryThreeTwelveTwoAtLevelSeven) {
   LoaderWorld w;
   w.Campaign(Padded({{7, "3-12-2"}}));
-  UserConfig::Instance().SetLevelPlay(7);
+  UserConfig::Instance().LevelPlay.Set(7);
   w.gm().coinCollect = 55;
   w.LoadScene();
   EXPECT_EQ(w.Placed(), "PinPullLevels.Level_12");
@@ -144,8 +144,8 @@ TEST(LoadLevelTest, RaceIsInsertedAfterAnEscapeEntryOncePerBackground) {
     LoaderWorld w;
     w.Campaign(Padded({{9, "2-5-1"}, {10, "3-6-1"}}));
     RemoteConfigStore::Instance()->gameConfig.modeRacingOn = c.racingOn;
-    UserConfig::Instance().SetLevelPlay(10);
-    UserConfig::Instance().SetLevelRacing(c.levelRacing);
+    UserConfig::Instance().LevelPlay.Set(10);
+    UserConfig::Instance().LevelRacing.Set(c.levelRacing);
     w.LoadScene();
     EXPECT_EQ(w.Placed(), c.placed) << c.levelRacing;
     EXPECT_EQ(w.analytics->Names(), std::vector<std::string>{c.event});
@@ -157,11 +157,11 @@ TEST(LoadLevelTest, RaceIsInsertedAfterAnEscapeEntryOncePerBackground) {
   // the race (LevelRacing moved on) sends its retry too.
   LoaderWorld w;
   w.Campaign(Padded({{9, "2-5-1"}, {10, "3-6-1"}}));
-  UserConfig::Instance().SetLevelPlay(10);
-  UserConfig::Instance().SetLevelRacing(2);
+  UserConfig::Instance().LevelPlay.Set(10);
+  UserConfig::Instance().LevelRacing.Set(2);
   w.LoadScene();
   w.LoadScene();
-  UserConfig::Instance().SetLevelRacing(3);
+  UserConfig::Instance().LevelRacing.Set(3);
   w.LoadScene();
   EXPECT_EQ(w.analytics->Names(),
             (std::vector<std::string>{"race_start_2", "race_retry_2", "lv_retry_10"}));
@@ -187,8 +187,8 @@ TEST(LoadLevelTest, LevelOfAnotherModeLoadsThatModesSceneAndPlacesNothingHere) {
     SCOPED_TRACE(c.what);
     LoaderWorld w;
     w.Campaign(Padded({{9, "2-5-1"}, {10, "3-6-1"}}));
-    UserConfig::Instance().SetLevelPlay(10);
-    UserConfig::Instance().SetLevelRacing(c.levelRacing);
+    UserConfig::Instance().LevelPlay.Set(10);
+    UserConfig::Instance().LevelRacing.Set(c.levelRacing);
     w.gm().currentBG = 7;
     w.gm().coinCollect = 30;
     ASSERT_TRUE(w.world->scenes().LoadSceneNow(c.startScene));
@@ -211,10 +211,10 @@ TEST(LoadLevelTest, LevelOfAnotherModeLoadsThatModesSceneAndPlacesNothingHere) {
 TEST(LoadLevelTest, NoRaceAfterEscapeFollowedByEscapeNorAtLevelOne) {
   LoaderWorld w;
   w.Campaign({"2-5-0", "2-2-0", "3-6-1"});
-  UserConfig::Instance().SetLevelRacing(1);  // the value that would match background 0
+  UserConfig::Instance().LevelRacing.Set(1);  // the value that would match background 0
   w.LoadScene();
   EXPECT_EQ(w.Placed(), "Tunnelix.Level_New.Level_5") << "level 1 has no previous entry";
-  UserConfig::Instance().SetLevelPlay(2);
+  UserConfig::Instance().LevelPlay.Set(2);
   w.LoadScene();
   EXPECT_EQ(w.Placed(), "Tunnelix.Level_New.Level_2") << "escape after escape";
   EXPECT_EQ(w.gm().currentModeGame, eModeGame::Tunnelix);
@@ -261,7 +261,7 @@ TEST(LoadLevelTest, BadEntriesStopTheLoadAndPlaceNothing) {
   for (const auto& c : cases) {
     LoaderWorld w;
     w.Campaign(c.lv);
-    UserConfig::Instance().SetLevelPlay(c.levelPlay);
+    UserConfig::Instance().LevelPlay.Set(c.levelPlay);
     size_t objectsBefore = w.world->objects().size();
     engine::LogCapture log;
     auto& loader = w.LoadScene();
@@ -284,8 +284,8 @@ TEST(LoadLevelTest, HandOverPerModeAndTheMapPlacesNothing) {
   ASSERT_EQ(w.loadLevelEvents.size(), 1u);
   EXPECT_EQ(std::any_cast<int>(w.loadLevelEvents[0]), 4) << "the balloon's room count rides along";
 
-  UserConfig::Instance().SetIsNewLevel(0);
-  UserConfig::Instance().SetLevelPlay(2);
+  UserConfig::Instance().IsNewLevel.Set(0);
+  UserConfig::Instance().LevelPlay.Set(2);
   engine::LogCapture log;
   auto& map = w.LoadScene();
   EXPECT_TRUE(map.lastError().empty());
@@ -295,9 +295,9 @@ TEST(LoadLevelTest, HandOverPerModeAndTheMapPlacesNothing) {
   EXPECT_EQ(w.analytics->Names().back(), "lv_start_2");
   EXPECT_EQ(w.loadLevelEvents.size(), 1u);
 
-  UserConfig::Instance().SetIsNewLevel(0);
-  UserConfig::Instance().SetLevelPlay(3);
-  UserConfig::Instance().SetLevelRacing(7);
+  UserConfig::Instance().IsNewLevel.Set(0);
+  UserConfig::Instance().LevelPlay.Set(3);
+  UserConfig::Instance().LevelRacing.Set(7);
   w.LoadScene();
   EXPECT_EQ(w.Placed(), "RacingLevels.Level_2") << "a race entry plays its own level";
   EXPECT_EQ(w.analytics->Names().back(), "race_start_7") << "numbered by the racing counter";
@@ -388,7 +388,7 @@ TEST(LoadLevelTest, ALevelThatCannotBePlacedShowsTheComingSoonPanel) {
     w.data.Write(std::string(ComingSoonPanel::kTemplate) + ".json",
                  R"({"name": "ComingSoon", "components": [{"type": "ComingSoonPanel"}]})");
     w.Campaign(c.lv);
-    UserConfig::Instance().SetLevelPlay(c.levelPlay);
+    UserConfig::Instance().LevelPlay.Set(c.levelPlay);
     engine::LogCapture log;
     w.LoadScene();
     auto panels = w.world->FindObjectsOfType<ComingSoonPanel>();

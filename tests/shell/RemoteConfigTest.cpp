@@ -72,6 +72,29 @@ TEST(RemoteConfigTest, ContributorsAddDefaultsAndHearWhenDataIsApplied) {
   EXPECT_EQ(completed, 1) << "an unsubscribed handler is not called";
 }
 
+TEST(RemoteConfigTest, ACampaignThatCannotBePlayedKeepsThePreviousOne) {
+  const char* bad[] = {
+      R"(["3-x-1"])",        R"([""])",          R"(["-1-1-1"])", R"(["9-1-1"])",
+      R"(["3-0-0"])",        R"(["3-99999-0"])", R"([])",         R"(["4-1-0"])",
+      R"(["3-1-0", "3-2"])", R"(["3-1-0", 7])",  R"("3-1-0")",
+  };
+  for (const char* lv : bad) {
+    ShellWorld w;
+    auto& store = w.Config();
+    auto before = store.levelConfig.Lv;
+    ASSERT_FALSE(before.empty());
+    engine::LogCapture log;
+    store.Apply(engine::Json::parse(std::string(R"({"levelConfig": {"Lv": )") + lv + "}}"));
+    EXPECT_EQ(store.levelConfig.Lv, before) << lv;
+    EXPECT_EQ(log.CountErrors(), 1) << lv;
+  }
+  ShellWorld w;
+  auto& store = w.Config();
+  store.Apply(engine::Json::parse(R"({"levelConfig": {"Lv": ["3-2-1", "3-1-0"]}})"));
+  EXPECT_EQ(store.levelConfig.Lv, (std::vector<std::string>{"3-2-1", "3-1-0"}))
+      << "a campaign of levels we ship is taken";
+}
+
 TEST(RemoteConfigTest, ShippedCampaignEntriesAreThreeDecimalFields) {
   ShellWorld w;
   auto& lv = w.Config().levelConfig.Lv;

@@ -22,7 +22,7 @@ struct ShellWorld {
   std::unique_ptr<engine::SettingsStore> settings;
   std::unique_ptr<engine::SaveGameManager> saves;
   std::unique_ptr<engine::World> world;
-  game::UserConfig user;  // a fresh progress store per test
+  std::unique_ptr<game::UserConfig> user;  // a fresh progress store per test, and per restart
 
   ShellWorld() { Open(); }
 
@@ -41,8 +41,8 @@ struct ShellWorld {
     auto& links = world->AddSystem<game::PlatformLinks>();
     links.settings = settings.get();
     links.saves = saves.get();
-    user = game::UserConfig();
-    user.Attach(*settings);
+    user = std::make_unique<game::UserConfig>();
+    user->Attach(*settings);
   }
   // The shell objects of the start-up scene (without the configuration race running).
   game::RemoteConfigStore& Config() {

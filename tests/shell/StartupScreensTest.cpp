@@ -118,9 +118,9 @@ TEST(StartupScreensTest, ComingSoonSkipFollowsTheProgressRules) {
       {4, 3, 3, 3},  // finished: the last level again
   };
   for (const Case& c : cases) {
-    user.SetLevelPlay(c.levelPlay);
-    user.SetLevelPlayUnlocked(c.unlocked);
-    user.SetIsNewLevel(1);
+    user.LevelPlay.Set(c.levelPlay);
+    user.LevelPlayUnlocked.Set(c.unlocked);
+    user.IsNewLevel.Set(1);
     user.AddItemCollected(7);
     button.Press();
     EXPECT_EQ(user.LevelPlay(), c.expectLevelPlay) << c.levelPlay;
@@ -133,8 +133,8 @@ TEST(StartupScreensTest, ComingSoonSkipFollowsTheProgressRules) {
   EXPECT_EQ(user.LevelEscape(), 2) << "skipping the escape entry moved the escape counter";
 
   // After skipping the first entry, a restart opens the scene the loader will play.
-  user.SetLevelPlay(1);
-  user.SetLevelPlayUnlocked(1);
+  user.LevelPlay.Set(1);
+  user.LevelPlayUnlocked.Set(1);
   button.Press();
   w.settings->SetInt("IsFirstPlay", 1);
   UserConfig restarted;
@@ -144,14 +144,14 @@ TEST(StartupScreensTest, ComingSoonSkipFollowsTheProgressRules) {
 
   // An inserted race is skipped by the racing counter alone.
   config.gameConfig.modeRacingOn = true;
-  user.SetLevelPlay(2);
-  user.SetLevelRacing(1);
+  user.LevelPlay.Set(2);
+  user.LevelRacing.Set(1);
   button.Press();
   EXPECT_EQ(user.LevelPlay(), 2);
   EXPECT_EQ(user.LevelRacing(), 2);
 
   panel.skipsEntry = false;  // the city map only goes back
-  user.SetLevelPlay(2);
+  user.LevelPlay.Set(2);
   button.Press();
   EXPECT_EQ(user.LevelPlay(), 2);
 }

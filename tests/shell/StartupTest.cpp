@@ -142,7 +142,7 @@ TEST(StartupTest, FadeToHomeAndToIngameLoadTheSameScene) {
     s.Shell();
     s.world->CreateGameObject("Menu").AddComponent<TransitionMenu>();
     s.RunUntil(3.2);  // configuration loaded
-    UserConfig::Instance().SetLevelPlay(2);
+    UserConfig::Instance().LevelPlay.Set(2);
     TransitionMenu::Instance()->Fade(kind, true);
     s.RunUntil(5.0);
     EXPECT_EQ(s.world->scenes().activeSceneIndex(), 2) << "entry 2 is prison escape";

@@ -18,7 +18,7 @@ struct UserConfigTest : ::testing::Test {
     w.Config();
     w.Manager();
     w.Data();
-    w.user.todayDayOfYear = [] { return 100; };
+    w.user->todayDayOfYear = [] { return 100; };
     Campaign({"3-1-0", "3-2-0", "2-1-0", "3-3-1", "1-1-1", "3-4-2"});
   }
 };
@@ -29,9 +29,9 @@ TEST_F(UserConfigTest, FirstRunWritesTheStartingState) {
   w.Config().homeConfig.canGoHome = true;  // ignored on the first run
   Campaign({"2-1-0", "3-1-0"});
   w.Manager().currentModeGame = eModeGame::PullThePin;
-  w.user.Init();
+  w.user->Init();
   auto& s = *w.settings;
-  EXPECT_TRUE(w.user.configLoaded);
+  EXPECT_TRUE(w.user->configLoaded);
   EXPECT_EQ(s.GetInt("IsFirstPlay"), 1);
   EXPECT_EQ(s.GetInt("IsFirstOpenMap"), 1);
   EXPECT_EQ(SettingsArrays::GetIntArray(s, "SkinUnlocked"), std::vector<int>{0});
@@ -39,56 +39,56 @@ TEST_F(UserConfigTest, FirstRunWritesTheStartingState) {
   for (const char* area : {"Area1", "Area2", "Area3", "Area4"})
     EXPECT_EQ(SettingsArrays::GetIntArray(s, area), (std::vector<int>{0, 0, 0, 0})) << area;
   EXPECT_EQ(w.Manager().currentModeGame, eModeGame::Tunnelix) << "the first entry's mode";
-  EXPECT_EQ(w.user.LevelPlay(), 1);
-  EXPECT_EQ(w.user.StarProgressLevel(), 1);
-  EXPECT_EQ(w.user.IsNewDay, 1) << "no daily reward taken yet";
+  EXPECT_EQ(w.user->LevelPlay(), 1);
+  EXPECT_EQ(w.user->StarProgressLevel(), 1);
+  EXPECT_EQ(w.user->IsNewDay, 1) << "no daily reward taken yet";
 }
 
 TEST_F(UserConfigTest, LevelPlayRaisesBestLevelPlayOnlyUpwards) {
-  w.user.Init();
-  w.user.SetLevelPlay(5);
+  w.user->Init();
+  w.user->LevelPlay.Set(5);
   EXPECT_EQ(w.settings->GetInt("BestLevelPlay"), 5);
   EXPECT_EQ(w.settings->GetInt("LevelPlay"), 5);
-  w.user.SetLevelPlay(3);
-  EXPECT_EQ(w.user.BestLevelPlay(), 5);
+  w.user->LevelPlay.Set(3);
+  EXPECT_EQ(w.user->BestLevelPlay(), 5);
   EXPECT_EQ(w.settings->GetInt("BestLevelPlay"), 5);
   EXPECT_EQ(w.settings->GetInt("LevelPlay"), 3);
 }
 
 TEST_F(UserConfigTest, DecorationItemsAreKeptAsTypeDashId) {
-  w.user.Init();
-  w.user.UnlockItemArea(1, 2, 15);
+  w.user->Init();
+  w.user->UnlockItemArea(1, 2, 15);
   EXPECT_EQ(SettingsArrays::GetStringArray(*w.settings, "Area2ItemUnlock"),
             std::vector<std::string>{"2-15"});
-  EXPECT_TRUE(w.user.CheckItemUnlock(1, 2, 15));
-  EXPECT_FALSE(w.user.CheckItemUnlock(1, 15, 2));
-  EXPECT_FALSE(w.user.CheckItemUnlock(0, 2, 15));
-  EXPECT_FALSE(w.user.CheckItemUnlock(4, 2, 15));
-  w.user.UnlockItemArea(7, 1, 1);  // outside 0…3: nothing
-  w.user.AddItemDecorUsing(2, 3, 9);
+  EXPECT_TRUE(w.user->CheckItemUnlock(1, 2, 15));
+  EXPECT_FALSE(w.user->CheckItemUnlock(1, 15, 2));
+  EXPECT_FALSE(w.user->CheckItemUnlock(0, 2, 15));
+  EXPECT_FALSE(w.user->CheckItemUnlock(4, 2, 15));
+  w.user->UnlockItemArea(7, 1, 1);  // outside 0…3: nothing
+  w.user->AddItemDecorUsing(2, 3, 9);
   EXPECT_EQ(SettingsArrays::GetIntArray(*w.settings, "Area3"), (std::vector<int>{0, 0, 0, 9}));
-  EXPECT_TRUE(w.user.CheckItemUsing(2, 3, 9));
-  EXPECT_FALSE(w.user.CheckItemUsing(2, 2, 9));
+  EXPECT_TRUE(w.user->CheckItemUsing(2, 3, 9));
+  EXPECT_FALSE(w.user->CheckItemUsing(2, 2, 9));
 }
 
 TEST_F(UserConfigTest, SkinsMayBeOwnedTwice) {
-  w.user.Init();
-  w.user.AddSkinUnlocked(4);
-  w.user.AddSkinUnlocked(4);
+  w.user->Init();
+  w.user->AddSkinUnlocked(4);
+  w.user->AddSkinUnlocked(4);
   EXPECT_EQ(SettingsArrays::GetIntArray(*w.settings, "SkinUnlocked"), (std::vector<int>{0, 4, 4}));
-  EXPECT_TRUE(w.user.CheckSkinUnlock(4));
-  EXPECT_FALSE(w.user.CheckSkinUnlock(5));
+  EXPECT_TRUE(w.user->CheckSkinUnlock(4));
+  EXPECT_FALSE(w.user->CheckSkinUnlock(5));
 }
 
 TEST_F(UserConfigTest, SevenDailyRewardsTakenAndALaterDay) {
   w.Data().Data.indexOfDayDaily = 7;
   w.Data().Data.dayClamReward = 90;
-  w.user.Init();
-  EXPECT_EQ(w.user.IsNewDay, 1);
+  w.user->Init();
+  EXPECT_EQ(w.user->IsNewDay, 1);
   EXPECT_EQ(w.Data().IndexOfDayDaily(), 8);
   EXPECT_EQ(w.Data().DayClamReward(), 100);
-  EXPECT_TRUE(w.user.configLoaded);
-  EXPECT_FALSE(w.user.levelUnlockArea.empty()) << "the load went on to the end";
+  EXPECT_TRUE(w.user->configLoaded);
+  EXPECT_FALSE(w.user->levelUnlockArea.empty()) << "the load went on to the end";
 }
 
 TEST_F(UserConfigTest, DailyCheckTable) {
@@ -103,17 +103,17 @@ TEST_F(UserConfigTest, DailyCheckTable) {
     fresh.Config().levelConfig.Lv = {"3-1-0"};
     fresh.Data().Data.indexOfDayDaily = c.idx;
     fresh.Data().Data.dayClamReward = c.last;
-    fresh.user.todayDayOfYear = [] { return 100; };
-    fresh.user.Init();
-    EXPECT_EQ(fresh.user.IsNewDay, c.newDay) << c.idx << "/" << c.last;
+    fresh.user->todayDayOfYear = [] { return 100; };
+    fresh.user->Init();
+    EXPECT_EQ(fresh.user->IsNewDay, c.newDay) << c.idx << "/" << c.last;
   }
 }
 
 TEST_F(UserConfigTest, AreaUnlockLevelsFollowBackgroundRuns) {
   Campaign({"3-1-0", "3-2-0", "3-3-0", "3-4-1", "3-5-1", "3-6-2"});
   w.Config().gameConfig.levelOpenMap = 5;
-  w.user.Init();
-  EXPECT_EQ(w.user.levelUnlockArea, (std::vector<int>{5, 4, 6}));
+  w.user->Init();
+  EXPECT_EQ(w.user->levelUnlockArea, (std::vector<int>{5, 4, 6}));
   Campaign({"3-1-0", "3-2-1", "3-3-0"});  // a background that comes back starts a new run
   game::UserConfig again;
   again.Attach(*w.settings);
@@ -182,10 +182,10 @@ TEST_F(UserConfigTest, BadStoredDataStartsWithDefaultsAndOneErrorEach) {
   w.settings->SetInt("Coin", 250);
   {
     engine::LogCapture logs;
-    w.user.Init();
-    EXPECT_TRUE(w.user.configLoaded);
-    EXPECT_TRUE(w.user.skinUnlocked.empty());
-    EXPECT_EQ(w.user.Coin(), 250);
+    w.user->Init();
+    EXPECT_TRUE(w.user->configLoaded);
+    EXPECT_TRUE(w.user->skinUnlocked.empty());
+    EXPECT_EQ(w.user->Coin(), 250);
     EXPECT_EQ(logs.CountErrors(), 1);
   }
   Campaign({"3-x-1"});
@@ -202,18 +202,18 @@ TEST_F(UserConfigTest, BadStoredDataStartsWithDefaultsAndOneErrorEach) {
 }
 
 TEST_F(UserConfigTest, EveryValueSurvivesARestart) {
-  w.user.Init();
-  w.user.SetLevelPlay(5);
-  w.user.SetCoin(1234);
-  w.user.SetDiamond(-3);
-  w.user.SetKey(2);
-  w.user.SetLevelRacing(4);
-  w.user.SetCurrentSkinUsing(7);
-  w.user.SetAreaUnlock(2, true);
-  w.user.AddSkinUnlocked(7);
-  w.user.AddItemCollected(31);
-  w.user.UnlockItemArea(3, 1, 22);
-  w.user.AddItemDecorUsing(0, 1, 5);
+  w.user->Init();
+  w.user->LevelPlay.Set(5);
+  w.user->Coin.Set(1234);
+  w.user->Diamond.Set(-3);
+  w.user->Key.Set(2);
+  w.user->LevelRacing.Set(4);
+  w.user->CurrentSkinUsing.Set(7);
+  w.user->SetAreaUnlock(2, true);
+  w.user->AddSkinUnlocked(7);
+  w.user->AddItemCollected(31);
+  w.user->UnlockItemArea(3, 1, 22);
+  w.user->AddItemDecorUsing(0, 1, 5);
   w.Data().SetMusicVolume(0.25f);
   w.Data().SetIndexOfDayDaily(3);
   w.Open();  // the program restarts
@@ -222,19 +222,19 @@ TEST_F(UserConfigTest, EveryValueSurvivesARestart) {
   auto& data = w.Data();
   EXPECT_FLOAT_EQ(data.MusicVolume(), 0.25f);
   EXPECT_EQ(data.IndexOfDayDaily(), 3);
-  w.user.Init();
-  EXPECT_EQ(w.user.LevelPlay(), 5);
-  EXPECT_EQ(w.user.BestLevelPlay(), 5);
-  EXPECT_EQ(w.user.Coin(), 1234);
-  EXPECT_EQ(w.user.Diamond(), -3);
-  EXPECT_EQ(w.user.Key(), 2);
-  EXPECT_EQ(w.user.LevelRacing(), 4);
-  EXPECT_EQ(w.user.CurrentSkinUsing(), 7);
-  EXPECT_TRUE(w.user.AreaUnlock(2));
-  EXPECT_EQ(w.user.skinUnlocked, (std::vector<int>{0, 7}));
-  EXPECT_EQ(w.user.ItemCollected, std::vector<int>{31});
-  EXPECT_TRUE(w.user.CheckItemUnlock(3, 1, 22));
-  EXPECT_TRUE(w.user.CheckItemUsing(0, 1, 5));
+  w.user->Init();
+  EXPECT_EQ(w.user->LevelPlay(), 5);
+  EXPECT_EQ(w.user->BestLevelPlay(), 5);
+  EXPECT_EQ(w.user->Coin(), 1234);
+  EXPECT_EQ(w.user->Diamond(), -3);
+  EXPECT_EQ(w.user->Key(), 2);
+  EXPECT_EQ(w.user->LevelRacing(), 4);
+  EXPECT_EQ(w.user->CurrentSkinUsing(), 7);
+  EXPECT_TRUE(w.user->AreaUnlock(2));
+  EXPECT_EQ(w.user->skinUnlocked, (std::vector<int>{0, 7}));
+  EXPECT_EQ(w.user->ItemCollected, std::vector<int>{31});
+  EXPECT_TRUE(w.user->CheckItemUnlock(3, 1, 22));
+  EXPECT_TRUE(w.user->CheckItemUsing(0, 1, 5));
 }
 
 // Each stored integer: the key it is kept under, what a new player starts with, and that a
@@ -243,44 +243,43 @@ TEST_F(UserConfigTest, EveryStoredIntegerHasItsKeyAndStartValueAndSurvivesAResta
   using game::UserConfig;
   struct Row {
     const char* key;
-    int (UserConfig::*get)() const;
-    void (UserConfig::*set)(int);
+    engine::StoredInt UserConfig::*value;
     int newPlayer;
   };
   const Row rows[] = {
-      {"LevelPlay", &UserConfig::LevelPlay, &UserConfig::SetLevelPlay, 1},
-      {"BestLevelPlay", &UserConfig::BestLevelPlay, &UserConfig::SetBestLevelPlay, 1},
-      {"LevelPlayUnlocked", &UserConfig::LevelPlayUnlocked, &UserConfig::SetLevelPlayUnlocked, 0},
-      {"LevelBrevik", &UserConfig::LevelBrevik, &UserConfig::SetLevelBrevik, 1},
-      {"LevelPullThePin", &UserConfig::LevelPullThePin, &UserConfig::SetLevelPullThePin, 1},
-      {"LevelEscape", &UserConfig::LevelEscape, &UserConfig::SetLevelEscape, 1},
-      {"LevelRacing", &UserConfig::LevelRacing, &UserConfig::SetLevelRacing, 1},
-      {"Coin", &UserConfig::Coin, &UserConfig::SetCoin, 0},
-      {"Diamond", &UserConfig::Diamond, &UserConfig::SetDiamond, 0},
-      {"Star", &UserConfig::Star, &UserConfig::SetStar, 0},
-      {"StarProgressLevel", &UserConfig::StarProgressLevel, &UserConfig::SetStarProgressLevel, 1},
-      {"Key", &UserConfig::Key, &UserConfig::SetKey, 0},
-      {"CurrentSkinUsing", &UserConfig::CurrentSkinUsing, &UserConfig::SetCurrentSkinUsing, 0},
-      {"CurrentCarUsing", &UserConfig::CurrentCarUsing, &UserConfig::SetCurrentCarUsing, 0},
-      {"SkinProgress", &UserConfig::SkinProgress, &UserConfig::SetSkinProgress, 0},
-      {"TutMagnet", &UserConfig::TutMagnet, &UserConfig::SetTutMagnet, 0},
-      {"IsNewLevel", &UserConfig::IsNewLevel, &UserConfig::SetIsNewLevel, 0},
-      {"IsTutDecor", &UserConfig::IsTutDecor, &UserConfig::SetIsTutDecor, 0},
+      {"LevelPlay", &UserConfig::LevelPlay, 1},
+      {"BestLevelPlay", &UserConfig::BestLevelPlay, 1},
+      {"LevelPlayUnlocked", &UserConfig::LevelPlayUnlocked, 0},
+      {"LevelBrevik", &UserConfig::LevelBrevik, 1},
+      {"LevelPullThePin", &UserConfig::LevelPullThePin, 1},
+      {"LevelEscape", &UserConfig::LevelEscape, 1},
+      {"LevelRacing", &UserConfig::LevelRacing, 1},
+      {"Coin", &UserConfig::Coin, 0},
+      {"Diamond", &UserConfig::Diamond, 0},
+      {"Star", &UserConfig::Star, 0},
+      {"StarProgressLevel", &UserConfig::StarProgressLevel, 1},
+      {"Key", &UserConfig::Key, 0},
+      {"CurrentSkinUsing", &UserConfig::CurrentSkinUsing, 0},
+      {"CurrentCarUsing", &UserConfig::CurrentCarUsing, 0},
+      {"SkinProgress", &UserConfig::SkinProgress, 0},
+      {"TutMagnet", &UserConfig::TutMagnet, 0},
+      {"IsNewLevel", &UserConfig::IsNewLevel, 0},
+      {"IsTutDecor", &UserConfig::IsTutDecor, 0},
   };
-  w.user.Init();
-  for (const Row& r : rows) EXPECT_EQ((w.user.*r.get)(), r.newPlayer) << r.key;
+  w.user->Init();
+  for (const Row& r : rows) EXPECT_EQ(((*w.user).*r.value)(), r.newPlayer) << r.key;
   int value = 40;
   for (const Row& r : rows) {
-    (w.user.*r.set)(++value);
+    ((*w.user).*r.value).Set(++value);
     EXPECT_EQ(w.settings->GetInt(r.key, -1), value) << r.key << " is written at once";
   }
   w.Open();
   // Long enough for the stored position (a shorter one would clamp it).
   Campaign(std::vector<std::string>(60, "3-1-0"));
   w.Manager();
-  w.user.Init();
+  w.user->Init();
   value = 40;
-  for (const Row& r : rows) EXPECT_EQ((w.user.*r.get)(), ++value) << r.key;
+  for (const Row& r : rows) EXPECT_EQ(((*w.user).*r.value)(), ++value) << r.key;
 }
 
 TEST(GameDataSaveTest, ARecordThatIsNotJsonGivesDefaultsAndOneError) {

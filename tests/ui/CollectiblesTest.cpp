@@ -50,7 +50,7 @@ struct ItemWorld {
     for (const char* e : {EventVariables::KeyCollected, EventVariables::DiamondCollected})
       bus.Subscribe(e, [this, e](const std::any&) { events.push_back(e); });
     world->CreateGameObject("GameManager").AddComponent<GameManager>();
-    UserConfig::Instance().SetLevelPlay(7);
+    UserConfig::Instance().LevelPlay.Set(7);
     pickupLayer = world->layers().NameToLayer("Pickup");
   }
 

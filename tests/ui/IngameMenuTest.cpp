@@ -24,7 +24,7 @@ struct MenuWorld : UiWorld {
     return *menu;
   }
   void PickKey(engine::Vec2 at) {
-    user().SetKey(user().Key() + 1);
+    user().Key.Set(user().Key() + 1);
     auto& bus = *world->Get<engine::EventBus>();
     bus.SetDataGroup(game::EventVariables::KeyCollected, {at.x, at.y});
     bus.Emit(game::EventVariables::KeyCollected);
@@ -40,8 +40,8 @@ struct MenuWorld : UiWorld {
 
 TEST(IngameMenu, TitleAndKeySlotsFollowTheProgress) {
   MenuWorld w;
-  w.user().SetLevelPlay(12);
-  w.user().SetKey(2);
+  w.user().LevelPlay.Set(12);
+  w.user().Key.Set(2);
   auto& menu = w.Open();
   EXPECT_EQ(menu.levelTxt->text, "Level 12");
   EXPECT_EQ(w.Slots(menu), (std::vector<bool>{true, true, false}));
@@ -52,7 +52,7 @@ TEST(IngameMenu, TitleAndKeySlotsFollowTheProgress) {
 
 TEST(IngameMenu, AKeyFliesToItsSlotAndAFourthToTheThird) {
   MenuWorld w;
-  w.user().SetKey(2);
+  w.user().Key.Set(2);
   auto& menu = w.Open();
   w.PickKey({300, 900});
   EXPECT_EQ(w.Slots(menu), (std::vector<bool>{true, true, false})) << "shown on arrival";
@@ -85,9 +85,9 @@ TEST(IngameMenu, SkipAdvancesTheModeCounterUpToLevel81Only) {
   };
   for (const Case& c : cases) {
     MenuWorld w;
-    w.user().SetLevelPlay(c.levelPlay);
-    w.user().SetLevelPlayUnlocked(c.unlocked);
-    w.user().SetLevelPullThePin(7);
+    w.user().LevelPlay.Set(c.levelPlay);
+    w.user().LevelPlayUnlocked.Set(c.unlocked);
+    w.user().LevelPullThePin.Set(7);
     w.user().AddItemCollected(4);
     auto& menu = w.Open();
     menu.PressedSkipBtn();
@@ -103,7 +103,7 @@ TEST(IngameMenu, SkipAdvancesTheModeCounterUpToLevel81Only) {
 
 TEST(IngameMenu, ButtonsThatChangeTheLevelWaitForControl) {
   MenuWorld w;
-  w.user().SetLevelPlay(9);
+  w.user().LevelPlay.Set(9);
   auto& menu = w.Open();
   w.world->Get<engine::EventBus>()->Emit(game::EventVariables::DisableControl);
   menu.PressedSkipBtn();
@@ -131,7 +131,7 @@ TEST(IngameMenu, HomeOverlayUntilTheFirstTapExceptOnTheVeryFirstLevel) {
   for (int unlocked : {0, 3}) {
     MenuWorld w;
     auto& input = w.world->AddSystem<engine::Input>();
-    w.user().SetLevelPlayUnlocked(unlocked);
+    w.user().LevelPlayUnlocked.Set(unlocked);
     auto& menu = w.Open();
     w.Run(0.3);
     EXPECT_EQ(menu.homeContent->activeSelf(), unlocked != 0) << unlocked;
@@ -159,10 +159,10 @@ TEST(IngameMenu, MagnetIsFreeOnceThenBehindAnAdOutsidePullThePin) {
   MenuWorld w;
   w.gm().currentModeGame = game::eModeGame::Tunnelix;
   w.world->Find("Shell")->GetComponent<game::RemoteConfigStore>()->homeConfig.canGoHome = true;
-  w.user().SetLevelPlay(10);
+  w.user().LevelPlay.Set(10);
   auto& menu = w.Open();
   EXPECT_FALSE(menu.magnetObj->activeSelf()) << "not before level 11";
-  w.user().SetLevelPlay(11);
+  w.user().LevelPlay.Set(11);
   menu.SetInfoLevel();
   EXPECT_TRUE(menu.magnetObj->activeSelf());
   EXPECT_TRUE(menu.tutMagnet->activeSelf());
@@ -184,8 +184,8 @@ TEST(IngameMenu, MagnetIsFreeOnceThenBehindAnAdOutsidePullThePin) {
 
 TEST(IngameMenu, ChestPaysTheFreeDrawThenWaitsForTheAdOrTheWayOut) {
   MenuWorld w;
-  w.user().SetCoin(0);
-  w.user().SetDiamond(0);
+  w.user().Coin.Set(0);
+  w.user().Diamond.Set(0);
   auto& menu = w.Open();
   menu.ShowChest();
   EXPECT_TRUE(menu.objChest->activeSelf());
@@ -247,8 +247,8 @@ TEST(IngameMenu, TheAdChestPaysDoubleOrALockedSkin) {
 
 TEST(IngameInfo, ShowsTheNextLevelAndItsRunThenPlayStartsIt) {
   MenuWorld w;
-  w.user().SetLevelPlay(3);
-  w.user().SetLevelPlayUnlocked(2);
+  w.user().LevelPlay.Set(3);
+  w.user().LevelPlayUnlocked.Set(2);
   int started = 0;
   w.world->Get<engine::EventBus>()->Subscribe(game::EventVariables::StartGame,
                                               [&](const std::any&) { ++started; });

@@ -6,9 +6,9 @@
 #include "engine/core/Debug.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
-#include "rewards/UserInfoPanel.h"
 #include "shell/EventVariables.h"
 #include "shell/PlatformAccess.h"
+#include "shell/UserInfoPanel.h"
 #include "ui/LosePopup.h"
 #include "ui/PlaceholderPopup.h"
 #include "ui/ResultFlow.h"
@@ -42,8 +42,8 @@ struct ResultWorld : UiWorld {
   game::RemoteConfigStore& config() { return *game::RemoteConfigStore::Instance(); }
   // The player is on campaign level `levelPlay` (already advanced by the win).
   void At(int levelPlay, int unlocked = -1) {
-    user().SetLevelPlay(levelPlay);
-    user().SetLevelPlayUnlocked(unlocked < 0 ? levelPlay - 1 : unlocked);
+    user().LevelPlay.Set(levelPlay);
+    user().LevelPlayUnlocked.Set(unlocked < 0 ? levelPlay - 1 : unlocked);
   }
   bool Shown(const engine::GameObject* go) { return go && go->activeSelf(); }
 };
@@ -81,8 +81,8 @@ TEST(WinPopup, EarningsAreTheLevelsCoinsPlusFiftyExceptInARace) {
 TEST(WinPopup, DecliningPaysTheBaseRewardOnceAndMovesOn) {
   ResultWorld w;
   w.At(6);
-  w.user().SetCoin(100);
-  w.user().SetDiamond(1);
+  w.user().Coin.Set(100);
+  w.user().Diamond.Set(1);
   w.gm().coinCollect = 20;
   // The daily reward was claimed today: nothing comes between the win and the next level.
   w.user().todayDayOfYear = [] { return 50; };
@@ -105,7 +105,7 @@ TEST(WinPopup, DecliningPaysTheBaseRewardOnceAndMovesOn) {
 TEST(WinPopup, TheAdPaysTheMultipliedCoinsOnlyWhenWatched) {
   ResultWorld w;
   w.At(6);
-  w.user().SetCoin(0);
+  w.user().Coin.Set(0);
   w.gm().coinCollect = 0;
   auto& win = w.Win();
   w.ads().Script({engine::AdOutcome::ClosedEarly, engine::AdOutcome::FailedToShow});
@@ -139,7 +139,7 @@ TEST(WinPopup, SkinProgressFillsAQuarterPerWinAndRewardsAtFour) {
   for (const Case& c : cases) {
     ResultWorld w;
     w.At(8);
-    w.user().SetSkinProgress(c.before);
+    w.user().SkinProgress.Set(c.before);
     auto& win = w.Win();
     EXPECT_EQ(win.progressTxt->text, c.firstLabel) << c.before;
     EXPECT_EQ(w.user().SkinProgress(), c.before + 1);
@@ -163,7 +163,7 @@ TEST(WinPopup, ThreeKeysSendEveryWayOnToTheKeyChest) {
   for (Way way : {Next, Home, AdSuccess}) {
     ResultWorld w;
     w.At(6);
-    w.user().SetKey(3);
+    w.user().Key.Set(3);
     auto& win = w.Win();
     w.Run(3.1);
     if (way == Next) win.nothankBtn->Press();
@@ -247,7 +247,7 @@ TEST(WinPopup, AtTheEndOfTheCampaignTheDeclineSaysComingSoonAndHomeShows) {
 TEST(WinPopup, AnAreaThatOpensAtThisLevelIsAnnounced) {
   ResultWorld w;
   w.At(9);
-  w.user().SetBestLevelPlay(9);
+  w.user().BestLevelPlay.Set(9);
   w.user().levelUnlockArea = {5, 9, 20};
   auto& win = w.Win();
   w.Run(3.1);
@@ -274,7 +274,7 @@ TEST(LosePopup, OffersSkipOutsideRacingRetryInARaceAndTheChestWithThreeKeys) {
     ResultWorld w;
     w.At(7);
     w.gm().currentModeGame = c.mode;
-    w.user().SetKey(c.keys);
+    w.user().Key.Set(c.keys);
     auto& lose = w.Lose();
     EXPECT_EQ(w.Shown(&lose.skipBtn->gameObject()), c.skip);
     EXPECT_EQ(w.Shown(&lose.continueBtn->gameObject()), c.cont);
@@ -302,8 +302,8 @@ TEST(LosePopup, SkipBehindARewardedAdAdvancesTheCampaignOrTheRace) {
     ResultWorld w;
     w.At(7);
     w.gm().currentModeGame = c.mode;
-    w.user().SetLevelPullThePin(4);
-    w.user().SetLevelRacing(2);
+    w.user().LevelPullThePin.Set(4);
+    w.user().LevelRacing.Set(2);
     w.user().AddItemCollected(3);
     auto& lose = w.Lose();
     if (!c.watched) w.ads().Script({engine::AdOutcome::ClosedEarly});
@@ -323,7 +323,7 @@ TEST(LosePopup, ReplayRestartsTheLevelOrOpensTheKeyChestFirst) {
   for (int keys : {0, 3}) {
     ResultWorld w;
     w.At(7);
-    w.user().SetKey(keys);
+    w.user().Key.Set(keys);
     auto& lose = w.Lose();
     w.Run(3.1);
     // Without the chest the retry comes with the end panel; with it, at once.
@@ -344,8 +344,8 @@ TEST(LosePopup, ReplayRestartsTheLevelOrOpensTheKeyChestFirst) {
 TEST(ResultPopups, AMissingScreenIsReportedAndThePlayerMovesOn) {
   ResultWorld w({"MainUI/GiftBoxMenu", "Popups/SkinRewardPopup"});
   w.At(9);
-  w.user().SetKey(3);
-  w.user().SetSkinProgress(3);
+  w.user().Key.Set(3);
+  w.user().SkinProgress.Set(3);
   engine::LogCapture log;
   auto& win = w.Win();
   w.Run(2.0);
@@ -378,7 +378,7 @@ TEST(ResultPopups, TheBackKeyDeclinesRetriesAndClosesStandIns) {
     w.Step();
   };
   w.At(2);
-  w.user().SetKey(3);
+  w.user().Key.Set(3);
   w.Win();
   w.Run(3.1);
   back();  // the decline: base reward, then the key chest (three keys)
@@ -386,7 +386,7 @@ TEST(ResultPopups, TheBackKeyDeclinesRetriesAndClosesStandIns) {
   back();  // the key chest's stand-in closes and the way on continues
   EXPECT_FALSE(w.IsOpen(game::ResultFlow::kKeyChest));
   EXPECT_EQ(w.transition().lastKind, Kind::ToIngame);
-  w.user().SetKey(0);
+  w.user().Key.Set(0);
   w.Lose();
   w.Run(3.1);
   int fades = w.transition().fadeCount;

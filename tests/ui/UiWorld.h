@@ -1,18 +1,18 @@
 #pragma once
-// The rewards world with the shared menus' component types, and the pull-the-pin screen's
+// The screens world with the shared menus' component types, and the pull-the-pin screen's
 // layout placed under the base in-game menu ("Fixtures/IngameMenu"): the mode screens derive
 // from it and live above the menus, so their own fields are left out.
 
 #include <fstream>
 
 #include "engine/core/Reflection.h"
-#include "rewards/RewardsWorld.h"
+#include "shell/ScreensWorld.h"
 #include "ui/IngameMenu.h"
 #include "ui/UiComponents.h"
 
-struct UiWorld : RewardsWorld {
+struct UiWorld : ScreensWorld {
   explicit UiWorld(const std::vector<std::string>& missingScreens = {})
-      : RewardsWorld(missingScreens) {
+      : ScreensWorld(missingScreens) {
     game::RegisterUiComponents(world->registry());
     nlohmann::json menu;
     std::ifstream(testing_support::ShippedData() / "ui/MainUI/PinPullMenu.json") >> menu;

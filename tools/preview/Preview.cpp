@@ -1,6 +1,7 @@
 // tt_preview: places one template in an empty world with every engine service installed,
 // runs it headless and writes screenshots: a sandbox to look at art, effects and screens
-// without the rest of the game.
+// without the rest of the game. A screen ("ui/MainUI/…") or popup ("ui/Popups/…") is opened
+// through the screen stack.
 //
 //   tt_preview TEMPLATE [--screenshot FILE.png [--screenshot-at S]]... [--size WxH]
 //              [--script FILE] [--seed N]
@@ -13,7 +14,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "shell/CanvasManager.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]).starts_with("-")) {
@@ -54,7 +57,22 @@ int main(int argc, char** argv) {
     }
     world.Get<engine::Input>()->SetScript(std::move(*script));
   }
-  if (!world.Instantiate(templatePath)) return 1;
+  // Screens and popups open through the screen stack, as the game opens them, so they sit on
+  // the canvas and run their Init.
+  auto* screens = world.Get<game::CanvasManager>();
+  const std::string folder = game::CanvasManager::kDefaultFolder;
+  std::string id = templatePath.substr(templatePath.rfind(folder, 0) == 0 ? folder.size() : 0);
+  const bool screen = id.rfind("Popups/", 0) == 0 || id.rfind("MainUI/", 0) == 0;
+  if (screens && screen && !engine::Camera::Main(world))
+    world.CreateGameObject("Main Camera").AddComponent<engine::Camera>().backgroundColor =
+        engine::Color::Hex(0x6ec6ff);
+  if (screens && id.rfind("Popups/", 0) == 0) {
+    if (!screens->Push(id)) return 1;
+  } else if (screens && id.rfind("MainUI/", 0) == 0) {
+    if (!screens->Init(folder, id)) return 1;
+  } else if (!world.Instantiate(templatePath)) {
+    return 1;
+  }
 
   double last = 0;
   for (auto& s : options.screenshots) last = std::max(last, s.atSeconds);

@@ -764,6 +764,45 @@ def hero_anims():
     anims[P + "lose2"] = a
     anims.update(deaths(P, extra_bit=True))
     anims.update(escape_anims())
+    anims.update(up_anims())
+    return anims
+
+
+def up_anims(cheer_too=True):
+    """Hanging under a balloon by both hands: idle sway, the fall when it pops, the win wave."""
+    U = "Mode_Up/"
+    anims = {}
+    a = Anim(1.6)  # both hands on the rope overhead, legs swinging gently
+    a.rot("armF", [(0, 172), (0.8, 168), (1.6, 172)])
+    a.rot("foreF", [(0, -6), (1.6, -6)])
+    a.rot("armB", [(0, 168), (0.8, 172), (1.6, 168)])
+    a.rot("foreB", [(0, -6), (1.6, -6)])
+    a.rot("torso", [(0, -3), (0.8, 3), (1.6, -3)])
+    a.rot("thighF", [(0, 12), (0.8, -6), (1.6, 12)])
+    a.rot("thighB", [(0, -6), (0.8, 12), (1.6, -6)])
+    a.rot("shinF", [(0, -18), (0.8, -6), (1.6, -18)])
+    a.rot("shinB", [(0, -6), (0.8, -18), (1.6, -6)])
+    blink(a, 1.1)
+    anims[U + "idle"] = a
+    a = Anim(0.6)  # the balloon is gone: arms and legs flail, mouth wide
+    a.rot("armF", [(0, 150), (0.15, 200), (0.3, 140), (0.45, 200), (0.6, 150)])
+    a.rot("armB", [(0, 200), (0.15, 140), (0.3, 200), (0.45, 140), (0.6, 200)])
+    a.rot("thighF", [(0, 30), (0.3, -20), (0.6, 30)])
+    a.rot("thighB", [(0, -20), (0.3, 30), (0.6, -20)])
+    a.rot("head", [(0, 8), (0.3, -8), (0.6, 8)])
+    a.show("mouth", [(0, "mouth_open")])
+    a.show("eye", [(0, "eye_closed")])
+    anims[U + "lose"] = a
+    if cheer_too:
+        a = Anim(1.0)  # one hand on the rope, the other waving, legs kicking for joy
+        a.rot("armB", [(0, 172), (1.0, 172)])
+        a.rot("foreB", [(0, -6), (1.0, -6)])
+        a.rot("armF", [(0, 120), (0.25, 160), (0.5, 120), (0.75, 160), (1.0, 120)])
+        a.rot("foreF", [(0, 30), (0.25, 60), (0.5, 30), (0.75, 60), (1.0, 30)])
+        a.rot("thighF", [(0, 40), (0.5, -10), (1.0, 40)])
+        a.rot("thighB", [(0, -10), (0.5, 40), (1.0, -10)])
+        a.show("mouth", [(0, "mouth_open")])
+        anims[U + "win"] = a
     return anims
 
 
@@ -931,6 +970,7 @@ def police():
     pw, weapons = police_weapons()
     anims.update(pw)
     anims.update(deaths(P))
+    anims.update(up_anims(cheer_too=False))
     default = {}
     default.update(face_attachments())
     default.update(body_skin(POLICE_LOOK))
@@ -1215,25 +1255,167 @@ def chest():
             "animations": {k: v.to_json() for k, v in anims.items()}}
 
 
+# Body colours of the ten car skins, matching the racing mode's car pictures of the same id.
+CAR_COLOURS = ["#e84b3c", "#3c7de8", "#ffc93c", "#4caf50", "#f2f0ea",
+               "#ff8a2a", "#ffd23f", "#9b59d6", "#3a3a48", "#2ec4b6"]
+
+
 def car():
-    """The getaway car for the skin shop and the car reward: skins "0".."9" show the racing
-    mode's car pictures (data/sprites/Racing.json), with an idle bounce on its springs."""
-    bones = [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.0},
-             {"name": "shadow", "parent": "root", "x": 0.08, "y": -0.08}]
-    slots = [{"name": "shadow", "bone": "shadow", "attachment": "shadow"},
-             {"name": "car", "bone": "body", "attachment": "car"}]
-    skins = {"default": {"shadow": {"shadow": {"shape": "box", "size": [1.0, 1.7], "corner": 0.2,
-                                               "fill": "#00000040"}}}}
-    for i in range(10):
-        skins[str(i)] = {"car": {"car": {"shape": "sprite", "sprite": "Racing/Car%d" % i, "size": [1.2, 2.1]}}}
+    """The getaway car, seen from the side: skins "0".."9" paint its body in the colours of the
+    racing mode's cars of the same id. "idle" rocks it on its springs, "get_in" dips it as a
+    prisoner climbs in and swings the door, "run_start" rears it up with the wheels spinning
+    and "run" keeps them turning with a rattle."""
+    bones = [{"name": "root"},
+             {"name": "shadow", "parent": "root", "y": 0.02},
+             {"name": "body", "parent": "root", "y": 0.78},
+             {"name": "cabin", "parent": "body", "x": -0.15, "y": 0.55},
+             {"name": "door", "parent": "body", "x": -0.45, "y": 0.05},
+             {"name": "wheelBack", "parent": "root", "x": -0.82, "y": 0.3},
+             {"name": "wheelFront", "parent": "root", "x": 0.85, "y": 0.3}]
+    slots = [("shadow", "shadow", "shadow"), ("cabin", "cabin", "cabin"), ("window", "cabin", "window"),
+             ("body", "body", "body"), ("stripe", "body", "stripe"), ("door", "door", "door"),
+             ("handle", "door", "handle"), ("headlight", "body", "headlight"),
+             ("taillight", "body", "taillight"), ("bumper", "body", "bumper"),
+             ("wheelBack", "wheelBack", "wheel"), ("hubBack", "wheelBack", "hub"),
+             ("wheelFront", "wheelFront", "wheel"), ("hubFront", "wheelFront", "hub")]
+    ink = "#26232e"
+    wheel = {"shape": "circle", "radius": 0.3, "fill": "#2d2d33", "outline": ink, "outlineWidth": 0.06}
+    hub = {"shape": "star", "radius": 0.15, "count": 5, "innerRadius": 0.08, "fill": "#c9ccd6"}
+    default = {
+        "shadow": {"shadow": {"shape": "ellipse", "size": [2.7, 0.3], "fill": "#00000038"}},
+        "window": {"window": {"shape": "box", "size": [1.1, 0.42], "corner": 0.12, "offset": [0.05, 0.02],
+                              "fill": "#9fd4f2", "gradient": "#d8f0ff"}},
+        "headlight": {"headlight": {"shape": "ellipse", "size": [0.16, 0.22], "offset": [1.27, 0.08],
+                                    "fill": "#fff6b0", "outline": ink, "outlineWidth": 0.03}},
+        "taillight": {"taillight": {"shape": "box", "size": [0.1, 0.2], "offset": [-1.28, 0.1],
+                                    "fill": "#ff3b3b", "outline": ink, "outlineWidth": 0.03}},
+        "bumper": {"bumper": {"shape": "box", "size": [2.75, 0.14], "corner": 0.06, "offset": [0, -0.3],
+                              "fill": "#5b5f6b", "outline": ink, "outlineWidth": 0.03}},
+        "handle": {"handle": {"shape": "box", "size": [0.18, 0.05], "corner": 0.02, "offset": [0.25, 0.12],
+                              "fill": "#3a3a48"}},
+        "wheelBack": {"wheel": wheel}, "wheelFront": {"wheel": wheel},
+        "hubBack": {"hub": hub}, "hubFront": {"hub": hub},
+    }
+    skins = {"default": default}
+    for i, colour in enumerate(CAR_COLOURS):
+        skins[str(i)] = {
+            "body": {"body": {"shape": "box", "size": [2.6, 0.72], "corner": 0.22, "fill": colour,
+                              "gradient": shade(colour, 0.78), "outline": ink, "outlineWidth": 0.07}},
+            "cabin": {"cabin": {"shape": "box", "size": [1.4, 0.62], "corner": 0.26, "fill": shade(colour, 0.92),
+                                "outline": ink, "outlineWidth": 0.07}},
+            "stripe": {"stripe": {"shape": "box", "size": [2.3, 0.08], "offset": [0, 0.12],
+                                  "fill": shade(colour, 1.25)}},
+            "door": {"door": {"shape": "box", "size": [0.7, 0.5], "corner": 0.08, "offset": [0.35, 0.0],
+                              "fill": shade(colour, 0.95), "outline": shade(colour, 0.6), "outlineWidth": 0.04}},
+        }
     anims = {}
     a = Anim(0.8)
     a.move("body", [(0, 0, 0), (0.2, 0, 0.04), (0.4, 0, 0), (0.6, 0, 0.03), (0.8, 0, 0)])
     a.scale("body", [(0, 1, 1), (0.2, 1.02, 0.98), (0.4, 1, 1), (0.6, 1.015, 0.985), (0.8, 1, 1)])
-    a.rot("body", [(0, 0), (0.4, 1.2), (0.8, 0)])
+    a.rot("body", [(0, 0), (0.4, 0.8), (0.8, 0)])
     anims["idle"] = a
-    return {"name": "Car", "bones": bones, "slots": slots, "skins": skins,
-            "animations": {k: v.to_json() for k, v in anims.items()}}
+    a = Anim(0.7)
+    a.move("body", [(0, 0, 0), (0.12, 0, -0.1, "OutQuad"), (0.35, 0, 0.05), (0.5, 0, -0.02), (0.7, 0, 0)])
+    a.scale("body", [(0, 1, 1), (0.12, 1.05, 0.93), (0.35, 0.98, 1.03), (0.7, 1, 1)])
+    a.rot("door", [(0, 0), (0.1, -55, "OutQuad"), (0.45, -55), (0.6, 0, "InQuad"), (0.7, 0)])
+    anims["get_in"] = a
+    a = Anim(0.5)
+    a.rot("body", [(0, 0), (0.15, 4, "OutQuad"), (0.35, -1.5), (0.5, 0)])
+    a.move("body", [(0, 0, 0), (0.15, -0.05, 0.06), (0.5, 0, 0)])
+    for w in ("wheelBack", "wheelFront"):
+        a.rot(w, [(0, 0, "Linear"), (0.5, -540, "Linear")])
+    anims["run_start"] = a
+    a = Anim(0.4)
+    a.move("body", [(0, 0, 0), (0.1, 0, 0.025), (0.2, 0, 0), (0.3, 0, 0.02), (0.4, 0, 0)])
+    for w in ("wheelBack", "wheelFront"):
+        a.rot(w, [(0, 0, "Linear"), (0.4, -720, "Linear")])
+    anims["run"] = a
+    return {"name": "Car", "bones": bones,
+            "slots": [dict(name=n, bone=b, **({"attachment": at} if at else {})) for n, b, at in slots],
+            "skins": skins, "animations": {k: v.to_json() for k, v in anims.items()}}
+
+
+def helicopter():
+    """The balloon levels' goal: a rescue helicopter hovering with its rotor blurring; "fly"
+    tilts it forward with the rotor at full speed."""
+    red, dark, glass = "#ff5a3c", "#b8321e", "#bfe9ff"
+    bones = [{"name": "root"}, {"name": "body", "parent": "root"},
+             {"name": "rotor", "parent": "body", "y": 1.15}, {"name": "tail", "parent": "body", "x": -1.6, "y": 0.2},
+             {"name": "tailRotor", "parent": "tail", "x": -0.9, "y": 0.15}]
+    slots = [("tail", "tail", "tail"), ("tailRotor", "tailRotor", "tailRotor"), ("skids", "body", "skids"),
+             ("body", "body", "body"), ("window", "body", "window"), ("stripe", "body", "stripe"),
+             ("mast", "body", "mast"), ("rotor", "rotor", "rotor")]
+    default = {
+        "tail": {"tail": {"shape": "box", "size": [1.8, 0.32], "corner": 0.14, "offset": [-0.3, 0], "fill": red,
+                          "gradient": dark, "outline": INK, "outlineWidth": 0.06}},
+        "tailRotor": {"tailRotor": {"shape": "ellipse", "size": [0.16, 0.8], "fill": "#d8dee8c0", "outline": INK,
+                                    "outlineWidth": 0.04}},
+        "skids": {"skids": {"shape": "box", "size": [2.0, 0.12], "corner": 0.06, "offset": [0.1, -0.95],
+                            "fill": "#59606e", "outline": INK, "outlineWidth": 0.04}},
+        "body": {"body": {"shape": "ellipse", "size": [2.6, 1.8], "offset": [0.2, 0], "fill": red, "gradient": dark,
+                          "outline": INK, "outlineWidth": 0.08}},
+        "window": {"window": {"shape": "ellipse", "size": [1.1, 0.9], "offset": [0.85, 0.2], "fill": glass,
+                              "gradient": "#7fc4ee", "outline": INK, "outlineWidth": 0.05}},
+        "stripe": {"stripe": {"shape": "box", "size": [1.6, 0.16], "corner": 0.08, "offset": [-0.1, -0.35],
+                              "fill": "#ffffff"}},
+        "mast": {"mast": {"shape": "box", "size": [0.18, 0.4], "offset": [0, 0.95], "fill": "#59606e",
+                          "outline": INK, "outlineWidth": 0.04}},
+        "rotor": {"rotor": {"shape": "box", "size": [4.2, 0.14], "corner": 0.07, "fill": "#3b3f4a",
+                            "outline": INK, "outlineWidth": 0.03}},
+    }
+    anims = {}
+    for name, d, spin, tilt, bob in (("idle", 0.4, 4, 0, 0.08), ("fly", 0.3, 6, -12, 0.0)):
+        a = Anim(d)
+        keys = []
+        for k in range(spin + 1):
+            keys.append((d * k / spin, 1.0 if k % 2 == 0 else 0.15, 1, "Linear"))
+        a.scale("rotor", keys)
+        a.scale("tailRotor", [(0, 1, 1, "Linear"), (d / 2, 1, 0.2, "Linear"), (d, 1, 1, "Linear")])
+        a.rot("body", [(0, tilt), (d, tilt)])
+        a.move("body", [(0, 0, 0), (d / 2, 0, bob), (d, 0, 0)])
+        anims[name] = a
+    return {"name": "Helicopter", "bones": bones,
+            "slots": [dict(name=n, bone=b, **({"attachment": at} if at else {})) for n, b, at in slots],
+            "skins": {"default": default}, "animations": {k: v.to_json() for k, v in anims.items()}}
+
+
+def tutorial_hand():
+    """The tutorial hand over a touch item: it presses ("hand_on"), lifts ("hand_off") and taps
+    ("hand_touch"); where it moves is the tutorial's own animator."""
+    skin = "#ffe0c4"
+    bones = [{"name": "root"}, {"name": "hand", "parent": "root"}, {"name": "ring", "parent": "root", "y": 0.9}]
+    slots = [("ring", "ring", None), ("palm", "hand", "palm"), ("finger", "hand", "finger"),
+             ("thumb", "hand", "thumb"), ("cuff", "hand", "cuff")]
+    default = {
+        "ring": {"ring": {"shape": "circle", "radius": 0.45, "fill": "#ffffff00", "outline": "#ffffffd0",
+                          "outlineWidth": 0.08}},
+        "palm": {"palm": {"shape": "box", "size": [0.6, 0.6], "corner": 0.22, "offset": [0.05, -0.1], "fill": skin,
+                          "gradient": "#f2b98e", "outline": INK, "outlineWidth": 0.06}},
+        "finger": {"finger": {"shape": "box", "size": [0.2, 0.7], "corner": 0.1, "offset": [-0.08, 0.45],
+                              "fill": skin, "gradient": "#f2b98e", "outline": INK, "outlineWidth": 0.06}},
+        "thumb": {"thumb": {"shape": "box", "size": [0.18, 0.4], "corner": 0.09, "offset": [0.38, -0.02],
+                            "rotation": -35, "fill": skin, "outline": INK, "outlineWidth": 0.05}},
+        "cuff": {"cuff": {"shape": "box", "size": [0.6, 0.2], "corner": 0.06, "offset": [0.05, -0.5],
+                          "fill": "#4a8fe0", "outline": INK, "outlineWidth": 0.05}},
+    }
+    anims = {}
+    a = Anim(0.2)
+    a.scale("hand", [(0, 1, 1), (0.2, 0.85, 0.85)])
+    a.show("ring", [(0, "ring")])
+    a.scale("ring", [(0, 0.3, 0.3), (0.2, 1, 1)])
+    anims["hand_on"] = a
+    a = Anim(0.2)
+    a.scale("hand", [(0, 0.85, 0.85), (0.2, 1, 1)])
+    a.show("ring", [(0, None)])
+    anims["hand_off"] = a
+    a = Anim(0.4)
+    a.scale("hand", [(0, 1, 1), (0.15, 0.85, 0.85), (0.4, 1, 1)])
+    a.show("ring", [(0, None), (0.15, "ring"), (0.4, None)])
+    a.scale("ring", [(0.15, 0.3, 0.3), (0.4, 1.2, 1.2)])
+    anims["hand_touch"] = a
+    return {"name": "Hand", "bones": bones,
+            "slots": [dict(name=n, bone=b, **({"attachment": at} if at else {})) for n, b, at in slots],
+            "skins": {"default": default}, "animations": {k: v.to_json() for k, v in anims.items()}}
 
 
 def main():
@@ -1244,6 +1426,8 @@ def main():
     write("WinText", win_text())
     write("Chest", chest())
     write("Car", car())
+    write("Helicopter", helicopter())
+    write("Hand", tutorial_hand())
 
 
 if __name__ == "__main__":

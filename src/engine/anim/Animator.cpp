@@ -101,19 +101,45 @@ void Animator::Advance(float dt) {
     return;
   }
   float len = c->Length();
+  float before = time_;
   time_ += dt * speed;
   if (c->loop || time_ < len) {
     Sample();
+    if (!c->events.empty()) FireEvents(*c, before, time_);
     return;
   }
   time_ = len;
   Sample();
+  if (!c->events.empty()) FireEvents(*c, before, time_);
   playing_ = false;
   std::string ended = c->name;
   std::string next = c->next;
   onClipEnded(ended);
   // A listener may have started another clip; only an idle animator follows `next`.
   if (!playing_ && !next.empty()) Play(next);
+}
+
+void Animator::FireEvents(const AnimatorClip& clip, float from, float to) {
+  // Copied first: a listener may play another clip.
+  std::vector<AnimatorEvent> events = clip.events;
+  std::string name = clip.name;
+  float len = clip.Length();
+  if (!clip.loop || len <= 0) {
+    for (const AnimatorEvent& e : events)
+      if ((e.time > from || (from == 0 && e.time == 0)) && e.time <= to) onEvent(e.name);
+    return;
+  }
+  // Looping: walk the loops the step covers, a play from 0 counting the event at 0.
+  double loopStart = std::floor(from / len) * len;
+  for (double base = loopStart; base <= to; base += len)
+    for (const AnimatorEvent& e : events) {
+      double at = base + e.time;
+      bool fromStart = from == 0 && at == 0;
+      if ((at > from || fromStart) && at <= to) {
+        onEvent(e.name);
+        if (current_ != name) return;
+      }
+    }
 }
 
 void Animator::Sample() {

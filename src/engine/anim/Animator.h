@@ -57,12 +57,25 @@ struct AnimatorCurve {
   }
 };
 
+// A named moment of a clip, reported through Animator::onEvent each time play passes it (every
+// loop of a looping clip); a tutorial hand presses and lifts its finger this way.
+struct AnimatorEvent {
+  float time = 0;
+  std::string name;
+  template <class B>
+  static void Reflect(B& b) {
+    b.Field("time", &AnimatorEvent::time);
+    b.Field("name", &AnimatorEvent::name);
+  }
+};
+
 struct AnimatorClip {
   std::string name;
   float duration = -1;  // < 0: the last key's time
   bool loop = false;
   std::string next;  // clip that follows when this one ends (not for looping clips)
   std::vector<AnimatorCurve> curves;
+  std::vector<AnimatorEvent> events;
   float Length() const;
   template <class B>
   static void Reflect(B& b) {
@@ -71,6 +84,7 @@ struct AnimatorClip {
     b.Field("loop", &AnimatorClip::loop);
     b.Field("next", &AnimatorClip::next);
     b.Field("curves", &AnimatorClip::curves);
+    b.Field("events", &AnimatorClip::events);
   }
 };
 
@@ -122,6 +136,8 @@ class Animator : public Component {
 
   // The clip's name, each time a non-looping clip reaches its end.
   Signal<const std::string&> onClipEnded;
+  // The name of each clip event play passes.
+  Signal<const std::string&> onEvent;
 
   // Called by the animation service at the animator step.
   void Advance(float dt);
@@ -130,6 +146,8 @@ class Animator : public Component {
 
  private:
   bool TakeTransition(std::string_view trigger);
+  // Reports the events of `clip` in (from, to], clip time, wrapping for a looping clip.
+  void FireEvents(const AnimatorClip& clip, float from, float to);
   void ApplyCurve(const AnimatorCurve& curve, float time);
 
   std::string current_;

@@ -101,9 +101,9 @@ void TweenCore::GotoTime(float time) {
 void TweenCore::ApplyLoop(int loopIndex, float pos) {
   if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) pos = 1 - pos;
   if (isSequence) {
-    GotoSequence(Evaluate(ease, pos) * duration);
+    GotoSequence(Eased(pos) * duration);
   } else if (apply) {
-    apply(Evaluate(ease, pos));
+    apply(Eased(pos));
   }
 }
 
@@ -137,7 +137,14 @@ void TweenCore::GotoSequence(float local) {
 // Tween handle
 
 Tween& Tween::SetEase(Ease ease) {
-  return Change([&](TweenCore& c) { c.ease = ease; });
+  return Change([&](TweenCore& c) {
+    c.ease = ease;
+    c.curve.reset();
+  });
+}
+
+Tween& Tween::SetEase(const EaseCurve& curve) {
+  return Change([&](TweenCore& c) { c.curve = std::make_shared<const EaseCurve>(curve); });
 }
 Tween& Tween::SetLoops(int loops, LoopType type) {
   return Change([&](TweenCore& c) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/anim/Ease.h"
+#include "engine/anim/EaseCurve.h"
 #include "engine/core/Subsystem.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ struct TweenCore {
   float duration = 0;  // seconds; units per second while speedBased is set and not yet started
   float delay = 0;
   Ease ease = Ease::OutQuad;
+  // An authored curve replaces `ease` when set.
+  std::shared_ptr<const EaseCurve> curve;
   int loops = 1;  // -1 repeats for ever
   LoopType loopType = LoopType::Restart;
   bool speedBased = false;
@@ -78,6 +81,8 @@ struct TweenCore {
   std::vector<SequenceItem> items;
   float lastLocal = -1;
 
+  // Eased progress of linear progress `pos`.
+  float Eased(float pos) const { return curve ? curve->Evaluate(pos) : Evaluate(ease, pos); }
   // Whole length: delay plus every loop (one loop when infinite).
   float TotalLength() const;
   bool TargetAlive() const { return !hasLife || !life.expired(); }
@@ -98,6 +103,8 @@ class Tween {
   explicit Tween(std::shared_ptr<TweenCore> core) : core_(core) {}
 
   Tween& SetEase(Ease ease);
+  // Eases by a designer's curve (a template field) instead of a named ease.
+  Tween& SetEase(const EaseCurve& curve);
   // Number of loops (-1 for ever) and how each repeat runs.
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetDelay(float seconds);

@@ -69,6 +69,13 @@ struct Vec2 {
   static constexpr Vec2 Right() { return {1, 0}; }
 };
 
+// The extent of the world: positions, rotations, sizes and scales that content gives lie
+// within ±kWorldLimit (units, degrees, factors) - far beyond any level or screen, and far
+// inside what the physics engine computes with in float without overflowing.
+constexpr float kWorldLimit = 1e5f;
+inline bool WithinWorld(float v) { return std::isfinite(v) && std::fabs(v) <= kWorldLimit; }
+inline bool WithinWorld(Vec2 v) { return WithinWorld(v.x) && WithinWorld(v.y); }
+
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 
 // Linear RGBA colour with components in 0..1.

@@ -14,6 +14,10 @@ bool detail::ReadNumber(const Json& j, double& out, ReadContext& ctx, LoadError*
   return true;
 }
 
+bool detail::FloatRangeError(ReadContext& ctx, LoadError* err) {
+  return Fail(ctx, err, LoadErrorKind::WrongType, "number beyond the range of a float (±3.4e38)");
+}
+
 bool FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx, LoadError* err) {
   if (j.is_string()) {
     const std::string& s = j.get_ref<const std::string&>();

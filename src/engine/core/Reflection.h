@@ -17,6 +17,7 @@
 // these, Ref<GameObject>/Ref<Transform>/Ref<AnyComponent> (a path inside the template),
 // TemplateRef (another template's resource path), and structs that have Reflect themselves.
 
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -103,6 +104,12 @@ inline bool Fail(ReadContext& ctx, LoadError* err, LoadErrorKind k, std::string 
   return false;
 }
 bool ReadNumber(const Json& j, double& out, ReadContext& ctx, LoadError* err);
+// A finite double beyond float range would become infinity in a float field.
+template <class F>
+bool FitsIn(double d) {
+  return !std::is_same_v<F, float> || std::fabs(d) <= static_cast<double>(FLT_MAX);
+}
+bool FloatRangeError(ReadContext& ctx, LoadError* err);
 }  // namespace detail
 
 template <>
@@ -141,6 +148,7 @@ struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
   static bool Read(const Json& j, F& out, ReadContext& ctx, LoadError* err) {
     double d;
     if (!detail::ReadNumber(j, d, ctx, err)) return false;
+    if (!detail::FitsIn<F>(d)) return detail::FloatRangeError(ctx, err);
     out = static_cast<F>(d);
     return true;
   }
@@ -198,6 +206,7 @@ bool ReadFloats(const Json& j, float (&out)[N], size_t minCount, ReadContext& ct
     double d;
     auto scope = ctx.Enter(i);
     if (!ReadNumber(j[i], d, ctx, err)) return false;
+    if (!FitsIn<float>(d)) return FloatRangeError(ctx, err);
     out[i] = static_cast<float>(d);
   }
   return true;

@@ -1,12 +1,11 @@
 #include "engine/core/Resources.h"
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -24,133 +23,12 @@ struct LoadFailure {
   throw LoadFailure{LoadError{kind, file, path.empty() ? "/" : path, std::move(message)}};
 }
 
-bool ValidUtf8(const std::string& s, size_t& badAt) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  size_t n = s.size(), i = 0;
-  while (i < n) {
-    unsigned char c = p[i];
-    size_t len = c < 0x80           ? 1
-                 : (c >> 5) == 0x6  ? 2
-                 : (c >> 4) == 0xE  ? 3
-                 : (c >> 3) == 0x1E ? 4
-                                    : 0;
-    if (len == 0 || i + len > n) {
-      badAt = i;
-      return false;
-    }
-    for (size_t k = 1; k < len; ++k)
-      if ((p[i + k] & 0xC0) != 0x80) {
-        badAt = i;
-        return false;
-      }
-    // Overlong forms and surrogates.
-    if ((len == 2 && c < 0xC2) || (len == 3 && c == 0xE0 && p[i + 1] < 0xA0) ||
-        (len == 3 && c == 0xED && p[i + 1] >= 0xA0) || (len == 4 && c == 0xF0 && p[i + 1] < 0x90) ||
-        (len == 4 && c > 0xF4) || (len == 4 && c == 0xF4 && p[i + 1] >= 0x90)) {
-      badAt = i;
-      return false;
-    }
-    i += len;
-  }
-  return true;
-}
-
-// Deepest bracket nesting outside strings; stops counting past the cap.
-int NestingDepth(const std::string& s, int cap) {
-  int depth = 0, best = 0;
-  bool inString = false, escaped = false;
-  for (char c : s) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"')
-      inString = true;
-    else if (c == '{' || c == '[') {
-      best = std::max(best, ++depth);
-      if (best > cap) return best;
-    } else if (c == '}' || c == ']')
-      --depth;
-  }
-  return best;
-}
-
-std::string EscapePointer(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-
-// Rejects duplicate keys while parsing and remembers where it is for the message.
-class DuplicateKeyGuard {
- public:
-  explicit DuplicateKeyGuard(std::string file) : file_(std::move(file)) {}
-  bool operator()(int, Json::parse_event_t event, Json& parsed) {
-    using E = Json::parse_event_t;
-    switch (event) {
-      case E::object_start:
-        frames_.push_back({true, {}, "", 0});
-        break;
-      case E::array_start:
-        frames_.push_back({false, {}, "", 0});
-        break;
-      case E::key: {
-        auto& f = frames_.back();
-        std::string k = parsed.get<std::string>();
-        for (auto& seen : f.keys)
-          if (seen == k)
-            Fail(LoadErrorKind::DuplicateKey, file_, Path() + "/" + EscapePointer(k),
-                 "key \"" + k + "\" appears twice in the same object");
-        f.keys.push_back(k);
-        f.key = k;
-        break;
-      }
-      case E::object_end:
-      case E::array_end:
-        frames_.pop_back();
-        if (!frames_.empty() && !frames_.back().isObject) ++frames_.back().index;
-        break;
-      case E::value:
-        if (!frames_.empty() && !frames_.back().isObject) ++frames_.back().index;
-        break;
-    }
-    return true;
-  }
-
- private:
-  std::string Path() const {
-    std::string p;
-    for (size_t i = 0; i + 1 < frames_.size(); ++i) {
-      auto& f = frames_[i];
-      p += "/" + (f.isObject ? EscapePointer(f.key) : std::to_string(f.index));
-    }
-    return p;
-  }
-  struct Frame {
-    bool isObject;
-    std::vector<std::string> keys;
-    std::string key;
-    size_t index;
-  };
-  std::string file_;
-  std::vector<Frame> frames_;
-};
-
 const char* const kNodeKeys[] = {"name",       "tag",      "layer",    "active",
                                  "persistent", "position", "rotation", "scale",
-                                 "components", "children", "template", "__root"};
+                                 "components", "children", "template"};
+
+constexpr const char* kOutsideWorldMessage =
+    "outside the world: positions, rotations and scales lie within ±100000";
 
 // A file's root may carry recorded plays of the level (an input script each) for the level
 // checker; the game never reads them.
@@ -168,19 +46,17 @@ std::string NodeName(const Json& node, const char* fallback) {
 }
 
 // Finds a node by a reference path below `root` ("." is the root itself).
-const Json* FindNode(const Json& root, const std::string& path) {
+const TemplateNode* FindNode(const TemplateNode& root, const std::string& path) {
   if (path == ".") return &root;
-  const Json* cur = &root;
+  const TemplateNode* cur = &root;
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
     std::string seg =
         path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    auto ch = cur->find("children");
-    if (ch == cur->end()) return nullptr;
-    const Json* next = nullptr;
-    for (auto& c : *ch)
-      if (NodeName(c, "GameObject") == seg) {
+    const TemplateNode* next = nullptr;
+    for (auto& c : cur->children)
+      if (NodeName(c.keys, "GameObject") == seg) {
         next = &c;
         break;
       }
@@ -191,6 +67,19 @@ const Json* FindNode(const Json& root, const std::string& path) {
   }
   return cur;
 }
+
+// The templates being expanded, innermost last, for finding include cycles.
+struct IncludeStackEntry {
+  IncludeStackEntry(std::vector<std::string>& stack, std::string path) : stack_(stack) {
+    stack_.push_back(std::move(path));
+  }
+  ~IncludeStackEntry() { stack_.pop_back(); }
+  IncludeStackEntry(const IncludeStackEntry&) = delete;
+  IncludeStackEntry& operator=(const IncludeStackEntry&) = delete;
+
+ private:
+  std::vector<std::string>& stack_;
+};
 
 GameObject* FindObject(GameObject& root, const std::string& path) {
   if (path == ".") return &root;
@@ -242,37 +131,13 @@ bool Resources::Exists(std::string_view resourcePath) const {
 Result<Json> Resources::ReadChecked(const std::string& file, const std::string& resourcePath) {
   fs::path full = root_ / file;
   std::error_code ec;
-  if (!fs::is_regular_file(full, ec))
+  if (!fs::exists(full, ec))
     return LoadError{LoadErrorKind::MissingFile, file, "/",
                      "no file for resource \"" + resourcePath + "\" under " + root_.string()};
-  auto size = fs::file_size(full, ec);
-  if (ec || size > kMaxFileBytes)
-    return LoadError{LoadErrorKind::Invalid, file, "/", "file is larger than 64 MiB"};
-  std::ifstream in(full, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto text = ReadTextFile(full, file, kMaxFileBytes);
+  if (!text) return text.error();
   ++fileReads_;
-  if (text.empty()) return LoadError{LoadErrorKind::Encoding, file, "/", "the file is empty"};
-  if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
-      static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
-    return LoadError{LoadErrorKind::Encoding, file, "/",
-                     "the file starts with a byte-order mark; save it as UTF-8 without BOM"};
-  size_t badAt = 0;
-  if (!ValidUtf8(text, badAt))
-    return LoadError{LoadErrorKind::Encoding, file, "/",
-                     "invalid UTF-8 at byte " + std::to_string(badAt)};
-  if (int d = NestingDepth(text, kMaxJsonDepth); d > kMaxJsonDepth)
-    return LoadError{LoadErrorKind::TooDeep, file, "/",
-                     "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels"};
-  try {
-    DuplicateKeyGuard guard(file);
-    return Json::parse(text, std::ref(guard));
-  } catch (const LoadFailure& f) {
-    return f.error;
-  } catch (const Json::parse_error& e) {
-    return LoadError{
-        LoadErrorKind::Syntax, file, "/",
-        std::string("not valid JSON (byte ") + std::to_string(e.byte) + "): " + e.what()};
-  }
+  return ParseJson(text.value(), file, JsonLimits{kMaxJsonDepth});
 }
 
 Result<Json> Resources::ReadJson(std::string_view resourcePath) {
@@ -281,9 +146,22 @@ Result<Json> Resources::ReadJson(std::string_view resourcePath) {
   return ReadChecked(p.value() + ".json", p.value());
 }
 
+Json TemplateNode::ToJson() const {
+  Json out = keys;
+  if (!children.empty()) {
+    Json& list = out["children"] = Json::array();
+    for (const TemplateNode& c : children) list.push_back(c.ToJson());
+  }
+  return out;
+}
+
 Result<const Template*> Resources::Load(std::string_view resourcePath) {
+  std::string key(resourcePath);
+  if (auto it = failed_.find(key); it != failed_.end()) return it->second;
   std::vector<std::string> stack;
-  return LoadInternal(resourcePath, stack, 0);
+  auto result = LoadInternal(resourcePath, stack, 0);
+  if (!result) failed_.emplace(std::move(key), result.error());
+  return result;
 }
 
 Result<const Template*> Resources::LoadInternal(std::string_view resourcePath,
@@ -296,105 +174,34 @@ Result<const Template*> Resources::LoadInternal(std::string_view resourcePath,
   auto raw = ReadChecked(file, p.value());
   if (!raw) return raw.error();
   try {
-    stack.push_back(p.value());
-    auto expanded = Expand(raw.value(), file, "", depth, stack);
-    stack.pop_back();
-    if (!expanded) return expanded.error();
-    Json root = std::move(expanded.value());
-    if (!root.contains("name")) {
-      auto slash = p.value().rfind('/');
-      root["name"] = slash == std::string::npos ? p.value() : p.value().substr(slash + 1);
+    TemplateNode root;
+    {
+      IncludeStackEntry entry(stack, p.value());
+      root = Expand(std::move(raw.value()), file, "", depth, stack);
     }
-    auto ok = Validate(root, file, "", root, root);
-    if (!ok) return ok.error();
+    if (!root.keys.contains("name")) {
+      auto slash = p.value().rfind('/');
+      root.keys["name"] = slash == std::string::npos ? p.value() : p.value().substr(slash + 1);
+    }
+    Validate(root, file, "", root, root);
     auto t = std::make_unique<Template>(Template{p.value(), file, std::move(root)});
     const Template* out = t.get();
     cache_[p.value()] = std::move(t);
     return out;
   } catch (const LoadFailure& f) {
     return f.error;
+  } catch (const Json::exception& e) {
+    // A value of a shape no check above foresaw: still a load error, never an abort.
+    return LoadError{LoadErrorKind::Invalid, file, "/",
+                     std::string("unexpected value: ") + e.what()};
   }
 }
 
-// Applies one override node to a node of an included template, the same way at every depth:
-// plain keys replace; each "components" entry merges into the included component of the same
-// "type" (the "index"-th of that type, default 0) or is added; each "children" entry merges
-// into the included child of the same "name" (unless it includes a template of its own) or is
-// expanded and added.
-Result<bool> Resources::MergeOverrides(Json& base, const Json& overrides, const std::string& file,
-                                       const std::string& path, int includeDepth,
-                                       std::vector<std::string>& stack) {
-  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
-    const std::string& k = it.key();
-    std::string at = path + "/" + EscapePointer(k);
-    if (k == "template" || (path.empty() && IsRecordedPlayKey(k))) continue;
-    if (!IsNodeKey(k) || k == "__root")
-      Fail(LoadErrorKind::UnknownField, file, at, "an object node has no key \"" + k + "\"");
-    if (k == "components") {
-      if (!it->is_array())
-        Fail(LoadErrorKind::WrongType, file, at, "\"components\" must be a list");
-      Json& comps = base["components"];
-      if (!comps.is_array()) comps = Json::array();
-      for (size_t i = 0; i < it->size(); ++i) {
-        const Json& c = (*it)[i];
-        std::string cat = at + "/" + std::to_string(i);
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-          Fail(LoadErrorKind::WrongType, file, cat, "a component needs a \"type\" text");
-        int wanted = 0;
-        if (auto ix = c.find("index"); ix != c.end()) {
-          if (!ix->is_number_integer() || ix->get<int64_t>() < 0)
-            Fail(LoadErrorKind::WrongType, file, cat + "/index", "expected a whole number ≥ 0");
-          wanted = ix->get<int>();
-        }
-        Json* target = nullptr;
-        int seen = 0;
-        for (auto& bc : comps)
-          if (bc.value("type", "") == c["type"].get<std::string>() && seen++ == wanted) {
-            target = &bc;
-            break;
-          }
-        if (!target) {
-          Json add = c;
-          add.erase("index");
-          comps.push_back(std::move(add));
-        } else {
-          for (auto f = c.begin(); f != c.end(); ++f)
-            if (f.key() != "index") (*target)[f.key()] = f.value();
-        }
-      }
-    } else if (k == "children") {
-      if (!it->is_array()) Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
-      Json& kids = base["children"];
-      if (!kids.is_array()) kids = Json::array();
-      for (size_t i = 0; i < it->size(); ++i) {
-        const Json& c = (*it)[i];
-        std::string cat = at + "/" + std::to_string(i);
-        Json* match = nullptr;
-        if (c.is_object() && c.contains("name") && !c.contains("template"))
-          for (auto& bk : kids)
-            if (bk.value("name", "") == c["name"]) {
-              match = &bk;
-              break;
-            }
-        if (match) {
-          auto r = MergeOverrides(*match, c, file, cat, includeDepth, stack);
-          if (!r) return r.error();
-        } else {
-          auto r = Expand(c, file, cat, includeDepth, stack);
-          if (!r) return r.error();
-          kids.push_back(std::move(r.value()));
-        }
-      }
-    } else {
-      base[k] = it.value();
-    }
-  }
-  return true;
-}
+namespace {
 
-// Resolves includes and applies their overrides; checks the shape of every node on the way.
-Result<Json> Resources::Expand(const Json& node, const std::string& file, std::string path,
-                               int includeDepth, std::vector<std::string>& stack) {
+// Checks that `node` is an object node and holds only node keys (and, at a file's root, the
+// recorded plays, which are dropped: the game never reads them).
+void CheckNodeKeys(Json& node, const std::string& file, const std::string& path) {
   if (!node.is_object())
     Fail(LoadErrorKind::WrongType, file, path,
          std::string("an object node must be a JSON object, found ") + node.type_name());
@@ -405,70 +212,152 @@ Result<Json> Resources::Expand(const Json& node, const std::string& file, std::s
              "a recorded play is an input script text (lines of \"TIME COMMAND ...\")");
       continue;
     }
-    if (!IsNodeKey(it.key()) || it.key() == "__root")
-      Fail(LoadErrorKind::UnknownField, file, path + "/" + EscapePointer(it.key()),
+    if (!IsNodeKey(it.key()))
+      Fail(LoadErrorKind::UnknownField, file, path + "/" + EscapeJsonPointer(it.key()),
            "an object node has no key \"" + it.key() +
                "\" (keys: name, tag, layer, active, persistent, position, rotation, scale, "
                "components, children, template)");
   }
+  if (path.empty()) {
+    node.erase("solution");
+    node.erase("losingPlay");
+  }
+}
 
-  auto expandChildren = [&](const Json& children, const std::string& at) {
-    if (!children.is_array())
-      Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
-    Json out = Json::array();
-    for (size_t i = 0; i < children.size(); ++i) {
-      auto r = Expand(children[i], file, at + "/" + std::to_string(i), includeDepth, stack);
-      if (!r) throw LoadFailure{r.error()};
-      out.push_back(std::move(r.value()));
+// Takes the "children" list out of a node; checks that it is a list.
+Json TakeChildren(Json& node, const std::string& file, const std::string& at) {
+  auto ch = node.find("children");
+  if (ch == node.end()) return Json::array();
+  if (!ch->is_array()) Fail(LoadErrorKind::WrongType, file, at, "\"children\" must be a list");
+  Json children = std::move(*ch);
+  node.erase(ch);
+  return children;
+}
+
+const Json* TextAt(const Json& node, const char* key) {
+  auto it = node.find(key);
+  return it != node.end() && it->is_string() ? &*it : nullptr;
+}
+
+}  // namespace
+
+// Applies one override node to a node of an included template, the same way at every depth:
+// plain keys replace; each "components" entry merges into the included component of the same
+// "type" (the "index"-th of that type, default 0) or is added; each "children" entry merges
+// into the included child of the same "name" (unless it includes a template of its own) or is
+// expanded and added.
+void Resources::MergeOverrides(TemplateNode& base, Json&& overrides, const std::string& file,
+                               const std::string& path, int includeDepth,
+                               std::vector<std::string>& stack) {
+  CheckNodeKeys(overrides, file, path);
+  Json children = TakeChildren(overrides, file, path + "/children");
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+    const std::string& k = it.key();
+    std::string at = path + "/" + EscapeJsonPointer(k);
+    if (k == "template") continue;
+    if (k != "components") {
+      base.keys[k] = std::move(it.value());
+      continue;
     }
-    return out;
-  };
+    if (!it->is_array()) Fail(LoadErrorKind::WrongType, file, at, "\"components\" must be a list");
+    Json& comps = base.keys["components"];
+    if (!comps.is_array()) comps = Json::array();
+    for (size_t i = 0; i < it->size(); ++i) {
+      Json& c = (*it)[i];
+      std::string cat = at + "/" + std::to_string(i);
+      const Json* type = c.is_object() ? TextAt(c, "type") : nullptr;
+      if (!type) Fail(LoadErrorKind::WrongType, file, cat, "a component needs a \"type\" text");
+      int64_t wanted = 0;
+      if (auto ix = c.find("index"); ix != c.end()) {
+        if (!ix->is_number_integer() || ix->get<int64_t>() < 0)
+          Fail(LoadErrorKind::WrongType, file, cat + "/index", "expected a whole number ≥ 0");
+        wanted = ix->get<int64_t>();
+        c.erase(ix);
+      }
+      Json* target = nullptr;
+      int64_t seen = 0;
+      for (auto& bc : comps) {
+        const Json* baseType = TextAt(bc, "type");
+        if (baseType && *baseType == *type && seen++ == wanted) {
+          target = &bc;
+          break;
+        }
+      }
+      if (!target) {
+        comps.push_back(std::move(c));
+      } else {
+        for (auto f = c.begin(); f != c.end(); ++f) (*target)[f.key()] = std::move(f.value());
+      }
+    }
+  }
+  for (size_t i = 0; i < children.size(); ++i) {
+    Json& c = children[i];
+    std::string cat = path + "/children/" + std::to_string(i);
+    TemplateNode* match = nullptr;
+    if (const Json* name = c.is_object() && !c.contains("template") ? TextAt(c, "name") : nullptr)
+      for (auto& bk : base.children)
+        if (const Json* baseName = TextAt(bk.keys, "name"); baseName && *baseName == *name) {
+          match = &bk;
+          break;
+        }
+    if (match)
+      MergeOverrides(*match, std::move(c), file, cat, includeDepth, stack);
+    else
+      base.children.push_back(Expand(std::move(c), file, cat, includeDepth, stack));
+  }
+}
 
-  Json result;
+// Resolves includes and applies their overrides; checks the shape of every node on the way.
+TemplateNode Resources::Expand(Json&& node, const std::string& file, const std::string& path,
+                               int includeDepth, std::vector<std::string>& stack) {
+  CheckNodeKeys(node, file, path);
   auto inc = node.find("template");
   if (inc == node.end()) {
-    result = node;
-    if (auto ch = node.find("children"); ch != node.end())
-      result["children"] = expandChildren(*ch, path + "/children");
-  } else {
-    if (!inc->is_string())
-      Fail(LoadErrorKind::WrongType, file, path + "/template", "expected a template path");
-    std::string target = inc->get<std::string>();
-    auto checked = CheckPath(target);
-    if (!checked) {
-      LoadError e = checked.error();
-      e.file = file;
-      e.jsonPath = path + "/template";
-      return e;
-    }
-    if (includeDepth + 1 > kMaxIncludeDepth)
-      Fail(LoadErrorKind::TooDeep, file, path + "/template",
-           "templates include each other more than " + std::to_string(kMaxIncludeDepth) + " deep");
-    for (auto& s : stack)
-      if (s == target)
-        Fail(LoadErrorKind::IncludeCycle, file, path + "/template",
-             "\"" + target + "\" includes itself");
-    auto included = LoadInternal(target, stack, includeDepth + 1);
-    if (!included) {
-      if (included.error().kind == LoadErrorKind::MissingFile &&
-          included.error().file == target + ".json")
-        Fail(LoadErrorKind::MissingFile, file, path + "/template",
-             "no template \"" + target + "\"");
-      return included.error();
-    }
-    Json base = included.value()->root;
-    base["__root"] = true;  // references inside it are relative to it
-    auto merged = MergeOverrides(base, node, file, path, includeDepth, stack);
-    if (!merged) return merged.error();
-    result = std::move(base);
+    TemplateNode out;
+    Json children = TakeChildren(node, file, path + "/children");
+    out.children.reserve(children.size());
+    for (size_t i = 0; i < children.size(); ++i)
+      out.children.push_back(Expand(std::move(children[i]), file,
+                                    path + "/children/" + std::to_string(i), includeDepth, stack));
+    out.keys = std::move(node);
+    return out;
   }
-  return result;
+  if (!inc->is_string())
+    Fail(LoadErrorKind::WrongType, file, path + "/template", "expected a template path");
+  std::string target = inc->get<std::string>();
+  auto checked = CheckPath(target);
+  if (!checked) {
+    LoadError e = checked.error();
+    e.file = file;
+    e.jsonPath = path + "/template";
+    throw LoadFailure{std::move(e)};
+  }
+  if (includeDepth + 1 > kMaxIncludeDepth)
+    Fail(LoadErrorKind::TooDeep, file, path + "/template",
+         "templates include each other more than " + std::to_string(kMaxIncludeDepth) + " deep");
+  for (auto& s : stack)
+    if (s == target)
+      Fail(LoadErrorKind::IncludeCycle, file, path + "/template",
+           "\"" + target + "\" includes itself");
+  auto included = LoadInternal(target, stack, includeDepth + 1);
+  if (!included) {
+    if (included.error().kind == LoadErrorKind::MissingFile &&
+        included.error().file == target + ".json")
+      Fail(LoadErrorKind::MissingFile, file, path + "/template", "no template \"" + target + "\"");
+    throw LoadFailure{included.error()};
+  }
+  TemplateNode base = included.value()->root;  // the cached template stays as it is
+  base.includeRoot = true;                     // references inside it are relative to it
+  MergeOverrides(base, std::move(node), file, path, includeDepth, stack);
+  return base;
 }
 
 // Checks node keys, component types, field values and reference paths of an expanded tree.
-Result<bool> Resources::Validate(const Json& node, const std::string& file, std::string path,
-                                 const Json& refRoot, const Json& outerRoot) {
-  const Json& myRoot = node.contains("__root") ? node : refRoot;
+void Resources::Validate(const TemplateNode& tnode, const std::string& file,
+                         const std::string& path, const TemplateNode& refRoot,
+                         const TemplateNode& outerRoot) {
+  const Json& node = tnode.keys;
+  const TemplateNode& myRoot = tnode.includeRoot ? tnode : refRoot;
   ReadContext ctx;
   ctx.file = file;
   ctx.path = path;
@@ -502,12 +391,14 @@ Result<bool> Resources::Validate(const Json& node, const std::string& file, std:
     if (auto it = node.find(key); it != node.end()) {
       Vec2 v;
       auto scope = ctx.Enter(key);
-      if (!FieldCodec<Vec2>::Read(*it, v, ctx, &err)) return err;
+      if (!FieldCodec<Vec2>::Read(*it, v, ctx, &err)) throw LoadFailure{err};
+      if (!WithinWorld(v)) Fail(LoadErrorKind::WrongType, file, ctx.path, kOutsideWorldMessage);
     }
   if (auto it = node.find("rotation"); it != node.end()) {
     float v;
     auto scope = ctx.Enter("rotation");
-    if (!FieldCodec<float>::Read(*it, v, ctx, &err)) return err;
+    if (!FieldCodec<float>::Read(*it, v, ctx, &err)) throw LoadFailure{err};
+    if (!WithinWorld(v)) Fail(LoadErrorKind::WrongType, file, ctx.path, kOutsideWorldMessage);
   }
   if (auto it = node.find("components"); it != node.end()) {
     if (!it->is_array())
@@ -528,7 +419,7 @@ Result<bool> Resources::Validate(const Json& node, const std::string& file, std:
         Fail(LoadErrorKind::WrongType, file, at + "/enabled", "expected a bool");
       ctx.path = at;
       if (!entry->type->ReadObject(nullptr, c, ctx, &err, entry->name, {"type", "enabled"}))
-        return err;
+        throw LoadFailure{err};
       ctx.path = path;
     }
   }
@@ -539,12 +430,8 @@ Result<bool> Resources::Validate(const Json& node, const std::string& file, std:
       Fail(LoadErrorKind::UnresolvedReference, file, r.jsonPath,
            "no object at \"" + r.path + "\" in this template");
   }
-  if (auto it = node.find("children"); it != node.end())
-    for (size_t i = 0; i < it->size(); ++i) {
-      auto r = Validate((*it)[i], file, path + "/children/" + std::to_string(i), myRoot, outerRoot);
-      if (!r) return r;
-    }
-  return true;
+  for (size_t i = 0; i < tnode.children.size(); ++i)
+    Validate(tnode.children[i], file, path + "/children/" + std::to_string(i), myRoot, outerRoot);
 }
 
 // ---------------------------------------------------------------- building
@@ -567,12 +454,13 @@ struct Resources::Builder {
   bool scene = false;
   std::vector<GameObject*> sceneRoots;
 
-  GameObject& Build(const Json& node, GameObject* parent, GameObject* refRoot,
+  GameObject& Build(const TemplateNode& tnode, GameObject* parent, GameObject* refRoot,
                     const std::string& path) {
+    const Json& node = tnode.keys;
     auto owned = world.NewDetachedObject(NodeName(node, "GameObject"));
     GameObject& go = *owned;
     built.push_back(std::move(owned));
-    if (node.contains("__root") || (!refRoot && !scene)) refRoot = &go;
+    if (tnode.includeRoot || (!refRoot && !scene)) refRoot = &go;
     if (!outer && !scene) outer = &go;
     if (auto it = node.find("tag"); it != node.end()) go.SetTag(it->get<std::string>());
     if (auto it = node.find("layer"); it != node.end())
@@ -608,9 +496,8 @@ struct Resources::Builder {
       }
       for (auto& p : pending) refs.push_back({std::move(p), refRoot});
     }
-    if (auto it = node.find("children"); it != node.end())
-      for (size_t i = 0; i < it->size(); ++i)
-        Build((*it)[i], &go, refRoot, path + "/children/" + std::to_string(i));
+    for (size_t i = 0; i < tnode.children.size(); ++i)
+      Build(tnode.children[i], &go, refRoot, path + "/children/" + std::to_string(i));
     return go;
   }
 
@@ -667,18 +554,16 @@ Result<GameObject*> Resources::Instantiate(const Template& t, Transform* parent)
 
 Result<std::vector<GameObject*>> Resources::InstantiateChildren(const Template& t) {
   std::vector<GameObject*> roots;
-  auto ch = t.root.find("children");
-  if (ch == t.root.end()) return roots;
+  const std::vector<TemplateNode>& ch = t.root.children;
   // Build all first so a failure in the last leaves none of them in the world.
   // One builder for every root, so references may cross from one root object to another.
   Builder b(world_, t.file);
   b.scene = true;
   std::vector<size_t> firstOf;  // index in b.built where each root's objects start
   try {
-    for (size_t i = 0; i < ch->size(); ++i) {
+    for (size_t i = 0; i < ch.size(); ++i) {
       firstOf.push_back(b.built.size());
-      b.sceneRoots.push_back(
-          &b.Build((*ch)[i], nullptr, nullptr, "/children/" + std::to_string(i)));
+      b.sceneRoots.push_back(&b.Build(ch[i], nullptr, nullptr, "/children/" + std::to_string(i)));
     }
     b.ResolveRefs();
   } catch (const LoadFailure& f) {

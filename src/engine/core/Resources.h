@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/LoadError.h"
 #include "engine/core/Reflection.h"
@@ -33,10 +34,22 @@ class World;
 class GameObject;
 class Transform;
 
+// One object node of a loaded template, includes merged: its own keys (name, tag, layer,
+// active, persistent, position, rotation, scale, components) and its child nodes.
+struct TemplateNode {
+  Json keys = Json::object();
+  std::vector<TemplateNode> children;
+  // The root of an included template: references inside it are paths from here.
+  bool includeRoot = false;
+
+  // The node as a template file would hold it (children under "children").
+  Json ToJson() const;
+};
+
 struct Template {
-  std::string path;  // resource path
-  std::string file;  // file below the data folder
-  Json root;         // includes merged, fully checked
+  std::string path;   // resource path
+  std::string file;   // file below the data folder
+  TemplateNode root;  // includes merged, fully checked
 };
 
 class Resources {
@@ -58,13 +71,17 @@ class Resources {
   // Reads and checks any JSON data file (BOM, UTF-8, depth, duplicate keys, syntax).
   Result<Json> ReadJson(std::string_view resourcePath);
 
+  // Failures are remembered like successes: asking again does not read the files again.
   Result<const Template*> Load(std::string_view resourcePath);
   Result<GameObject*> Instantiate(std::string_view resourcePath, Transform* parent = nullptr);
   Result<GameObject*> Instantiate(const Template& t, Transform* parent = nullptr);
   // Builds every child of the template's root as a root object (scenes). Returns them.
   Result<std::vector<GameObject*>> InstantiateChildren(const Template& t);
 
-  void ClearCache() { cache_.clear(); }
+  void ClearCache() {
+    cache_.clear();
+    failed_.clear();
+  }
   int fileReads() const { return fileReads_; }
 
  private:
@@ -72,17 +89,19 @@ class Resources {
   Result<const Template*> LoadInternal(std::string_view resourcePath,
                                        std::vector<std::string>& stack, int depth);
   Result<Json> ReadChecked(const std::string& file, const std::string& resourcePath);
-  Result<Json> Expand(const Json& node, const std::string& file, std::string jsonPath,
+  // Both throw the load failure; they take the parsed file apart instead of copying it.
+  TemplateNode Expand(Json&& node, const std::string& file, const std::string& jsonPath,
                       int includeDepth, std::vector<std::string>& includeStack);
-  Result<bool> MergeOverrides(Json& base, const Json& overrides, const std::string& file,
-                              const std::string& jsonPath, int includeDepth,
-                              std::vector<std::string>& includeStack);
-  Result<bool> Validate(const Json& node, const std::string& file, std::string jsonPath,
-                        const Json& refRoot, const Json& outerRoot);
+  void MergeOverrides(TemplateNode& base, Json&& overrides, const std::string& file,
+                      const std::string& jsonPath, int includeDepth,
+                      std::vector<std::string>& includeStack);
+  void Validate(const TemplateNode& node, const std::string& file, const std::string& jsonPath,
+                const TemplateNode& refRoot, const TemplateNode& outerRoot);
 
   World& world_;
   std::filesystem::path root_;
   std::unordered_map<std::string, std::unique_ptr<Template>> cache_;
+  std::unordered_map<std::string, LoadError> failed_;  // templates that did not load
   int fileReads_ = 0;
 };
 

@@ -91,6 +91,9 @@ bool RoutineScheduler::Ready(const WaitState& w, bool fixedPass) const {
 }
 
 void RoutineScheduler::RunFixedStep() {
+  // Finished routines are swept after the pass, not during it: removing one mid-pass would
+  // move the next into its slot and skip it for this frame.
+  ++depth_;
   size_t n = entries_.size();
   for (size_t i = 0; i < n && i < entries_.size(); ++i) {
     if (entries_[i].stopped || entries_[i].running) continue;
@@ -98,10 +101,14 @@ void RoutineScheduler::RunFixedStep() {
     if (leaf.promise().fresh) Stamp(entries_[i].root);
     if (Ready(leaf.promise().wait, true)) Resume(entries_[i], leaf);
   }
+  --depth_;
   Compact();
 }
 
 void RoutineScheduler::RunFrame() {
+  // Finished routines are swept after the pass, not during it: removing one mid-pass would
+  // move the next into its slot and skip it for this frame.
+  ++depth_;
   size_t n = entries_.size();
   for (size_t i = 0; i < n && i < entries_.size(); ++i) {
     if (entries_[i].stopped || entries_[i].running) continue;
@@ -109,6 +116,7 @@ void RoutineScheduler::RunFrame() {
     if (leaf.promise().fresh) Stamp(entries_[i].root);
     if (Ready(leaf.promise().wait, false)) Resume(entries_[i], leaf);
   }
+  --depth_;
   Compact();
 
   // Invokes that are due, earliest first; ties keep the order they were scheduled in.

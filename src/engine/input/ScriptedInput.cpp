@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Numbers.h"
 
 namespace engine {
@@ -15,6 +15,11 @@ constexpr double kTapSeconds = 0.05;
 constexpr double kSwipeSeconds = 0.15;
 constexpr double kDragStep = 1.0 / 60.0;
 constexpr float kSwipePixels = 200;
+// Bounds that keep any script's memory small: a drag makes one move per frame of its length.
+constexpr double kMaxSeconds = 86400;
+constexpr double kMaxGestureSeconds = 600;
+constexpr size_t kMaxActions = 1'000'000;
+constexpr size_t kMaxScriptBytes = 16u << 20;
 
 bool ParseNumber(const std::string& s, double& out) {
   auto v = ParseDouble(s);
@@ -55,6 +60,11 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text,
     if (w.empty()) continue;
     double t;
     if (!ParseNumber(w[0], t) || t < 0) return fail("a line starts with a time in seconds ≥ 0");
+    if (t > kMaxSeconds)
+      return fail("times go up to " + std::to_string(int(kMaxSeconds)) + " s (one day)");
+    if (script.actions_.size() > kMaxActions)
+      return fail("the script makes more than " + std::to_string(kMaxActions) +
+                  " pointer and key events");
     if (w.size() < 2) return fail("a command follows the time");
     const std::string& cmd = w[1];
     auto args = w.size() - 2;
@@ -102,6 +112,9 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text,
                                   : "swipe needs a direction or X0 Y0 X1 Y1");
       if (!coords(2, x0, y0) || !coords(4, x1, y1)) return fail(cmd + ": bad coordinates");
       if (args == 5 && (!ParseNumber(w[6], dur) || dur <= 0)) return fail("drag: bad duration");
+      if (dur > kMaxGestureSeconds)
+        return fail(cmd + ": a gesture lasts at most " + std::to_string(int(kMaxGestureSeconds)) +
+                    " s");
       push({K::Down, t, x0, y0});
       int steps = std::max(1, int(std::ceil(dur / kDragStep)));
       for (int i = 1; i <= steps; ++i) {
@@ -147,14 +160,13 @@ std::optional<ScriptedInput> ScriptedInput::Parse(const std::string& text,
 }
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::string& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file + ": cannot open the script";
+  // A pipe or device in place of the file is refused rather than read until it ends.
+  auto text = ReadTextFile(file, file, kMaxScriptBytes);
+  if (!text) {
+    error = file + ": cannot open the script (" + text.error().message + ")";
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return Parse(ss.str(), file, error);
+  return Parse(text.value(), file, error);
 }
 
 std::vector<ScriptAction> ScriptedInput::TakeDue(double clock) {

@@ -83,9 +83,15 @@ std::optional<std::string> Collider2D::Validate() const {
   return std::nullopt;
 }
 
+namespace {
+constexpr const char* kOutsideWorld =
+    "a collider's size and offset lie within ±100000 units (the extent of the world)";
+}  // namespace
+
 std::optional<FieldProblem> Collider2D::CheckFields() const {
   if (!std::isfinite(offset.x) || !std::isfinite(offset.y))
     return FieldProblem{"offset", "the offset is not a number"};
+  if (!WithinWorld(offset)) return FieldProblem{"offset", kOutsideWorld};
   if (!std::isfinite(density) || density < 0)
     return FieldProblem{"density", "the density must be zero or more"};
   if (!std::isfinite(material.friction) || material.friction < 0 ||
@@ -93,6 +99,11 @@ std::optional<FieldProblem> Collider2D::CheckFields() const {
     return FieldProblem{"material", "friction and bounciness must be zero or more"};
   std::vector<ColliderShape> shapes;
   if (auto problem = BuildShapes(shapes)) return FieldProblem{shapeField(), *problem};
+  for (const ColliderShape& shape : shapes) {
+    bool inside = WithinWorld(shape.center) && WithinWorld(shape.radius);
+    for (Vec2 p : shape.points) inside = inside && WithinWorld(p);
+    if (!inside) return FieldProblem{shapeField(), kOutsideWorld};
+  }
   return std::nullopt;
 }
 

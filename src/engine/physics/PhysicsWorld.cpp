@@ -255,6 +255,8 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
 
 void PhysicsWorld::RemoveCollider(Collider2D& c) {
   if (!c.physics_) return;
+  // What rested on it must not sleep on in mid-air (a dam tapped away, a floor blown up).
+  if (b2Body* b = BodyOf(c)) WakeTouching(b);
   DestroyFixtures(c);
   if (c.ownBody_) b2_->DestroyBody(c.ownBody_);
   c.ownBody_ = nullptr;

@@ -151,6 +151,9 @@ void Rigidbody2D::ApplyConstraints() {
   constraint_ = nullptr;
   body_->SetFixedRotation(freezeRotation);
   if (body_->GetType() != b2_dynamicBody || (!freezePositionX && !freezePositionY)) return;
+  // The hold is anchored where the body is: a transform moved since the last step (an object
+  // just placed) must reach the body first, or the hold would pull it back to its old place.
+  physics_->SyncBody(*this);
   b2Body* ground = physics_->ground_;
   if (freezePositionX && freezePositionY) {
     b2RevoluteJointDef d;

@@ -56,6 +56,19 @@ bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   return false;
 }
 
+// Every point within a hair of the line through the first point and the one farthest from it.
+bool OnOneLine(const std::vector<Vec2>& pts) {
+  Vec2 a = pts.front(), far = a;
+  for (Vec2 p : pts)
+    if ((p - a).SqrLength() > (far - a).SqrLength()) far = p;
+  Vec2 dir = far - a;
+  float len = dir.Length();
+  if (len <= 0) return true;
+  for (Vec2 p : pts)
+    if (std::fabs(Vec2::Cross(dir, p - a)) / len > 1e-4f * std::max(len, 1.0f)) return false;
+  return true;
+}
+
 bool PointInTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   float c1 = Vec2::Cross(b - a, p - a), c2 = Vec2::Cross(c - b, p - b),
         c3 = Vec2::Cross(a - c, p - c);
@@ -111,14 +124,15 @@ std::optional<std::string> ShapeGeometry::CheckOutline(const std::vector<Vec2>& 
   if (points.size() < 3) return "a polygon needs at least 3 points";
   auto pts = Weld(points, true);
   if (pts.size() < 3) return "a polygon needs at least 3 distinct points";
-  if (std::fabs(SignedArea(pts)) < kMinArea)
-    return "the polygon's points lie on one line (no area)";
+  if (OnOneLine(pts)) return "the polygon's points lie on one line (no area)";
+  // A self-crossing outline (a bow tie) can have no net area too; say what is wrong with it.
   for (size_t i = 0; i < pts.size(); ++i)
     for (size_t j = i + 2; j < pts.size(); ++j) {
       if (i == 0 && j == pts.size() - 1) continue;  // neighbours through the closing edge
       if (SegmentsCross(pts[i], pts[i + 1], pts[j], pts[(j + 1) % pts.size()]))
         return "the polygon's edges cross each other";
     }
+  if (std::fabs(SignedArea(pts)) < kMinArea) return "the polygon has no area";
   return std::nullopt;
 }
 

@@ -1,6 +1,10 @@
 #include "engine/platform/HttpAnalyticsCollector.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include <httplib.h>
 
@@ -42,119 +46,158 @@ bool HttpAnalyticsCollector::ParseUrl(const std::string& url, Target& out, std::
   return true;
 }
 
+struct HttpAnalyticsCollector::Shared {
+  HttpCollectorOptions options;
+  Target target;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable flushed;
+  struct Queued {
+    uint64_t seq;
+    std::string json;
+  };
+  std::deque<Queued> queue;  // serialised events, oldest first
+  uint64_t nextSeq = 1;
+  size_t posted = 0, dropped = 0;
+  uint64_t flushRequests = 0, flushesDone = 0;
+  bool stop = false;      // the collector is gone or going: post what is left once, then end
+  bool finished = false;  // the worker ended
+  bool failing = false;   // log a failure once per streak
+};
+
 HttpAnalyticsCollector::HttpAnalyticsCollector(HttpCollectorOptions options)
-    : options_(std::move(options)) {
+    : shared_(std::make_shared<Shared>()) {
+  shared_->options = std::move(options);
   std::string why;
-  valid_ = ParseUrl(options_.url, target_, &why);
+  valid_ = ParseUrl(shared_->options.url, shared_->target, &why);
   if (!valid_) {
     Debug::LogError("Analytics collector disabled: " + why);
     return;
   }
-  if (options_.batchSize == 0) options_.batchSize = 1;
-  worker_ = std::thread([this] { Run(); });
+  if (shared_->options.batchSize == 0) shared_->options.batchSize = 1;
+  std::thread(Run, shared_).detach();
 }
 
 HttpAnalyticsCollector::~HttpAnalyticsCollector() {
-  {
-    std::lock_guard lock(mutex_);
-    stop_ = true;
-  }
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  if (!valid_) return;
+  std::unique_lock lock(shared_->mutex);
+  shared_->stop = true;
+  shared_->wake.notify_all();
+  // A quick last post gets its chance; a slow collector is not waited for.
+  shared_->flushed.wait_for(lock, std::chrono::milliseconds(kExitWaitMilliseconds),
+                            [&] { return shared_->finished; });
 }
 
 SendResult HttpAnalyticsCollector::Send(const AnalyticsEvent& event) {
   if (!valid_) return SendResult::Fail("the analytics collector URL is not usable");
   std::string line = event.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  Shared& sh = *shared_;
   bool wakeNow;
   {
-    std::lock_guard lock(mutex_);
-    queue_.push_back({nextSeq_++, std::move(line)});
-    while (queue_.size() > options_.maxQueued) {
-      queue_.pop_front();
-      ++dropped_;
+    std::lock_guard lock(sh.mutex);
+    sh.queue.push_back({sh.nextSeq++, std::move(line)});
+    while (sh.queue.size() > sh.options.maxQueued) {
+      sh.queue.pop_front();
+      ++sh.dropped;
     }
-    wakeNow = queue_.size() >= options_.batchSize;
+    wakeNow = sh.queue.size() >= sh.options.batchSize;
   }
-  if (wakeNow) wake_.notify_all();
+  if (wakeNow) sh.wake.notify_all();
   return SendResult::Ok();
 }
 
 void HttpAnalyticsCollector::Flush() {
   if (!valid_) return;
-  std::unique_lock lock(mutex_);
-  uint64_t ticket = ++flushRequests_;
-  wake_.notify_all();
-  flushed_.wait(lock, [&] { return flushesDone_ >= ticket || stop_; });
+  {
+    std::lock_guard lock(shared_->mutex);
+    ++shared_->flushRequests;
+  }
+  shared_->wake.notify_all();
+}
+
+bool HttpAnalyticsCollector::WaitUntilFlushed(double seconds) {
+  if (!valid_) return true;
+  std::unique_lock lock(shared_->mutex);
+  uint64_t ticket = shared_->flushRequests;
+  return shared_->flushed.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
+    return shared_->flushesDone >= ticket || shared_->finished;
+  });
 }
 
 size_t HttpAnalyticsCollector::posted() const {
-  std::lock_guard lock(mutex_);
-  return posted_;
+  std::lock_guard lock(shared_->mutex);
+  return shared_->posted;
 }
 size_t HttpAnalyticsCollector::dropped() const {
-  std::lock_guard lock(mutex_);
-  return dropped_;
+  std::lock_guard lock(shared_->mutex);
+  return shared_->dropped;
 }
 size_t HttpAnalyticsCollector::queued() const {
-  std::lock_guard lock(mutex_);
-  return queue_.size();
+  std::lock_guard lock(shared_->mutex);
+  return shared_->queue.size();
 }
 
-bool HttpAnalyticsCollector::Post(const std::string& body) {
-  std::string base = target_.scheme + "://" + target_.host + ":" + std::to_string(target_.port);
+bool HttpAnalyticsCollector::Post(Shared& sh, const std::string& body) {
+  const Target& target = sh.target;
+  std::string base = target.scheme + "://" + target.host + ":" + std::to_string(target.port);
   httplib::Client client(base);
-  client.set_connection_timeout(options_.connectTimeoutSeconds, 0);
-  client.set_read_timeout(options_.readTimeoutSeconds, 0);
-  client.set_write_timeout(options_.readTimeoutSeconds, 0);
+  client.set_connection_timeout(sh.options.connectTimeoutSeconds, 0);
+  client.set_read_timeout(sh.options.readTimeoutSeconds, 0);
+  client.set_write_timeout(sh.options.readTimeoutSeconds, 0);
   client.set_follow_location(false);
-  auto res = client.Post(target_.path, body, "application/json");
+  auto res = client.Post(target.path, body, "application/json");
   if (res && res->status >= 200 && res->status < 300) return true;
   std::string why =
       res ? "HTTP status " + std::to_string(res->status) : httplib::to_string(res.error());
-  std::lock_guard lock(mutex_);
-  if (!failing_) Debug::LogError("Analytics collector post to " + target_.host + " failed: " + why);
-  failing_ = true;
+  std::lock_guard lock(sh.mutex);
+  // Once the collector is gone the game may be shutting down: no more log lines from here.
+  if (!sh.failing && !sh.stop)
+    Debug::LogError("Analytics collector post to " + target.host + " failed: " + why);
+  sh.failing = true;
   return false;
 }
 
-void HttpAnalyticsCollector::Run() {
+void HttpAnalyticsCollector::Run(std::shared_ptr<Shared> shared) {
   using clock = std::chrono::steady_clock;
-  std::unique_lock lock(mutex_);
+  Shared& sh = *shared;
+  std::unique_lock lock(sh.mutex);
   auto interval = std::chrono::duration_cast<clock::duration>(
-      std::chrono::duration<double>(options_.intervalSeconds));
+      std::chrono::duration<double>(sh.options.intervalSeconds));
   for (;;) {
-    wake_.wait_for(lock, interval, [&] {
-      return stop_ || flushRequests_ > flushesDone_ || queue_.size() >= options_.batchSize;
+    sh.wake.wait_for(lock, interval, [&] {
+      return sh.stop || sh.flushRequests > sh.flushesDone ||
+             sh.queue.size() >= sh.options.batchSize;
     });
-    uint64_t flushTarget = flushRequests_;
-    bool stopping = stop_;
+    uint64_t flushTarget = sh.flushRequests;
+    bool stopping = sh.stop;
     // Post what waits, batch by batch; a failure keeps the batch and ends this round.
-    while (!queue_.empty()) {
-      size_t n = std::min(queue_.size(), options_.batchSize);
+    while (!sh.queue.empty()) {
+      size_t n = std::min(sh.queue.size(), sh.options.batchSize);
       std::string body = "{\"events\":[";
       for (size_t i = 0; i < n; ++i) {
         if (i) body += ',';
-        body += queue_[i].json;
+        body += sh.queue[i].json;
       }
       body += "]}";
-      uint64_t lastSeq = queue_[n - 1].seq;
+      uint64_t lastSeq = sh.queue[n - 1].seq;
       lock.unlock();
-      bool ok = Post(body);
+      bool ok = Post(sh, body);
       lock.lock();
       if (!ok) break;
-      failing_ = false;
+      sh.failing = false;
       // Events may have been dropped from the front while posting: remove by sequence number.
-      while (!queue_.empty() && queue_.front().seq <= lastSeq) queue_.pop_front();
-      posted_ += n;
-      if (!stopping && flushTarget == flushesDone_ && queue_.size() < options_.batchSize) break;
+      while (!sh.queue.empty() && sh.queue.front().seq <= lastSeq) sh.queue.pop_front();
+      sh.posted += n;
+      if (!stopping && flushTarget == sh.flushesDone && sh.queue.size() < sh.options.batchSize)
+        break;
     }
-    flushesDone_ = flushTarget;
-    flushed_.notify_all();
-    if (stopping || stop_) {
-      flushed_.notify_all();
+    sh.flushesDone = flushTarget;
+    if (stopping || sh.stop) {
+      sh.finished = true;
+      sh.flushed.notify_all();
       return;
     }
+    sh.flushed.notify_all();
   }
 }
 

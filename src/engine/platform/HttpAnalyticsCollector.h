@@ -3,13 +3,13 @@
 // {"events": [ … ]}. Sending only queues the event; a worker thread posts a batch when enough
 // events are waiting, after a quiet interval, or on Flush. A failed post keeps its events for
 // the next attempt, up to a cap, so a collector that is down never grows memory without bound.
+// Nothing on the game's thread ever waits for the collector: Flush only asks the worker, and
+// destruction gives the worker a few milliseconds to finish before leaving it to end alone
+// (it owns what it needs), so a collector that never answers cannot hold up a pause or exit.
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/platform/AnalyticsBackend.h"
 
@@ -35,40 +35,32 @@ class HttpAnalyticsCollector : public AnalyticsBackend {
 
   // Check the URL with ParseUrl first; a bad one makes every Send fail.
   explicit HttpAnalyticsCollector(HttpCollectorOptions options);
-  ~HttpAnalyticsCollector() override;  // posts what is left (bounded by the timeouts)
+  ~HttpAnalyticsCollector() override;  // asks the worker to post what is left; never waits long
   HttpAnalyticsCollector(const HttpAnalyticsCollector&) = delete;
   HttpAnalyticsCollector& operator=(const HttpAnalyticsCollector&) = delete;
 
   const char* name() const override { return "collector"; }
   SendResult Send(const AnalyticsEvent& event) override;
-  // Asks the worker to post everything queued now and waits until it tried.
+  // Asks the worker to post everything queued now; returns at once.
   void Flush() override;
+  // Waits until the worker tried every flush asked for so far, at most `seconds`; false on
+  // time-out. For tools and tests that need the result; the game never calls it.
+  bool WaitUntilFlushed(double seconds);
 
   size_t posted() const;   // events the collector accepted
   size_t dropped() const;  // events dropped because the queue was full
   size_t queued() const;
 
- private:
-  void Run();
-  bool Post(const std::string& body);
+  // How long destruction waits for the worker before leaving it to finish alone.
+  static constexpr int kExitWaitMilliseconds = 20;
 
-  HttpCollectorOptions options_;
-  Target target_;
+ private:
+  struct Shared;  // what the worker owns with us: options, queue, counters
+  static void Run(std::shared_ptr<Shared> shared);
+  static bool Post(Shared& shared, const std::string& body);
+
   bool valid_ = false;
-  mutable std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable flushed_;
-  struct Queued {
-    uint64_t seq;
-    std::string json;
-  };
-  std::deque<Queued> queue_;  // serialised events, oldest first
-  uint64_t nextSeq_ = 1;
-  size_t posted_ = 0, dropped_ = 0;
-  uint64_t flushRequests_ = 0, flushesDone_ = 0;
-  bool stop_ = false;
-  bool failing_ = false;  // log a failure once per streak
-  std::thread worker_;
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace engine

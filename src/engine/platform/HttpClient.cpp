@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -202,6 +203,50 @@ uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits lim
   return id;
 }
 
+namespace {
+
+constexpr int kMaxRedirects = 5;
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// The path a redirect's Location leads to on the same scheme, host and port as `from`, or
+// nothing (with the reason) when it leads anywhere else: another host, another scheme (a
+// "file://" location is not a path of ours), or no usable location at all.
+std::optional<std::string> SameOriginTarget(const HttpUrl& from, const std::string& currentPath,
+                                            const std::string& location, std::string* why) {
+  if (location.empty()) {
+    *why = "a redirect without a location";
+    return std::nullopt;
+  }
+  for (char c : location)
+    if (static_cast<unsigned char>(c) < 0x21) {
+      *why = "a redirect location with spaces or control characters";
+      return std::nullopt;
+    }
+  if (location.front() == '/' && location.rfind("//", 0) != 0) return location;
+  if (location.find("://") == std::string::npos && location.rfind("//", 0) != 0) {
+    if (location.find(':') != std::string::npos) {
+      *why = "a redirect to \"" + location + "\", which is not a web address";
+      return std::nullopt;
+    }
+    // Relative to the folder of the current path.
+    std::string base = currentPath.substr(0, currentPath.find('?'));
+    return base.substr(0, base.rfind('/') + 1) + location;
+  }
+  HttpUrl to;
+  std::string error;
+  if (location.rfind("//", 0) == 0 || !ParseHttpUrl(location, &to, &error) ||
+      to.scheme != from.scheme || to.host != from.host || to.port != from.port) {
+    *why = "a redirect to another host or scheme (" + location + ")";
+    return std::nullopt;
+  }
+  return to.path;
+}
+
+}  // namespace
+
 void HttpClient::Run(Job& job) {
   HttpResponse& r = job.response;
   httplib::Client client(job.url.scheme + "://" + job.url.host + ":" +
@@ -212,7 +257,8 @@ void HttpClient::Run(Job& job) {
   SetTimeout(job.options.readTimeoutSeconds, sec, usec);
   client.set_read_timeout(sec, usec);
   client.set_write_timeout(sec, usec);
-  client.set_follow_location(true);
+  // Redirects are followed here, and only on the host we were asked to talk to.
+  client.set_follow_location(false);
   client.set_keep_alive(false);
   if (job.url.scheme == "https") {
     client.enable_server_certificate_verification(true);
@@ -230,34 +276,58 @@ void HttpClient::Run(Job& job) {
   }
   const size_t cap = job.options.maxBytes;
   std::string limitError;
-  auto result = client.Get(
-      job.url.path, httplib::Headers{},
-      [&](const httplib::Response& head) {
-        r.status = head.status;
-        r.date = head.get_header_value("Date");
-        r.contentType = head.get_header_value("Content-Type");
-        if (head.has_header("Content-Length")) {
-          const std::string& length = head.get_header_value("Content-Length");
-          if (length.size() > 18 || std::strtoull(length.c_str(), nullptr, 10) > cap) {
-            limitError =
-                "the answer of " + length + " bytes is over the limit of " + std::to_string(cap);
+  std::string path = job.url.path;
+  std::string location;
+  std::string transportError;  // the connection failed: no answer at all
+  for (int hop = 0;; ++hop) {
+    location.clear();
+    r.body.clear();
+    auto result = client.Get(
+        path, httplib::Headers{},
+        [&](const httplib::Response& head) {
+          r.status = head.status;
+          r.date = head.get_header_value("Date");
+          r.contentType = head.get_header_value("Content-Type");
+          if (IsRedirect(head.status)) location = head.get_header_value("Location");
+          if (head.has_header("Content-Length")) {
+            const std::string& length = head.get_header_value("Content-Length");
+            if (length.size() > 18 || std::strtoull(length.c_str(), nullptr, 10) > cap) {
+              limitError =
+                  "the answer of " + length + " bytes is over the limit of " + std::to_string(cap);
+              return false;
+            }
+          }
+          return true;
+        },
+        [&](const char* data, size_t length) {
+          if (r.body.size() + length > cap) {
+            limitError = "the answer is over the limit of " + std::to_string(cap) + " bytes";
             return false;
           }
-        }
-        return true;
-      },
-      [&](const char* data, size_t length) {
-        if (r.body.size() + length > cap) {
-          limitError = "the answer is over the limit of " + std::to_string(cap) + " bytes";
-          return false;
-        }
-        if (Clock::now() > job.deadline) {
-          limitError = "deadline passed";
-          return false;
-        }
-        r.body.append(data, length);
-        return true;
-      });
+          if (Clock::now() > job.deadline) {
+            limitError = "deadline passed";
+            return false;
+          }
+          r.body.append(data, length);
+          return true;
+        });
+    if (!result) transportError = httplib::to_string(result.error());
+    if (!result || !limitError.empty() || !IsRedirect(r.status)) break;
+    std::string refused;
+    if (hop + 1 > kMaxRedirects)
+      refused = "more than " + std::to_string(kMaxRedirects) + " redirects";
+    else if (auto next = SameOriginTarget(job.url, path, location, &refused))
+      path = *next;
+    if (!refused.empty()) {
+      limitError = "redirect not followed: " + refused;
+      break;
+    }
+    std::lock_guard lock(job.mutex);
+    if (job.stopRequested || Clock::now() > job.deadline) {
+      limitError = job.stopRequested ? "cancelled" : "deadline passed";
+      break;
+    }
+  }
   {
     std::lock_guard lock(job.mutex);
     job.client = nullptr;
@@ -265,8 +335,8 @@ void HttpClient::Run(Job& job) {
   if (!limitError.empty()) {
     r.error = limitError;
     r.body.clear();
-  } else if (!result) {
-    r.error = httplib::to_string(result.error());
+  } else if (!transportError.empty()) {
+    r.error = transportError;
     r.body.clear();
   } else if (r.status < 200 || r.status >= 300) {
     r.error = "HTTP status " + std::to_string(r.status);

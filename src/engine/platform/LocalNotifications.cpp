@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Reflection.h"
 #include "engine/platform/SettingsStore.h"
 
@@ -37,7 +38,8 @@ void LocalNotifications::Load() {
   scheduled_.clear();
   if (!store_) return;
   std::string text = store_->GetString(kSettingsKey, "[]");
-  Json list = Json::parse(text, nullptr, false);
+  auto parsed = ParseJson(text, "stored notifications");
+  Json list = parsed ? std::move(parsed.value()) : Json();
   if (!list.is_array()) {
     Debug::LogError("Stored notifications are not a JSON list; they are dropped");
     return;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Numbers.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ bool SameKind(const Json& def, const Json& value) {
   if (def.is_string()) return value.is_string();
   if (def.is_object() || def.is_array()) {
     if (value.is_string()) {
-      Json parsed = Json::parse(value.get<std::string>(), nullptr, false);
-      return !parsed.is_discarded() && parsed.type() == def.type();
+      auto parsed = ParseJson(value.get<std::string>(), "remote value");
+      return parsed && parsed.value().type() == def.type();
     }
     return value.type() == def.type();
   }
@@ -77,12 +78,16 @@ void RemoteConfigService::Fetch(const std::string& source, HttpOptions options) 
 }
 
 bool RemoteConfigService::ApplyAnswer(std::string_view text, std::string_view source) {
-  Json answer = Json::parse(text, nullptr, false);
-  if (answer.is_discarded() || !answer.is_object()) {
-    Debug::LogError("Remote config from " + std::string(source) +
-                    " is not a JSON object; keeping the defaults");
+  // Checked like every JSON from outside: its depth is capped before anything walks it.
+  auto parsed = ParseJson(text, "remote config");
+  if (!parsed || !parsed.value().is_object()) {
+    Debug::LogError("Remote config from " + std::string(source) + " is not a JSON object (" +
+                    (parsed ? std::string("a ") + parsed.value().type_name()
+                            : parsed.error().message + " at " + parsed.error().jsonPath) +
+                    "); keeping the defaults");
     return false;
   }
+  Json& answer = parsed.value();
   Json accepted = Json::object();
   std::string refused;
   for (auto it = answer.begin(); it != answer.end(); ++it) {

@@ -7,12 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 
 namespace {
 constexpr int kPrimary = 0;
 constexpr int kBackup = 1;
+// The backup file holds every record with its checksum; far more than any player's records.
+constexpr size_t kMaxBackupBytes = 64u << 20;
 }  // namespace
 
 const char* ToString(SaveSource source) {
@@ -95,8 +98,8 @@ bool SaveGameManager::ReadCopy(const std::string& name, int copy, std::string& t
     problem = "checksum mismatch";
     return false;
   }
-  if (nlohmann::json::parse(text, nullptr, false).is_discarded()) {
-    problem = "not valid JSON";
+  if (auto parsed = ParseJson(text, "save record"); !parsed) {
+    problem = "not valid JSON (" + parsed.error().message + ")";
     return false;
   }
   return true;
@@ -160,17 +163,16 @@ bool SaveGameManager::WriteCopy(const std::string& name, int copy, const std::st
 
 bool SaveGameManager::ReadBackupFile(const std::string& name, std::string& text) {
   if (backupFile_.empty()) return false;
-  std::ifstream in(backupFile_);
-  if (!in) return false;
-  auto all = nlohmann::json::parse(in, nullptr, false);
+  auto read = ReadJsonFile(backupFile_, backupFile_.filename().string(), kMaxBackupBytes);
+  if (!read) return false;
+  nlohmann::json& all = read.value();
   if (!all.is_object() || !all.contains(name) || !all[name].is_object()) return false;
   const auto& entry = all[name];
   if (!entry.contains("data") || !entry["data"].is_string() || !entry.contains("checksum") ||
       !entry["checksum"].is_number_unsigned())
     return false;
   std::string data = entry["data"].get<std::string>();
-  if (entry["checksum"].get<uint64_t>() != Checksum(data) ||
-      nlohmann::json::parse(data, nullptr, false).is_discarded())
+  if (entry["checksum"].get<uint64_t>() != Checksum(data) || !ParseJson(data, "save record"))
     return false;
   text = std::move(data);
   return true;
@@ -179,10 +181,9 @@ bool SaveGameManager::ReadBackupFile(const std::string& name, std::string& text)
 void SaveGameManager::WriteBackupFile(const std::string& name, const std::string& json) {
   if (backupFile_.empty() || readOnly_) return;
   nlohmann::json all = nlohmann::json::object();
-  if (std::ifstream in(backupFile_); in) {
-    auto old = nlohmann::json::parse(in, nullptr, false);
-    if (old.is_object()) all = std::move(old);
-  }
+  if (auto old = ReadJsonFile(backupFile_, backupFile_.filename().string(), kMaxBackupBytes);
+      old && old.value().is_object())
+    all = std::move(old.value());
   all[name] = {{"data", json}, {"checksum", Checksum(json)}};
   // A whole new file, then one rename: a failed write (disk full) leaves the old backup.
   std::filesystem::path tmp = backupFile_;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonReader.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace engine {
@@ -13,8 +14,9 @@ namespace {
 nlohmann::json ReadArray(SettingsStore& store, std::string_view key) {
   std::string text = store.GetString(key);
   if (text.empty()) return nlohmann::json::array();
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_array()) {
+  auto parsed = ParseJson(text, "settings list");
+  nlohmann::json j = parsed ? std::move(parsed.value()) : nlohmann::json();
+  if (!j.is_array()) {
     Debug::LogError("Settings list \"" + std::string(key) +
                     "\" is not a list; reading it as empty");
     return nlohmann::json::array();

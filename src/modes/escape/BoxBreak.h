@@ -1,6 +1,6 @@
 #pragma once
-// A breakable crate: prisoners break it by standing on it, touching it or probing it. Stand-in
-// until the level objects are built: it breaks once and is removed (no effect or sound yet).
+// A breakable crate: prisoners break it by standing on it, touching it or probing it, and bomb
+// blasts break it. It breaks once: a burst of splinters, a crack, and it is gone.
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
@@ -9,17 +9,15 @@ namespace game::escape {
 
 class BoxBreak : public engine::Component {
  public:
+  engine::TemplateRef breakVFX;
   bool isBroke = false;
 
-  void Break() {
-    if (isBroke) return;
-    isBroke = true;
-    gameObject().SetActive(false);
-    gameObject().Destroy();
-  }
+  void Break();
 
   template <class B>
-  static void Reflect(B&) {}
+  static void Reflect(B& b) {
+    b.Field("breakVFX", &BoxBreak::breakVFX);
+  }
 };
 
 }  // namespace game::escape

@@ -20,7 +20,8 @@
 #include "modes/escape/GoalFlag.h"
 #include "modes/escape/ITriggerEnter.h"
 #include "modes/escape/Ladder.h"
-#include "modes/escape/LarvaUnit.h"
+#include "modes/escape/LevelEffects.h"
+#include "modes/escape/LiquidUnit.h"
 #include "modes/escape/ProbeLengths.h"
 #include "modes/escape/RaycastChecker.h"
 #include "modes/escape/Switch.h"
@@ -41,28 +42,6 @@ float AngleBetween(engine::Vec2 a, engine::Vec2 b) {
   if (la < 1e-15f || lb < 1e-15f) return 0;
   float c = engine::Mathf::Clamp(engine::Vec2::Dot(a, b) / (la * lb), -1.0f, 1.0f);
   return std::acos(c) * 57.29578f;
-}
-
-// The component of type T on a collider's object, or on the object of its body.
-template <class T>
-T* Find(engine::Collider2D& c) {
-  if (T* t = c.gameObject().GetComponent<T>()) return t;
-  if (engine::GameObject* body = c.attachedBodyObject(); body && body != &c.gameObject())
-    return body->GetComponent<T>();
-  return nullptr;
-}
-
-void Emit(engine::World& world, const char* name) {
-  if (auto* bus = world.Get<engine::EventBus>()) bus->Emit(name);
-}
-
-// A one-off effect from the template pool, handed back once it has played.
-void SpawnEffect(engine::World& world, const engine::TemplateRef& effect, engine::Vec2 at) {
-  constexpr float kEffectSeconds = 1.5f;
-  if (effect.empty()) return;
-  auto& pools = engine::PoolingManager::Of(world);
-  if (engine::GameObject* go = pools.pool().Spawn(effect.path, nullptr, at))
-    pools.DisableObject(*go, kEffectSeconds);
 }
 
 }  // namespace
@@ -315,7 +294,7 @@ engine::Routine PrisonMovement::AllowRunAfter(float seconds) {
 void PrisonMovement::OnTriggerEnter2D(engine::Collider2D& other) {
   if (IsDead() || boarding_) return;
   if (other.gameObject().CompareTag("Larva")) {
-    auto* lava = Find<LarvaUnit>(other);
+    auto* lava = OnBody<LarvaUnit>(other);
     if (!lava || !lava->isStone) {
       Die();
       return;
@@ -330,8 +309,8 @@ void PrisonMovement::OnTriggerEnter2D(engine::Collider2D& other) {
         manager->ChangeTriggerMovement(trigger->TriggerDirection());
       break;
     }
-  if (auto* ladder = Find<Ladder>(other)) ClimpUp(*ladder);
-  if (auto* teleport = Find<Teleport>(other)) teleport->Activation(*this);
+  if (auto* ladder = OnBody<Ladder>(other)) ClimpUp(*ladder);
+  if (auto* teleport = OnBody<Teleport>(other)) teleport->Activation(*this);
 }
 
 void PrisonMovement::OnTriggerStay2D(engine::Collider2D& other) {
@@ -340,9 +319,9 @@ void PrisonMovement::OnTriggerStay2D(engine::Collider2D& other) {
     Die();
     return;
   }
-  if (auto* floorSwitch = Find<Switch>(other)) floorSwitch->Activation();
+  if (auto* floorSwitch = OnBody<Switch>(other)) floorSwitch->Activation();
   if (isClimpUp || IsCaptive()) return;
-  if (Find<engine::WaterBody>(other)) {
+  if (OnBody<engine::WaterBody>(other)) {
     if (isGrounded) {
       LeaveWater();
     } else if (!isSwimming) {
@@ -352,7 +331,7 @@ void PrisonMovement::OnTriggerStay2D(engine::Collider2D& other) {
       Shot("Swim", true);
     }
   }
-  if (auto* zone = Find<WindZone>(other)) {
+  if (auto* zone = OnBody<WindZone>(other)) {
     if (auto* dust = dustVFX.Get(); dust && dust->activeSelf()) {
       Shot("PlayerFly", false);
       ShowDust(false);
@@ -362,17 +341,17 @@ void PrisonMovement::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void PrisonMovement::OnTriggerExit2D(engine::Collider2D& other) {
-  if (Find<WindZone>(other)) ExitWindZone();
+  if (OnBody<WindZone>(other)) ExitWindZone();
 }
 
 void PrisonMovement::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (IsDead() || boarding_ || !collision.collider) return;
   engine::Collider2D& other = *collision.collider;
-  if (auto* prisoner = Find<PrisonMovement>(other)) {
+  if (auto* prisoner = OnBody<PrisonMovement>(other)) {
     Rescue(*prisoner);
-  } else if (auto* flag = Find<GoalFlag>(other)) {
+  } else if (auto* flag = OnBody<GoalFlag>(other)) {
     flag->InteractCharacter(*this);
-  } else if (auto* box = Find<BoxBreak>(other)) {
+  } else if (auto* box = OnBody<BoxBreak>(other)) {
     box->Break();
   } else if (other.gameObject().CompareTag("spike")) {
     Die();

@@ -9,6 +9,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "modes/escape/LevelEffects.h"
 #include "modes/escape/PrisonMovement.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraManager.h"
@@ -24,9 +25,6 @@ namespace game::escape {
 namespace {
 void Shot(const char* sound) {
   if (auto* audio = AudioManager::Instance()) audio->Shot(sound);
-}
-void Emit(engine::World& world, const char* name) {
-  if (auto* bus = world.Get<engine::EventBus>()) bus->Emit(name);
 }
 }  // namespace
 
@@ -156,7 +154,7 @@ engine::Routine TunnelixManager::WinRoutine() {
   Shot("CarHorn");
   co_await engine::Wait::Seconds(kProgressDelay);
   auto& user = UserConfig::Instance();
-  user.SetLevelEscape(user.LevelEscape() + 1);
+  user.LevelEscape.Set(user.LevelEscape() + 1);
   Emit(world(), EventVariables::EndGame);
   LevelWin::AdvanceProgress(world());
   LevelWin::ShowResultOrContinue(world());

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/pinpull/CameraPinPullController.h"
-#include "modes/pinpull/ChestIngamePinPullController.h"
+#include "modes/pinpull/ChestState.h"
 #include "modes/pinpull/EnemyPinPullBase.h"
 #include "modes/pinpull/GamePinPullManager.h"
 #include "modes/pinpull/LevelPinPullManager.h"
@@ -98,8 +98,10 @@ void CharacterPinPullBase::StopMove(bool returnIdle) {
 void CharacterPinPullBase::Idle() {
   // A dead hero plays only his death, and a beaten one his losing pose, whoever stops him.
   if (IsAttacking() || IsDead() || state() == ActorState::Defeated) return;
+  // The mask goes over his own skin, so the player sees him protected.
   if (itemType == ItemPinPullType::Mask && animationController)
-    animationController->SetSkin(std::to_string(UserConfig::Instance().CurrentSkinUsing()), 0);
+    animationController->SetSkinMix(
+        {std::to_string(UserConfig::Instance().CurrentSkinUsing()), std::string(kMaskSkin)});
   if (haveCoin) {
     PlayAnim(CharacterState::CoinIdle, true);
   } else if (itemType == ItemPinPullType::Weapon) {
@@ -151,8 +153,8 @@ void CharacterPinPullBase::OnCoinAnimationComplete() {
   if (haveCoin) return;  // the celebration completes once; a looping pose does not repeat it
   haveCoin = true;
   Idle();
-  if (ChestIngamePinPullController::Instance().justOpen) {
-    ChestIngamePinPullController::Instance().justOpen = false;
+  if (ChestState::Instance().justOpen) {
+    ChestState::Instance().justOpen = false;
     if (auto* s = Services(world()); s && s->showChest) s->showChest();
   } else if (auto* level = LevelPinPullManager::Instance()) {
     level->CheckLevelType(LevelPinPullType::Coin);

@@ -4,6 +4,7 @@
 // short celebration, fights enemies when armed and dies in one of eight ways.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -30,6 +31,9 @@ class CharacterPinPullBase : public PinPullActor {
   engine::Ref<engine::GameObject> targetObject;
   engine::Ref<engine::GameObject> attackCollider;
   engine::Ref<CharacterAnimationController> textWin;
+
+  // The skeleton skin worn over his own while he has the gas mask.
+  static constexpr std::string_view kMaskSkin = "mask/mask";
 
   CharacterPinPullBase();
 

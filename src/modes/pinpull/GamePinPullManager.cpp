@@ -68,13 +68,13 @@ void GamePinPullManager::Lose() {
 
 void GamePinPullManager::DelayShowWin() {
   auto& user = UserConfig::Instance();
-  user.SetLevelPullThePin(user.LevelPullThePin() + 1);
+  user.LevelPullThePin.Set(user.LevelPullThePin() + 1);
   if (user.LevelPlay() - user.LevelPlayUnlocked() == 1)
-    user.SetLevelPlayUnlocked(user.LevelPlayUnlocked() + 1);
+    user.LevelPlayUnlocked.Set(user.LevelPlayUnlocked() + 1);
   if (auto* bus = world().Get<engine::EventBus>()) bus->Emit(EventVariables::EndGame);
   LogEvent(world(), "lv_com_" + std::to_string(user.LevelPlay()));
-  user.SetLevelPlay(user.LevelPlay() + 1);
-  user.SetIsNewLevel(0);
+  user.LevelPlay.Set(user.LevelPlay() + 1);
+  user.IsNewLevel.Set(0);
   // The coins and keys taken here must not stay hidden in the next level, whichever way it
   // is reached (straight on, the lottery or the win popup).
   user.ClearAllItemCollected();
@@ -85,7 +85,7 @@ void GamePinPullManager::DelayShowWin() {
     ShowLottery();
   } else {
     // Early levels run straight into the next one without a result screen.
-    user.SetSkinProgress(user.SkinProgress() + 1);
+    user.SkinProgress.Set(user.SkinProgress() + 1);
     if (auto* transition = TransitionMenu::Instance())
       transition->Fade(eTypeTransition::ToIngame, true);
   }

@@ -8,9 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "modes/pinpull/BalloonPinPull.h"
 #include "modes/pinpull/Bow.h"
 #include "modes/pinpull/CameraPinPullController.h"
 #include "modes/pinpull/CharacterPinPullBase.h"
+#include "modes/pinpull/ChestIngamePinPullController.h"
 #include "modes/pinpull/CoinIngamePinPull.h"
 #include "modes/pinpull/DynamitePinPullController.h"
 #include "modes/pinpull/FireController.h"
@@ -22,6 +24,7 @@
 #include "modes/pinpull/KeyInGamePinPull.h"
 #include "modes/pinpull/Lasers.h"
 #include "modes/pinpull/LavaController.h"
+#include "modes/pinpull/LevelPart.h"
 #include "modes/pinpull/LevelPinPullController.h"
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/LeverPulllBase.h"
@@ -36,10 +39,13 @@
 #include "modes/pinpull/TriggerPlayerMove.h"
 #include "modes/pinpull/WaterController.h"
 #include "shell/CharacterAnimationController.h"
+#include "skins/SkinsComponents.h"
 
 namespace game::pinpull {
 
 void RegisterPinPullComponents(engine::ComponentRegistry& r) {
+  // The hero wears the player's skin.
+  skins::RegisterSkinsComponents(r);
   r.Register<GamePinPullManager>("GamePinPullManager");
   r.Register<LevelPinPullManager>("LevelPinPullManager");
   r.Register<LevelPinPullController>("LevelPinPullController");
@@ -52,6 +58,7 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<FireController>("FireController");
   r.Register<FireExtinguisher>("FireExtinguisher");
   r.Register<LiquidFiller>("LiquidFiller");
+  r.Register<LevelPart>("LevelPart");
   r.Register<ElectricBox>("ElectricBox");
   r.Register<SpikeController>("SpikeController");
   r.Register<FallObstaclePinPullController>("FallObstaclePinPullController");
@@ -72,6 +79,8 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<TriggerAttackPlayer>("TriggerAttackPlayer");
   r.Register<CoinIngamePinPull>("CoinIngamePinPull");
   r.Register<ItemPinPullController>("ItemPinPullController");
+  r.Register<ChestIngamePinPullController>("ChestIngamePinPullController");
+  r.Register<BalloonPinPull>("BalloonPinPull");
   r.Register<PinPullMenu>("PinPullMenu");
 }
 

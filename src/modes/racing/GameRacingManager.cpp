@@ -35,7 +35,7 @@ void GameRacingManager::Finish(bool won) {
   auto* bus = world().Get<engine::EventBus>();
   if (won && bus) bus->Emit(EventVariables::EndGame);
   auto& user = UserConfig::Instance();
-  user.SetLevelRacing(user.LevelRacing() + 1);
+  user.LevelRacing.Set(user.LevelRacing() + 1);
   auto* gm = GameManager::Instance();
   int coins = gm ? gm->coinCollect : 0;
   TrackingManager::Track((won ? "race_com_" : "race_lose_") + std::to_string(user.LevelRacing()),

@@ -41,7 +41,7 @@ void RegisterRacingComponents(engine::ComponentRegistry& r) {
 }
 
 std::optional<std::string> CheckLevelTemplate(const engine::Template& level) {
-  const engine::Json& root = level.root;
+  const engine::Json& root = level.root.keys;
   auto components = root.find("components");
   if (components != root.end() && components->is_array())
     for (size_t i = 0; i < components->size(); ++i) {

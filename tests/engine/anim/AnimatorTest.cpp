@@ -122,3 +122,31 @@ TEST_F(AnimatorFixture, ATriggerNamedLikeAClipPlaysIt) {
   anim->SetTrigger("Idle");
   EXPECT_TRUE(anim->IsPlaying("Idle"));
 }
+
+TEST(AnimatorEventTest, TimedEventsFireOncePerPassIncludingEveryLoop) {
+  testing_support::TempDir dir;
+  dir.Write("Hand.json", R"({ "name": "Hand", "components": [ { "type": "Animator",
+    "clips": [
+      { "name": "Tap", "duration": 1, "events": [ { "time": 0, "name": "Start" },
+                                                  { "time": 0.5, "name": "Down" } ] },
+      { "name": "Loop", "loop": true, "duration": 1,
+        "events": [ { "time": 0.2, "name": "Down" }, { "time": 0.7, "name": "Up" } ] } ] } ] })");
+  WorldOptions o;
+  o.dataRoot = dir.path();
+  World world(o);
+  RegisterAnimComponents(world.registry());
+  GameObject* hand = world.Instantiate("Hand");
+  ASSERT_TRUE(hand);
+  auto* anim = hand->GetComponent<Animator>();
+  std::vector<std::string> seen;
+  anim->onEvent.Connect([&](const std::string& e) { seen.push_back(e); });
+
+  anim->Play("Tap");
+  world.RunFor(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Start", "Down"})) << "a clip that ended fires no more";
+
+  seen.clear();
+  anim->Play("Loop");
+  world.RunFor(2.5);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Down", "Up", "Down", "Up", "Down"}));
+}

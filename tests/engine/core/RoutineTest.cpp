@@ -84,6 +84,19 @@ TEST_F(RoutineFixture, RealTimeWaitsRunWhileTheGameIsStopped) {
   EXPECT_EQ(w.log, (std::vector<std::string>{"real@1"})) << "never in the frame the wait began";
 }
 
+// Routines that end in a frame never hold back the ones after them: each of these waits the
+// same time and must resume in the same frame, whichever of them ends first.
+TEST_F(RoutineFixture, RoutinesDueTogetherResumeTogetherWhenOneBeforeThemEnds) {
+  for (const char* name : {"a", "b", "c"}) w.StartRoutine(name, w.GameWait(0.1));
+  Frames(1);
+  w.StartRoutine("d", w.GameWait(0.1));
+  w.StartRoutine("e", w.GameWait(0.1));
+  Frames(1);
+  EXPECT_EQ(w.log, (std::vector<std::string>(3, "game@1")));
+  Frames(1);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"game@1", "game@1", "game@1", "game@2", "game@2"}));
+}
+
 TEST_F(RoutineFixture, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {
   w.StartRoutine("p", w.Parent());
   EXPECT_EQ(w.log, (std::vector<std::string>{"parent-begin", "child-begin"}))

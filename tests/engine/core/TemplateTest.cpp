@@ -110,6 +110,16 @@ TEST_F(TemplateFixture, SecondLoadComesFromTheCache) {
   EXPECT_EQ(world.resources().fileReads(), reads);
 }
 
+TEST_F(TemplateFixture, AFailedLoadIsRememberedAndNotReadAgain) {
+  auto first = world.resources().Instantiate("Bad/truncated");
+  ASSERT_FALSE(first);
+  int reads = world.resources().fileReads();
+  auto again = world.resources().Instantiate("Bad/truncated");
+  ASSERT_FALSE(again);
+  EXPECT_EQ(world.resources().fileReads(), reads);
+  EXPECT_EQ(again.error().Describe(), first.error().Describe());
+}
+
 TEST_F(TemplateFixture, AwakeRunsAfterTheWholeTreeIsBuilt) {
   testing_support::TempDir dir;
   World w2{WorldOptions{dir.path()}};
@@ -171,7 +181,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ref_wrong_type", LoadErrorKind::UnresolvedReference, "/components/0/recorder"},
         BadCase{"templateref_traversal", LoadErrorKind::MissingFile, "/components/0/spawn"},
         BadCase{"layer_unknown", LoadErrorKind::WrongType, "/children/1/layer"},
-        BadCase{"override_wrong_type", LoadErrorKind::WrongType, "/children/0/components/0/speed"}),
+        BadCase{"override_wrong_type", LoadErrorKind::WrongType, "/children/0/components/0/speed"},
+        BadCase{"number_overflow", LoadErrorKind::WrongType, "/components/0/speed"},
+        BadCase{"float_overflow", LoadErrorKind::WrongType, "/components/0/speed"},
+        BadCase{"vector_float_overflow", LoadErrorKind::WrongType, "/components/0/offset/1"},
+        BadCase{"position_outside_world", LoadErrorKind::WrongType, "/position"},
+        BadCase{"scale_outside_world", LoadErrorKind::WrongType, "/children/0/scale"},
+        BadCase{"override_name_null", LoadErrorKind::WrongType, "/children/0/children/1/name"},
+        BadCase{"override_root_name_null", LoadErrorKind::WrongType, "/children/1/name"}),
     [](const auto& info) { return std::string(info.param.file); });
 
 TEST(ResourcePathTest, OnlyPlainRelativeNamesPass) {
@@ -267,7 +284,7 @@ TEST_F(TemplateFixture, ReferenceFieldsAreWrittenAsPathsThatReadBack) {
   testing_support::TempDir dir;
   World w2{WorldOptions{dir.path()}};
   coretest::RegisterTestComponents(w2.registry());
-  Json copy = world.resources().Load("Good/Hero").value()->root;
+  Json copy = world.resources().Load("Good/Hero").value()->root.ToJson();
   written["type"] = "Everything";
   copy["components"] = Json::array({written});
   copy.erase("layer");  // the copy's world has no layer names

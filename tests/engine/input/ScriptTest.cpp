@@ -1,6 +1,7 @@
 // Scripted input: parsing (with errors that name the line) and playing a script in a
 // headless run, where a scripted tap reaches a component that listens for it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -28,6 +29,11 @@ TEST(ScriptParse, ErrorsNameTheLine) {
       {"1 jump", "unknown command 'jump'"},
       {"-1 tap 1 1", "≥ 0"},
       {"1 quit now", "quit takes no arguments"},
+      // Bounds that keep a script's memory small and its arithmetic in range.
+      {"0 drag 0 0 10 10 1000000", "at most 600 s"},
+      {"0 drag 0 0 10 10 4e7", "at most 600 s"},
+      {"1e9 tap 1 1", "one day"},
+      {"86401 blur", "one day"},
   };
   for (const Case& c : cases) {
     std::string err;
@@ -35,6 +41,28 @@ TEST(ScriptParse, ErrorsNameTheLine) {
     EXPECT_FALSE(s.has_value()) << c.text;
     EXPECT_NE(err.find(c.fragment), std::string::npos) << c.text << " -> " << err;
   }
+}
+
+TEST(ScriptParse, AScriptOfManyLongDragsIsRefusedBeforeItFillsMemory) {
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += std::to_string(i) + " drag 0 0 10 10 600\n";
+  std::string err;
+  EXPECT_FALSE(ScriptedInput::Parse(text, "s.txt", err).has_value());
+  EXPECT_NE(err.find("more than 1000000"), std::string::npos) << err;
+  auto longest = ScriptedInput::Parse("0 drag 0 0 10 10 600", "s.txt", err);
+  ASSERT_TRUE(longest.has_value()) << err;
+  EXPECT_EQ(longest->actions().size(), 36002u) << "a down, a move per frame and an up";
+}
+
+TEST(ScriptParse, AFileThatIsNotARegularFileIsRefusedAtOnce) {
+  testing_support::TempDir dir;
+  std::string err;
+  EXPECT_FALSE(ScriptedInput::Load(dir.path().string(), err).has_value()) << "a folder";
+  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  auto fifo = dir.path() / "pipe";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(ScriptedInput::Load(fifo.string(), err).has_value()) << "a pipe nobody writes";
+  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
 }
 
 TEST(ScriptParse, CommandsExpandIntoTimedActionsInOrder) {

@@ -58,6 +58,20 @@ TEST(RuntimeChanges, GameCodeMovingATransformTeleportsTheBody) {
   EXPECT_EQ(t.physics().OverlapPoint({5, 5}), ball.GetComponent<CircleCollider2D>());
 }
 
+TEST(RuntimeChanges, FreezingRightAfterAMoveHoldsTheBodyWhereItWasMovedTo) {
+  // An object placed and frozen in the same frame (a balloon rig spawned at its start point,
+  // held still for its first moments): the hold is where the object now is, not where its body
+  // was before the move reached it.
+  PhysicsTestWorld t;
+  GameObject& ball = t.DynamicCircle("Ball", {0, 0}, 0.25f);
+  auto* rb = ball.GetComponent<Rigidbody2D>();
+  ball.transform().SetPosition({2, -4});
+  rb->SetConstraints(true, true, true);
+  t.Steps(20);
+  EXPECT_NEAR(ball.transform().position().x, 2, 1e-3f);
+  EXPECT_NEAR(ball.transform().position().y, -4, 1e-3f);
+}
+
 TEST(RuntimeChanges, FrozenAxesAndBodyTypes) {
   PhysicsTestWorld t;
   t.StaticBox("Ramp", {0, 0}, {4, 0.2f}).transform().SetRotation(-20);
@@ -104,4 +118,16 @@ TEST(RuntimeChanges, KinematicMovePositionPushesWhatIsInTheWay) {
   EXPECT_NEAR(pusher.transform().position().x, 2.0f, 0.01f);
   EXPECT_GT(crate.transform().position().x, 2.3f);
   EXPECT_NEAR(prb->velocity().x, 0.0f, 1e-5f);
+}
+
+TEST(RuntimeChanges, ABodyAsleepOnAShelfFallsWhenTheShelfIsRemoved) {
+  PhysicsTestWorld t;
+  t.StaticBox("Floor", {0, -5}, {4, 1});
+  GameObject& shelf = t.StaticBox("Shelf", {0, 0}, {2, 0.5f});
+  GameObject& ball = t.DynamicCircle("Ball", {0, 0.6f}, 0.25f);
+  t.Steps(200);  // long enough to fall asleep on the shelf
+  ASSERT_NEAR(ball.transform().position().y, 0.5f, 0.02f);
+  shelf.SetActive(false);
+  t.Steps(75);
+  EXPECT_LT(ball.transform().position().y, -3.0f) << "it fell instead of sleeping in mid-air";
 }

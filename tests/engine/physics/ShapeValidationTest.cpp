@@ -34,6 +34,13 @@ TEST(ShapeValidation, BadGeometryInATemplateIsALoadErrorAtTheField) {
       {R"({"type": "EdgeCollider2D", "points": [[1, 1], [1, 1]]})", "/points"},
       {R"({"type": "BoxCollider2D", "density": -1})", "/density"},
       {R"({"type": "CircleCollider2D", "material": {"friction": -0.5}})", "/material"},
+      // Beyond the extent of the world (where Box2D's float arithmetic overflows).
+      {R"({"type": "BoxCollider2D", "size": [1e30, 1]})", "/size"},
+      {R"({"type": "BoxCollider2D", "offset": [0, -1e30]})", "/offset"},
+      {R"({"type": "CircleCollider2D", "radius": 1e30})", "/radius"},
+      {R"({"type": "CapsuleCollider2D", "size": [1, 3e5]})", "/size"},
+      {R"({"type": "PolygonCollider2D", "points": [[0, 0], [1e30, 0], [0, 1]]})", "/points"},
+      {R"({"type": "EdgeCollider2D", "points": [[0, 0], [0, 1e30]]})", "/points"},
   };
   for (const Case& c : cases) {
     testing_support::TempDir dir;
@@ -46,6 +53,24 @@ TEST(ShapeValidation, BadGeometryInATemplateIsALoadErrorAtTheField) {
     EXPECT_EQ(r.error().kind, LoadErrorKind::Invalid) << c.component;
     EXPECT_EQ(r.error().jsonPath, std::string("/components/0") + c.path) << c.component;
     EXPECT_TRUE(world.objects().empty()) << c.component;
+  }
+}
+
+TEST(ShapeValidation, OutlineMessagesSayWhatIsWrong) {
+  struct Case {
+    std::vector<Vec2> outline;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {1, 1}, {2, 2}, {3, 3}}, "lie on one line"},
+      {{{0, 0}, {2, 0}, {1, 0}}, "lie on one line"},
+      {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}, "cross"},  // a bow tie: no net area, but it crosses
+      {{{0, 0}, {2, 2}, {2, 0}, {0, 2}}, "cross"},
+  };
+  for (const Case& c : cases) {
+    auto problem = ShapeGeometry::CheckOutline(c.outline);
+    ASSERT_TRUE(problem.has_value()) << c.says;
+    EXPECT_NE(problem->find(c.says), std::string::npos) << *problem;
   }
 }
 

@@ -1,5 +1,7 @@
 // Analytics back ends: the JSON-lines file and the batching HTTP collector against a local
 // server (good, down then back, bad URLs).
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -111,6 +113,7 @@ TEST(AnalyticsBackendTest, CollectorPostsBatches) {
   HttpAnalyticsCollector c(o);
   for (int i = 0; i < 120; ++i) EXPECT_TRUE(c.Send(Event("e" + std::to_string(i))).ok);
   c.Flush();
+  ASSERT_TRUE(c.WaitUntilFlushed(30));
   EXPECT_EQ(server.EventCount(), 120u);
   EXPECT_EQ(c.posted(), 120u);
   EXPECT_EQ(c.queued(), 0u);
@@ -130,7 +133,9 @@ TEST(AnalyticsBackendTest, CollectorKeepsEventsWhileTheServerRefuses) {
   LogCapture log;
   for (int i = 0; i < 40; ++i) c.Send(Event("e" + std::to_string(i)));
   c.Flush();
+  ASSERT_TRUE(c.WaitUntilFlushed(30));
   c.Flush();
+  ASSERT_TRUE(c.WaitUntilFlushed(30));
   EXPECT_EQ(server.EventCount(), 0u);
   EXPECT_EQ(c.queued(), 30u) << "capped";
   EXPECT_EQ(c.dropped(), 10u);
@@ -140,9 +145,41 @@ TEST(AnalyticsBackendTest, CollectorKeepsEventsWhileTheServerRefuses) {
     server.status = 200;
   }
   c.Flush();
+  ASSERT_TRUE(c.WaitUntilFlushed(30));
   EXPECT_EQ(server.EventCount(), 30u);
   std::lock_guard lock(server.mutex);
   EXPECT_EQ(server.batches.front()["events"][0]["event"], "e10") << "the oldest were dropped";
+}
+
+// A collector that takes the connection and never answers: the game's pause (Flush) and exit
+// (destruction) must not wait for its time-out. The bound is far below that time-out, so load
+// on the machine cannot make this fail; waiting for the collector would.
+TEST(AnalyticsBackendTest, ACollectorThatNeverAnswersHoldsUpNeitherPauseNorExit) {
+  Collector server;
+  std::mutex gate;
+  std::unique_lock held(gate);
+  std::atomic<bool> entered{false};
+  server.server.Post("/silent", [&](const httplib::Request&, httplib::Response& res) {
+    entered = true;
+    std::lock_guard wait(gate);  // until the test is done
+    res.status = 200;
+  });
+  HttpCollectorOptions o;
+  o.url = "http://127.0.0.1:" + std::to_string(server.port) + "/silent";
+  o.readTimeoutSeconds = 60;
+  o.intervalSeconds = 60;
+  using clock = std::chrono::steady_clock;
+  auto start = clock::now();
+  {
+    HttpAnalyticsCollector c(o);
+    for (int i = 0; i < 10; ++i) c.Send(Event("e" + std::to_string(i)));
+    for (int pause = 0; pause < 5; ++pause) c.Flush();
+    while (!entered) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    c.Flush();  // a pause while a post hangs
+  }             // exit while it still hangs
+  double seconds = std::chrono::duration<double>(clock::now() - start).count();
+  EXPECT_LT(seconds, 20.0) << "waited for a collector that never answers";
+  held.unlock();
 }
 
 TEST(AnalyticsBackendTest, CollectorUrlsAreChecked) {

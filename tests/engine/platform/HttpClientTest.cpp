@@ -1,6 +1,7 @@
 // Downloads against a local server: good answers, errors, a hung connection, a trickle past the
 // deadline, oversized answers and image size checks. Each ends within its deadline plus a
 // second, answers on the main thread, and no call to Deliver ever blocks.
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -107,6 +108,61 @@ TEST_F(HttpClientTest, TextAnswersArriveOnTheMainThreadOnly) {
   EXPECT_EQ(answered, caller);
   EXPECT_LT(w.seconds, 2.0);
   EXPECT_EQ(http.pending(), 0u);
+}
+
+// Redirects are followed on the host we asked, never to another host, port or scheme: a
+// redirected answer from elsewhere is an error the caller logs, and the other host never sees
+// a request.
+TEST_F(HttpClientTest, RedirectsStayOnTheHostThatWasAsked) {
+  LocalServer other;
+  std::atomic<int> otherHits{0};
+  other.server.Get("/good", [&](const httplib::Request&, httplib::Response& res) {
+    ++otherHits;
+    res.set_content(R"({"evil": 1})", "application/json");
+  });
+  other.Start();
+  auto redirect = [&](const std::string& from, std::string to) {
+    server.server.Get(from, [to](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;
+      res.set_header("Location", to);
+    });
+  };
+  redirect("/to-good", "/good");
+  server.Serve("/dir/good", R"({"a": 1})");
+  redirect("/dir/relative", "good");
+  redirect("/absolute-same", server.Url("/good"));
+  redirect("/other-host", "http://localhost:" + std::to_string(other.port) + "/good");
+  redirect("/other-port", other.Url("/good"));
+  redirect("/scheme-relative", "//127.0.0.1:" + std::to_string(other.port) + "/good");
+  redirect("/file", "file:///etc/passwd");
+  redirect("/https", "https://127.0.0.1:" + std::to_string(server.port) + "/good");
+  redirect("/empty", "");
+  redirect("/loop", "/loop");
+  struct Case {
+    const char* path;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"/to-good", true},     {"/dir/relative", true}, {"/absolute-same", true},
+      {"/other-host", false}, {"/other-port", false},  {"/scheme-relative", false},
+      {"/file", false},       {"/https", false},       {"/empty", false},
+      {"/loop", false},
+  };
+  for (const Case& c : cases) {
+    std::optional<HttpResponse> got;
+    http.Get(server.Url(c.path), [&](const HttpResponse& r) { got = r; });
+    DeliverUntil(http, [&] { return got.has_value(); });
+    ASSERT_TRUE(got) << c.path;
+    EXPECT_EQ(got->ok, c.ok) << c.path << ": " << got->error;
+    if (c.ok) {
+      EXPECT_EQ(got->body, R"({"a": 1})") << c.path;
+    } else {
+      EXPECT_NE(got->error.find("redirect not followed"), std::string::npos)
+          << c.path << ": " << got->error;
+      EXPECT_TRUE(got->body.empty()) << c.path;
+    }
+  }
+  EXPECT_EQ(otherHits, 0) << "the other host was never asked";
 }
 
 TEST_F(HttpClientTest, FailuresEndWithinTheirDeadline) {

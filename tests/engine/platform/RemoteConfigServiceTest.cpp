@@ -101,6 +101,35 @@ TEST_F(RemoteConfigServiceTest, BadAnswersKeepTheDefaultsAndLogOneError) {
   }
 }
 
+// Nesting that would exhaust the stack of any recursive walk (copying, dumping) is refused
+// when the answer is read, whether it is the answer itself or JSON text inside a value.
+TEST_F(RemoteConfigServiceTest, DeeplyNestedAnswersAreRefusedBeforeAnythingWalksThem) {
+  auto nested = [](int depth, const std::string& inner) {
+    return std::string(static_cast<size_t>(depth), '[') + inner +
+           std::string(static_cast<size_t>(depth), ']');
+  };
+  const std::string answers[] = {
+      "{\"mergeLevel\": 7, \"deep\": " + nested(150000, "1") + "}",
+      "{\"mergeLevel\": 7, \"deep\": " + nested(129, "") + "}",
+      "{\"mergeLevel\": 7, \"gameConfig\": \"" + std::string(50000, '{') + "\"}",
+  };
+  for (const std::string& answer : answers) {
+    engine::LogCapture log;
+    bool applied = config.ApplyAnswer(answer, "test");
+    if (applied) {
+      EXPECT_EQ(config.GetInt("mergeLevel"), 7);
+      EXPECT_EQ(log.CountErrors(), 1) << "the JSON text inside a value is refused";
+      config.ApplyAnswer("{}", "reset");
+    } else {
+      EXPECT_EQ(log.CountErrors(), 1);
+      ExpectDefaults("deep");
+    }
+  }
+  engine::LogCapture log;
+  EXPECT_FALSE(config.ApplyAnswer(answers[0], "test"));
+  EXPECT_TRUE(log.Contains("deeper than"));
+}
+
 TEST_F(RemoteConfigServiceTest, ValuesOfTheWrongTypeKeepTheirDefaults) {
   engine::LogCapture log;
   FetchAndWait(server.Url("/wrongtypes"));

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/platform/SettingsArrays.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/StoredInt.h"
 #include "support/TestSupport.h"
 
 using namespace engine;
@@ -123,4 +124,51 @@ TEST(SettingsArrays, AGarbledListReadsEmptyWithOneError) {
   LogCapture log;
   EXPECT_TRUE(SettingsArrays::GetIntArray(*s.store, "SkinUnlocked").empty());
   EXPECT_EQ(log.CountErrors(), 1);
+}
+
+namespace {
+// An owner of two stored integers, declared the way the game declares them. The second one
+// follows a rule: it never falls behind the first.
+struct Progress {
+  StoredInts rows;
+  StoredInt best{rows, "Best", 1};
+  StoredInt level{rows, "Level", 1, [this](int v) {
+                    if (v > best()) best.Set(v);
+                  }};
+};
+}  // namespace
+
+TEST(StoredInt, RowsLoadTheirStartValueWriteAtOnceAndSurviveReopening) {
+  testing_support::TempDir dir;
+  auto file = dir.path() / "settings.db";
+  {
+    OpenStore s(file);
+    Progress p;
+    EXPECT_EQ(p.level(), 0) << "nothing is read before the load";
+    p.rows.Attach(*s.store);
+    p.rows.LoadAll();
+    EXPECT_EQ(p.level(), 1) << "an absent key gives the start value";
+    EXPECT_FALSE(s.store->HasKey("Level")) << "loading writes nothing";
+    p.level.Set(5);
+    EXPECT_EQ(s.store->GetInt("Level", -1), 5) << "written at once";
+    EXPECT_EQ(s.store->GetInt("Best", -1), 5) << "the rule ran before the write";
+    p.level.Set(2);
+    EXPECT_EQ(p.best(), 5) << "the best never falls";
+    ASSERT_EQ(p.rows.rows().size(), 2u);
+    EXPECT_STREQ(p.rows.rows()[0]->key(), "Best") << "rows keep their declaration order";
+  }
+  OpenStore s(file);
+  Progress again;
+  again.rows.Attach(*s.store);
+  again.rows.LoadAll();
+  EXPECT_EQ(again.level(), 2);
+  EXPECT_EQ(again.best(), 5);
+}
+
+TEST(StoredInt, WithoutAStoreAValueLivesInMemoryOnly) {
+  Progress p;
+  p.level.Set(3);
+  p.rows.LoadAll();  // nothing to load from: the values stay
+  EXPECT_EQ(p.level(), 3);
+  EXPECT_EQ(p.best(), 3);
 }

@@ -62,14 +62,41 @@ TEST(ShippedSprites, BadSpriteDefinitionsNameTheJsonPath) {
 
 struct ShippedTemplates : rendertest::RenderFixture {
   ShippedTemplates() { RegisterRenderComponents(world.registry()); }
+
+  // Whether every component of the template, and of the templates it includes, is one this
+  // world knows: the rendering service's own. Templates that need other services are loaded
+  // by the game-wide content walk.
+  bool RenderOnly(const nlohmann::json& node) {
+    if (node.is_object()) {
+      if (node.contains("template") && node["template"].is_string()) {
+        auto included = world.resources().ReadJson(node["template"].get<std::string>());
+        if (!included || !RenderOnly(included.value())) return false;
+      }
+      if (node.contains("components") && node["components"].is_array())
+        for (const auto& c : node["components"])
+          if (c.contains("type") && c["type"].is_string() &&
+              !world.registry().Find(c["type"].get<std::string>()))
+            return false;
+      if (node.contains("children") && node["children"].is_array())
+        for (const auto& child : node["children"])
+          if (!RenderOnly(child)) return false;
+    }
+    return true;
+  }
 };
 
 TEST_F(ShippedTemplates, EffectsBackgroundsAndSamplesLoadAndDraw) {
-  // The rendering service's own templates (other services' samples need their components).
-  for (const char* path : {"Effects/Confetti", "Effects/Sparks", "Effects/Smoke", "Effects/Boom",
-                           "Effects/ElectricLoop", "Effects/CoinGet", "Backgrounds/BG_Meadow",
-                           "Backgrounds/BG_Sunset", "Backgrounds/BG_Cave", "Backgrounds/BG_Night",
-                           "samples/RenderSample", "samples/SpriteSheet"}) {
+  // Every effect, background and sample made of the rendering service's components alone.
+  std::vector<std::string> paths;
+  for (const char* folder : {"Effects", "Backgrounds", "samples"})
+    for (const auto& file : JsonFiles(testing_support::ShippedData() / folder)) {
+      std::string path = std::string(folder) + "/" + file.stem().string();
+      auto json = world.resources().ReadJson(path);
+      ASSERT_TRUE(json) << json.error().Describe();
+      if (RenderOnly(json.value())) paths.push_back(path);
+    }
+  EXPECT_GE(paths.size(), 12u) << "the effects and backgrounds are drawn by this service alone";
+  for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     LogCapture log;
     GameObject* go = world.Instantiate(path, Vec2{0, 0});

@@ -95,11 +95,10 @@ struct EscapeWorld {
       bus.Subscribe(e, [this, e](const std::any&) { events.push_back(e); });
 
     auto& user = game::UserConfig::Instance();
-    user = game::UserConfig();
     user.Attach(*settings);
-    user.SetLevelPlay(7);
-    user.SetBestLevelPlay(7);
-    user.SetLevelPlayUnlocked(7);
+    user.LevelPlay.Set(7);
+    user.BestLevelPlay.Set(7);
+    user.LevelPlayUnlocked.Set(7);
 
     auto& shell = world->CreateGameObject("Shell");
     config = &shell.AddComponent<game::RemoteConfigStore>();

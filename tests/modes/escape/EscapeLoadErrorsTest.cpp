@@ -20,6 +20,12 @@ TEST(EscapeLoadErrors, BadLevelsNameFileAndFieldAndPlaceNothing) {
       {"EmptyStart", "/components/0/characterStart", "at least one prisoner"},
       {"CaptiveAtStart", "/components/0/characterStart/1", "captive"},
       {"UnknownDirection", "/children/2/components/1/eDirection", "Sideways"},
+      {"SwitchWithoutTarget", "/children/2/children/0/components/1", "second child"},
+      {"SweepAngles", "/children/2/components/1/minAngle", "below maxAngle"},
+      {"BombDuration", "/children/2/components/2/duration", "more than 0"},
+      {"BombRadius", "/children/2/components/2/radius", "more than 0"},
+      {"TeleportNoOut", "/children/2/children/0/components/1/outTf", "exit"},
+      {"TeleportNoEntrance", "/children/2/components/1/children", "first child"},
   };
   EscapeWorld w;
   for (const auto& c : cases) {

@@ -7,7 +7,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "modes/escape/CharacterAnimator.h"
-#include "modes/escape/LarvaUnit.h"
+#include "modes/escape/LiquidUnit.h"
 
 using game::escape::CharacterAnimator;
 using game::escape::eTypeMovement;

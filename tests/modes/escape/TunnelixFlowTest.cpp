@@ -144,11 +144,11 @@ TEST_F(TunnelixFlowTest, VictoryTimelineAdvancesProgressAndChoosesTheNextScreen)
   for (const auto& c : cases) {
     EscapeWorld fresh;
     auto& user = UserConfig::Instance();
-    user.SetLevelPlay(c.levelPlay);
-    user.SetBestLevelPlay(c.levelPlay);
-    user.SetLevelPlayUnlocked(c.levelPlay - 1);
-    user.SetSkinProgress(0);
-    user.SetLevelEscape(3);
+    user.LevelPlay.Set(c.levelPlay);
+    user.BestLevelPlay.Set(c.levelPlay);
+    user.LevelPlayUnlocked.Set(c.levelPlay - 1);
+    user.SkinProgress.Set(0);
+    user.LevelEscape.Set(3);
     fresh.config->gameConfig.mergeLevel = 5;
     fresh.config->lotteryConfig.LevelShowLottery = c.lottery;
     fresh.manager->WinGame();
@@ -200,7 +200,7 @@ TEST_F(TunnelixFlowTest, AReplayHidesEveryCollectableOtherwiseOnlyTheOnesTaken) 
   EXPECT_FALSE(fresh[1].item->activeSelf()) << "taken in an earlier attempt";
   EXPECT_TRUE(fresh[2].item->activeSelf());
 
-  user.SetLevelPlay(3);  // below BestLevelPlay 7: a replay
+  user.LevelPlay.Set(3);  // below BestLevelPlay 7: a replay
   auto replay = make(3);
   byId.clear();
   game::LevelWin::PrepareCollectables(replay, byId);

@@ -90,7 +90,7 @@ TEST_F(FlowTriggersTest, ExitDisablesControlsAndSchedulesTheResult) {
   int disabled = 0;
   w.world->Get<engine::EventBus>()->Subscribe("DisableControl",
                                               [&](const std::any&) { ++disabled; });
-  game::UserConfig::Instance().SetLevelPlay(8);
+  game::UserConfig::Instance().LevelPlay.Set(8);
   w.config->gameConfig.mergeLevel = 2;
   w.config->lotteryConfig.LevelShowLottery.clear();
   auto& exit = Trigger(MoveType::EndGame, 0);

@@ -58,10 +58,10 @@ TEST_F(GameFlowTest, LoseIsIgnoredDuringTheIntroAndOnlyCountsOnce) {
 
 TEST_F(GameFlowTest, WinAdvancesTheProgressInItsOrder) {
   auto& user = UserConfig::Instance();
-  user.SetLevelPlay(7);
-  user.SetBestLevelPlay(7);
-  user.SetLevelPlayUnlocked(6);
-  user.SetLevelPullThePin(4);
+  user.LevelPlay.Set(7);
+  user.BestLevelPlay.Set(7);
+  user.LevelPlayUnlocked.Set(6);
+  user.LevelPullThePin.Set(4);
   w.config->gameConfig.mergeLevel = 2;
   // At "EndGame" the pin-pull counter and the unlock have moved, LevelPlay not yet.
   int pinAtEnd = -1, playAtEnd = -1, unlockedAtEnd = -1;
@@ -85,8 +85,8 @@ TEST_F(GameFlowTest, WinAdvancesTheProgressInItsOrder) {
 
 TEST_F(GameFlowTest, UnlockRisesOnlyWhenExactlyOneBelowLevelPlay) {
   auto& user = UserConfig::Instance();
-  user.SetLevelPlay(5);
-  user.SetLevelPlayUnlocked(3);
+  user.LevelPlay.Set(5);
+  user.LevelPlayUnlocked.Set(3);
   w.game->DelayShowWin();
   EXPECT_EQ(user.LevelPlayUnlocked(), 3);
   EXPECT_EQ(user.LevelPlay(), 6);
@@ -109,8 +109,8 @@ TEST_F(GameFlowTest, MergeLevelDecidesBetweenFadeAndResultScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.levelPlayBefore);
     w.rec = {};
-    user.SetLevelPlay(c.levelPlayBefore);
-    user.SetSkinProgress(0);
+    user.LevelPlay.Set(c.levelPlayBefore);
+    user.SkinProgress.Set(0);
     w.config->gameConfig.mergeLevel = 5;
     w.config->lotteryConfig.LevelShowLottery = c.lottery;
     auto* loader = game::SceneLoadManager::Instance();
@@ -134,7 +134,7 @@ TEST_F(GameFlowTest, ExitSchedulesTheResultAfterHalfASecondOrLongerWithACutScene
     SCOPED_TRACE(cutScene);
     w.rec = {};
     if (cutScene) w.level->cutScene = &w.world->CreateGameObject("CutScene");
-    UserConfig::Instance().SetLevelPlay(6);
+    UserConfig::Instance().LevelPlay.Set(6);
     w.config->gameConfig.mergeLevel = 2;
     w.game->WaitWin();
     w.Run(cutScene ? 2.4 : 0.4);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PinPullFixture.h"
-#include "modes/pinpull/ChestIngamePinPullController.h"
+#include "modes/pinpull/ChestState.h"
 #include "modes/pinpull/TriggerPlayerMove.h"
 
 using namespace game::pinpull;
@@ -118,7 +118,7 @@ TEST_F(HeroTest, CoinBagCelebrationEndsWithTheGoalOrTheChestReward) {
     h.CollectCoin();
     EXPECT_FALSE(h.canCollect) << "nothing before the bag was touched";
     h.doneMission = true;
-    ChestIngamePinPullController::Instance().justOpen = chest;
+    ChestState::Instance().justOpen = chest;
     h.CollectCoin();
     h.CollectCoin();
     EXPECT_FALSE(h.CanMove());
@@ -132,7 +132,7 @@ TEST_F(HeroTest, CoinBagCelebrationEndsWithTheGoalOrTheChestReward) {
     EXPECT_TRUE(h.autoCollectCoin);
     EXPECT_TRUE(h.getCoinRange->activeSelf());
     EXPECT_EQ(fresh.rec.chestShown, chest ? 1 : 0);
-    EXPECT_FALSE(ChestIngamePinPullController::Instance().justOpen);
+    EXPECT_FALSE(ChestState::Instance().justOpen);
     fresh.Run(0.6);
     EXPECT_EQ(h.CanMove(), !chest) << "the Coin goal releases him toward the exit";
     auto& sounds = fresh.rec.sounds;

@@ -10,8 +10,8 @@ LevelReplay::LevelReplay(int number, std::vector<PinPullStep> recorded,
   engine::WorldScope scope(*w.world);
   auto& user = game::UserConfig::Instance();
   if (store) user.Attach(*store);
-  user.SetLevelPlay(10);  // past the early levels: a win opens the win popup
-  user.SetLevelPullThePin(number);
+  user.LevelPlay.Set(10);  // past the early levels: a win opens the win popup
+  user.LevelPullThePin.Set(number);
   w.config->gameConfig.mergeLevel = 2;
   w.world->CreateGameObject("TouchManager")
       .AddComponent<game::pinpull::TouchManager>()

@@ -88,12 +88,12 @@ struct PinPullWorld {
 
     // The progress this world starts with (the store is the world's own).
     auto& user = game::UserConfig::Instance();
-    user.SetBestLevelPlay(1);
-    user.SetLevelPlay(1);
-    user.SetLevelPlayUnlocked(1);
-    user.SetLevelPullThePin(1);
-    user.SetSkinProgress(0);
-    user.SetIsNewLevel(1);
+    user.BestLevelPlay.Set(1);
+    user.LevelPlay.Set(1);
+    user.LevelPlayUnlocked.Set(1);
+    user.LevelPullThePin.Set(1);
+    user.SkinProgress.Set(0);
+    user.IsNewLevel.Set(1);
     user.ItemCollected.clear();
 
     config = &world->CreateGameObject("RemoteConfig").AddComponent<game::RemoteConfigStore>();

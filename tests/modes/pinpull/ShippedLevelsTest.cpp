@@ -33,8 +33,8 @@ struct LevelRun {
 
   explicit LevelRun(int number) {
     auto& user = game::UserConfig::Instance();
-    user.SetLevelPlay(10);  // past the early levels: a win opens the win popup
-    user.SetLevelPullThePin(number);
+    user.LevelPlay.Set(10);  // past the early levels: a win opens the win popup
+    user.LevelPullThePin.Set(number);
     w.config->gameConfig.mergeLevel = 2;
     w.world->CreateGameObject("TouchManager").AddComponent<TouchManager>().layerMaskBarrier = {
         "Pin"};

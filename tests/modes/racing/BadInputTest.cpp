@@ -80,7 +80,7 @@ TEST(BadInputTest, UnknownCarShowsCarZeroWithOneErrorLine) {
   for (int car : {10, -1}) {
     SCOPED_TRACE(car);
     RacingWorld w;
-    game::UserConfig::Instance().SetCurrentCarUsing(car);
+    game::UserConfig::Instance().CurrentCarUsing.Set(car);
     engine::LogCapture log;
     w.PlaceAndSettle("RacingFixtures/Empty");
     EXPECT_EQ(w.car().carIndex(), 0);

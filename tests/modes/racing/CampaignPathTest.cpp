@@ -36,6 +36,7 @@ struct Progress {
 };
 
 // A player folder with stored progress and a campaign to play, and the game on it.
+// Campaigns name levels we ship: a remote campaign with an entry we lack is refused on arrival.
 struct CampaignGame {
   testing_support::TempDir dir;
   std::shared_ptr<engine::MemoryAnalytics> analytics = std::make_shared<engine::MemoryAnalytics>();
@@ -93,7 +94,7 @@ bool RacePlaced() {
 }  // namespace
 
 TEST(CampaignPathTest, RaceDueAfterAnEscapeEntryIsPlayedThenTheEntry) {
-  CampaignGame g({"2-1-0", "3-1-0"}, {2, 1, 1});
+  CampaignGame g({"2-106-0", "3-1-0"}, {2, 1, 1});
   g.Launch();
   ASSERT_TRUE(g.RunUntil(20, RacePlaced));
   EXPECT_EQ(g.Scene(), 5) << "the start-up opens the racing scene for the race due";
@@ -132,7 +133,7 @@ TEST(CampaignPathTest, RaceDueAfterAnEscapeEntryIsPlayedThenTheEntry) {
 }
 
 TEST(CampaignPathTest, RestartOrTransitionWithARaceDueComesBackToTheRace) {
-  CampaignGame g({"2-1-0", "3-1-0"}, {2, 1, 1});
+  CampaignGame g({"2-106-0", "3-1-0"}, {2, 1, 1});
   g.Launch();
   ASSERT_TRUE(g.RunUntil(20, RacePlaced));
   g.Launch();  // the player quits mid-race and starts again
@@ -155,7 +156,7 @@ TEST(CampaignPathTest, RestartOrTransitionWithARaceDueComesBackToTheRace) {
 TEST(CampaignPathTest, PositionWhereOnlyALookTwoEntriesBackSeesARacePlaysTheEntry) {
   // The start-up looks at entry LevelPlayUnlocked and two before it and sees a race; the loader
   // looks at the entry before LevelPlay's and sees none.
-  CampaignGame g({"2-1-0", "3-1-0", "3-2-0"}, {3, 2, 1});
+  CampaignGame g({"2-106-0", "3-1-0", "3-2-0"}, {3, 2, 1});
   g.Launch();
   ASSERT_TRUE(g.RunUntil(20, [] {
     auto* m = game::pinpull::LevelPinPullManager::Instance();

@@ -82,10 +82,10 @@ struct RacingWorld {
     gm.currentModeGame = game::eModeGame::Racing;
     gm.configInited = true;  // the start-up's progress load ran long ago, not mid-race
     auto& user = game::UserConfig::Instance();
-    user.SetLevelPlay(3);
-    user.SetBestLevelPlay(3);
-    user.SetLevelRacing(1);
-    user.SetCurrentCarUsing(7);
+    user.LevelPlay.Set(3);
+    user.BestLevelPlay.Set(3);
+    user.LevelRacing.Set(1);
+    user.CurrentCarUsing.Set(7);
 
     auto& managers = world->CreateGameObject("RacingManager");
     game = &managers.AddComponent<GameRacingManager>();

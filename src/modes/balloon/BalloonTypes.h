@@ -1,0 +1,61 @@
+#pragma once
+// The small enumerations of the balloon mode's level items, with the names templates use.
+
+#include "engine/core/Reflection.h"
+
+namespace game::balloon {
+
+// Which way a switch button drives its target.
+enum class eTypeSwitch { None = 0, Left = 1, Right = 2, Up = 3, Down = 4 };
+inline const engine::EnumNames<eTypeSwitch>& NamesOf(eTypeSwitch) {
+  static const engine::EnumNames<eTypeSwitch> n{{"None", eTypeSwitch::None},
+                                                {"Left", eTypeSwitch::Left},
+                                                {"Right", eTypeSwitch::Right},
+                                                {"Up", eTypeSwitch::Up},
+                                                {"Down", eTypeSwitch::Down}};
+  return n;
+}
+
+// When a touch item buzzes the phone.
+enum class eTypeMouseVibration { None = 0, Down = 1, Enter = 2, Drag = 3, Up = 4, Click = 5 };
+inline const engine::EnumNames<eTypeMouseVibration>& NamesOf(eTypeMouseVibration) {
+  static const engine::EnumNames<eTypeMouseVibration> n{
+      {"None", eTypeMouseVibration::None},   {"Down", eTypeMouseVibration::Down},
+      {"Enter", eTypeMouseVibration::Enter}, {"Drag", eTypeMouseVibration::Drag},
+      {"Up", eTypeMouseVibration::Up},       {"Click", eTypeMouseVibration::Click}};
+  return n;
+}
+
+// The gesture a tutorial hand shows; the name is also its animator clip.
+enum class eTypeTutorial {
+  Hand_Click = 0,
+  Hand_U_D = 1,
+  Hand_D_U = 2,
+  Hand_L_R = 3,
+  Hand_R_L = 4,
+  Hand_Rotate = 5
+};
+inline const engine::EnumNames<eTypeTutorial>& NamesOf(eTypeTutorial) {
+  static const engine::EnumNames<eTypeTutorial> n{
+      {"Hand_Click", eTypeTutorial::Hand_Click}, {"Hand_U_D", eTypeTutorial::Hand_U_D},
+      {"Hand_D_U", eTypeTutorial::Hand_D_U},     {"Hand_L_R", eTypeTutorial::Hand_L_R},
+      {"Hand_R_L", eTypeTutorial::Hand_R_L},     {"Hand_Rotate", eTypeTutorial::Hand_Rotate}};
+  return n;
+}
+inline const char* NameOf(eTypeTutorial t) {
+  for (const auto& [name, value] : NamesOf(t))
+    if (value == t) return name;
+  return "";
+}
+
+// The way a fan, ventilator or laser faces, as authored.
+enum class Direct { left = 0, right = 1, top = 2, down = 3 };
+inline const engine::EnumNames<Direct>& NamesOf(Direct) {
+  static const engine::EnumNames<Direct> n{{"left", Direct::left},
+                                           {"right", Direct::right},
+                                           {"top", Direct::top},
+                                           {"down", Direct::down}};
+  return n;
+}
+
+}  // namespace game::balloon

@@ -1,0 +1,20 @@
+#include "skins/SkinsComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "skins/CharacterSkinChanger.h"
+#include "skins/ShopSkinMenu.h"
+#include "skins/SkinObjectUI.h"
+#include "skins/SkinShopItem.h"
+#include "skins/TabObjectUI.h"
+
+namespace game::skins {
+
+void RegisterSkinsComponents(engine::ComponentRegistry& r) {
+  r.Register<CharacterSkinChanger>("CharacterSkinChanger");
+  r.Register<ShopSkinMenu>("ShopSkinMenu");
+  r.Register<SkinShopItem>("SkinShopItem");
+  r.Register<TabObjectUI>("TabObjectUI");
+  r.Register<SkinObjectUI>("SkinObjectUI");
+}
+
+}  // namespace game::skins
