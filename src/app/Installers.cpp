@@ -231,8 +231,8 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   InstallNetwork(world, options);
   InstallDeviceServices(world, folder, options.headless);
-  auto& audio =
-      engine::InstallAudio(world, options.headless, /*synthesiseAhead=*/!options.headless);
+  auto& audio = engine::InstallAudio(world, options.headless, /*synthesiseAhead=*/!options.headless,
+                                     options.audioDevice);
   engine::RegisterAudioComponents(world.registry());
   // Losing focus silences the game in the same frame; the channels resume where they were.
   input.AddFocusListener([&audio](bool focused) {

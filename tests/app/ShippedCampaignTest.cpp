@@ -53,7 +53,7 @@ TEST(ShippedCampaignTest, LevelOptionRefusesALevelThatDoesNotExist) {
     int exitCode;
     const char* message;
   } cases[] = {{"3-999", 1, "PinPullLevels/Level_999"},
-               {"3-12", 1, "PinPullLevels/Level_12"},
+               {"3-412", 1, "PinPullLevels/Level_412"},
                {"4-1", 1, "has no levels"},
                {"3-1", 0, ""}};
   for (const Case& c : cases) {

@@ -27,6 +27,7 @@ HeadlessGame::HeadlessGame(const Options& options, int mode, int level) {
   app::AppOptions o;
   o.headless = true;
   o.ads = "none";
+  o.audioDevice = false;  // checks run side by side; SDL has one mixer per process
   o.dataRoot = options.dataRoot;
   o.level = std::to_string(mode) + "-" + std::to_string(level);  // progress is not kept
   folder_ = NewFolder();

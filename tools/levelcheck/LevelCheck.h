@@ -32,6 +32,8 @@ struct Report {
 struct Options {
   std::string dataRoot;  // the game's content folder; empty: the built-in one
   bool replays = true;   // false: structure only
+  bool search = false;   // pull-the-pin: also try every order of the pins
+  std::string shots;     // pull-the-pin: a folder for a picture of every replay each second
 };
 
 // The campaign as shipped: levelConfig.Lv and gameConfig.modeRacingOn of the remote

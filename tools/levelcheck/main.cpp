@@ -4,7 +4,10 @@
 //   levelcheck racing               every racing level
 //   levelcheck RacingLevels/Level_3 one level
 //   levelcheck --campaign           what the shipped campaign asks of every mode
-//   options: --data-root DIR (content folder), --no-replay (structure only), -v (notes)
+//   levelcheck pinpull --sheet F.png  also draw every chosen pull-the-pin level at its start
+//   options: --data-root DIR (content folder), --no-replay (structure only), -v (notes),
+//            --search (pull-the-pin: try every order of the pins; the counts show with -v),
+//            --shots DIR (pull-the-pin: a picture of every replay each second)
 //
 // Prints one line per level ("ok" or "FAIL" with the reasons) and exits 1 when any fails.
 //
@@ -22,11 +25,12 @@
 #include <vector>
 
 #include "LevelCheck.h"
+#include "PinPullCheck.h"
 #include "RacingCheck.h"
 
 namespace levelcheck {
 const std::vector<ModeCheck>& Modes() {
-  static const std::vector<ModeCheck> modes = {RacingCheck()};
+  static const std::vector<ModeCheck> modes = {RacingCheck(), PinPullCheck()};
   return modes;
 }
 }  // namespace levelcheck
@@ -34,11 +38,11 @@ const std::vector<ModeCheck>& Modes() {
 namespace {
 
 int Usage(const char* argv0) {
-  std::fprintf(
-      stderr,
-      "usage: %s [--data-root DIR] [--no-replay] [-v] [--campaign | MODE | LEVEL_RESOURCE ...]\n"
-      "modes:",
-      argv0);
+  std::fprintf(stderr,
+               "usage: %s [--data-root DIR] [--no-replay] [--search] [--sheet FILE.png] [-v]\n"
+               "          [--campaign | MODE | LEVEL_RESOURCE ...]\n"
+               "modes:",
+               argv0);
   for (const auto& m : levelcheck::Modes()) std::fprintf(stderr, " %s", m.name);
   std::fprintf(stderr, "\n");
   return 2;
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
   levelcheck::Options options;
   bool verbose = false;
   bool campaign = false;
+  std::string sheet;
   std::vector<std::string> wanted;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -57,6 +62,12 @@ int main(int argc, char** argv) {
       options.dataRoot = argv[++i];
     else if (a == "--no-replay")
       options.replays = false;
+    else if (a == "--search")
+      options.search = true;
+    else if (a == "--shots" && i + 1 < argc)
+      options.shots = argv[++i];
+    else if (a == "--sheet" && i + 1 < argc)
+      sheet = argv[++i];
     else if (a == "--campaign")
       campaign = true;
     else if (a == "-v")
@@ -101,6 +112,18 @@ int main(int argc, char** argv) {
   if (todo.empty()) {
     std::fprintf(stderr, "levelcheck: nothing to check\n");
     return Usage(argv[0]);
+  }
+
+  if (!sheet.empty()) {
+    std::vector<std::string> pinPull;
+    for (const auto& [mode, level] : todo)
+      if (std::strcmp(mode->name, levelcheck::PinPullCheck().name) == 0) pinPull.push_back(level);
+    std::string error;
+    if (!levelcheck::WritePinPullSheet(options, pinPull, sheet, error)) {
+      std::fprintf(stderr, "levelcheck: --sheet: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("wrote %s (%zu levels)\n", sheet.c_str(), pinPull.size());
   }
 
   int failed = 0;

@@ -207,13 +207,14 @@ int AudioSystem::CountPlayed(std::string_view sound) const {
 
 void AudioSystem::PollInput(World& world) { now_ = world.time().unscaledTime; }
 
-AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead) {
+AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead, bool openDevice) {
   std::filesystem::path data = world.options().dataRoot.empty() ? std::filesystem::path(TT_DATA_DIR)
                                                                 : world.options().dataRoot;
   AudioOptions o;
   o.recipes = data / "audio";
   o.headless = headless;
   o.synthesiseAhead = synthesiseAhead;
+  o.openDevice = openDevice;
   return world.AddSystem<AudioSystem>(o);
 }
 

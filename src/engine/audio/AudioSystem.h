@@ -146,6 +146,9 @@ class AudioSystem : public Subsystem {
 };
 
 // Installs the audio system into a world, reading the recipes of `<data>/audio`.
-AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead = false);
+// openDevice false: no SDL audio at all, sounds are only recorded (games run side by side in
+// one process cannot share SDL's one mixer).
+AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead = false,
+                          bool openDevice = true);
 
 }  // namespace engine

@@ -77,7 +77,19 @@ class Component : public Object {
   // The callbacks type T leaves to the defaults.
   template <class T>
   static constexpr uint8_t DeafContactsOf();
-  // Builds a component of type T that knows which contact callbacks it ignores.
+  // The per-frame callbacks, as bits: the world calls each only on components whose type
+  // overrides it, so a pool of particles or a canvas of images costs the frame nothing.
+  enum FrameCallback : uint8_t {
+    kUpdate = 1,
+    kFixedUpdate = 2,
+    kLateUpdate = 4,
+  };
+  // False when the component's type does not override the callback (known when it was built
+  // by AddComponent or from a template; a component made otherwise is called for all three).
+  bool Hears(FrameCallback callback) const { return (frameDeaf_ & callback) == 0; }
+  template <class T>
+  static constexpr uint8_t DeafFramesOf();
+  // Builds a component of type T that knows which contact and frame callbacks it ignores.
   template <class T, class... Args>
   static std::unique_ptr<T> Make(Args&&... args);
   // Structural changes of the owner, for services that mirror objects (physics bodies).
@@ -127,6 +139,7 @@ class Component : public Object {
   bool destroying_ = false;
   bool startQueued_ = false;
   uint8_t contactDeaf_ = 0;  // ContactCallback bits the type leaves to the empty defaults
+  uint8_t frameDeaf_ = 0;    // FrameCallback bits the type leaves to the empty defaults
 };
 
 }  // namespace engine
@@ -149,10 +162,21 @@ constexpr uint8_t Component::DeafContactsOf() {
   return m;
 }
 
+template <class T>
+constexpr uint8_t Component::DeafFramesOf() {
+  uint8_t m = 0;
+  using Callback = void (Component::*)();
+  if constexpr (std::is_same_v<decltype(&T::Update), Callback>) m |= kUpdate;
+  if constexpr (std::is_same_v<decltype(&T::FixedUpdate), Callback>) m |= kFixedUpdate;
+  if constexpr (std::is_same_v<decltype(&T::LateUpdate), Callback>) m |= kLateUpdate;
+  return m;
+}
+
 template <class T, class... Args>
 std::unique_ptr<T> Component::Make(Args&&... args) {
   auto c = std::make_unique<T>(std::forward<Args>(args)...);
   c->contactDeaf_ = DeafContactsOf<T>();
+  c->frameDeaf_ = DeafFramesOf<T>();
   return c;
 }
 

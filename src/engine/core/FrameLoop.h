@@ -15,4 +15,8 @@
 //  9. Deferred destroys, then a requested scene change.
 // 10. Subsystem::Render.
 //
+// FixedUpdate, Update and LateUpdate go only to components whose type overrides them
+// (Component::Hears), walking the objects that have such a component in world order: creation
+// order of the objects, then the order of the components on each.
+//
 // While the world is paused (focus lost) only steps 1 and 10 run and no clock advances.

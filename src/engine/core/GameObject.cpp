@@ -7,7 +7,8 @@
 namespace engine {
 
 namespace {
-constexpr uint8_t kAllContacts = 0x3f;  // every Component::ContactCallback bit
+constexpr uint8_t kAllContacts = 0x3f;       // every Component::ContactCallback bit
+constexpr uint8_t kAllFrameCallbacks = 0x7;  // every Component::FrameCallback bit
 }  // namespace
 
 GameObject::GameObject(World& world, std::string name)
@@ -81,6 +82,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
   c.owner_ = this;
   components_.push_back(std::move(component));
   NoteContactListener(c);
+  NoteFrameListener(c);
   world_.AssignId(c);
   if (registered_ && activeInHierarchy_) {
     WorldScope scope(world_);
@@ -131,7 +133,11 @@ void GameObject::RemoveDestroyedComponents() {
 void GameObject::RefreshContactListeners() {
   contactMask_ = 0;
   contactListeners_.clear();
-  for (auto& c : components_) NoteContactListener(*c);
+  frameMask_ = 0;  // the object stays in the world's list; an empty mask is skipped there
+  for (auto& c : components_) {
+    NoteContactListener(*c);
+    NoteFrameListener(*c);
+  }
 }
 
 void GameObject::NoteContactListener(Component& c) {
@@ -139,6 +145,12 @@ void GameObject::NoteContactListener(Component& c) {
     contactMask_ |= hears;
     contactListeners_.push_back(&c);
   }
+}
+
+void GameObject::NoteFrameListener(Component& c) {
+  frameMask_ |= static_cast<uint8_t>(~c.frameDeaf_ & kAllFrameCallbacks);
+  // Objects still being built by a template are listed when the world adopts them.
+  if (frameMask_ && registered_ && !inFrameList_) world_.NoteFrameListener(*this);
 }
 
 }  // namespace engine

@@ -71,6 +71,9 @@ class GameObject final : public Object {
   // (most of a liquid pool's).
   uint8_t contactMask() const { return contactMask_; }
   const std::vector<Component*>& contactListeners() const { return contactListeners_; }
+  // Component::FrameCallback bits some component here overrides: the frame loop visits only
+  // objects with any.
+  uint8_t frameMask() const { return frameMask_; }
 
  private:
   friend class World;
@@ -84,6 +87,7 @@ class GameObject final : public Object {
   void RemoveDestroyedComponents();
   void RefreshContactListeners();
   void NoteContactListener(Component& c);  // lists c when it handles any contact callback
+  void NoteFrameListener(Component& c);    // tells the world when c handles a frame callback
 
   World& world_;
   // What contact delivery reads for every contact, kept together.
@@ -94,6 +98,8 @@ class GameObject final : public Object {
   bool persistent_ = false;
   bool registered_ = false;  // false while a template is still being built
   uint8_t contactMask_ = 0;
+  uint8_t frameMask_ = 0;
+  bool inFrameList_ = false;  // listed (or queued) in the world's frame listeners
   int layer_ = 0;
   std::vector<Component*> contactListeners_;
   Transform transform_;

@@ -38,6 +38,8 @@ World::~World() {
   for (auto& go : objects_)
     if (!go->destroying_) MarkForDestroy(*go);
   FlushDestroys();
+  frameListeners_.clear();
+  queuedFrameListeners_.clear();
   objects_.clear();
   systems_.clear();
   while (!ownedServices_.empty()) ownedServices_.pop_back();
@@ -108,7 +110,7 @@ void World::Step(double realSeconds) {
     time_.deltaTime = fixedDt;
     time_.fixedTime += fixedDt;
     ++time_.fixedStepCount;
-    ForEachActiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachFrameListener(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     eachSystem([&](Subsystem& s) { s.PhysicsStep(*this, fixedDt); });
     scheduler_.RunFixedStep();
     time_.inFixedStep = false;
@@ -118,13 +120,13 @@ void World::Step(double realSeconds) {
   if (steps == time_.maxFixedStepsPerFrame)
     fixedAccumulator_ = std::min<double>(fixedAccumulator_, fixedDt);
 
-  ForEachActiveComponent([](Component& c) { c.Update(); });
+  ForEachFrameListener(Component::kUpdate, [](Component& c) { c.Update(); });
   scheduler_.RunFrame();
   eachSystem(
       [this](Subsystem& s) { s.UpdateTweens(*this, time_.deltaTime, time_.unscaledDeltaTime); });
   eachSystem(
       [this](Subsystem& s) { s.UpdateAnimators(*this, time_.deltaTime, time_.unscaledDeltaTime); });
-  ForEachActiveComponent([](Component& c) { c.LateUpdate(); });
+  ForEachFrameListener(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
   FlushDestroys();
   scenes_->ProcessPending();
   eachSystem([this](Subsystem& s) { s.Render(*this); });
@@ -161,6 +163,42 @@ void World::ForEachActiveComponent(Fn&& fn) {
       if (c.enabled_ && c.started_ && !c.destroying_ && go->activeInHierarchy_) fn(c);
     }
   }
+}
+
+template <class Fn>
+void World::ForEachFrameListener(Component::FrameCallback callback, Fn&& fn) {
+  MergeQueuedFrameListeners();
+  // As ForEachActiveComponent: what joins during the pass waits for the next one.
+  size_t n = frameListeners_.size();
+  for (size_t i = 0; i < n && i < frameListeners_.size(); ++i) {
+    GameObject* go = frameListeners_[i];
+    if (!(go->frameMask_ & callback) || !go->activeInHierarchy_ || go->destroying_) continue;
+    size_t m = go->components_.size();
+    for (size_t k = 0; k < m && k < go->components_.size(); ++k) {
+      Component& c = *go->components_[k];
+      if (c.Hears(callback) && c.enabled_ && c.started_ && !c.destroying_ && go->activeInHierarchy_)
+        fn(c);
+    }
+  }
+}
+
+void World::NoteFrameListener(GameObject& go) {
+  go.inFrameList_ = true;
+  queuedFrameListeners_.push_back(&go);
+}
+
+void World::MergeQueuedFrameListeners() {
+  if (queuedFrameListeners_.empty()) return;
+  auto byWorldOrder = [](const GameObject* a, const GameObject* b) {
+    return a->worldIndex_ < b->worldIndex_;
+  };
+  std::sort(queuedFrameListeners_.begin(), queuedFrameListeners_.end(), byWorldOrder);
+  auto mid = static_cast<std::ptrdiff_t>(frameListeners_.size());
+  frameListeners_.insert(frameListeners_.end(), queuedFrameListeners_.begin(),
+                         queuedFrameListeners_.end());
+  std::inplace_merge(frameListeners_.begin(), frameListeners_.begin() + mid, frameListeners_.end(),
+                     byWorldOrder);
+  queuedFrameListeners_.clear();
 }
 
 void World::QueueStart(Component& c) {
@@ -207,6 +245,11 @@ void World::Adopt(std::vector<std::unique_ptr<GameObject>> built, GameObject& ro
   for (auto& go : built) {
     go->registered_ = true;
     go->worldIndex_ = objects_.size();
+    // Newer than every listed object, so appending keeps the list in world order.
+    if (go->frameMask_ && !go->inFrameList_) {
+      go->inFrameList_ = true;
+      frameListeners_.push_back(go.get());
+    }
     objects_.push_back(std::move(go));
   }
   root.RefreshActive();
@@ -321,6 +364,9 @@ void World::DestroyMarked() {
     for (auto& c : go->components_) c->ExpireLifetime();
     go->ExpireLifetime();
   }
+  auto doomedListener = [](const GameObject* go) { return go->destroying_; };
+  std::erase_if(frameListeners_, doomedListener);
+  std::erase_if(queuedFrameListeners_, doomedListener);
   std::vector<std::unique_ptr<GameObject>> dying;
   std::vector<std::unique_ptr<GameObject>> alive;
   alive.reserve(objects_.size());

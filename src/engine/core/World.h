@@ -131,6 +131,8 @@ class World {
   void Adopt(std::vector<std::unique_ptr<GameObject>> built, GameObject& root);
   void AssignId(Object& o) { o.instanceId_ = nextInstanceId_++; }
   void QueueStart(Component& c);
+  // `go` (already in the world) has a component that overrides a frame callback now.
+  void NoteFrameListener(GameObject& go);
   void MarkForDestroy(GameObject& go);
   void MarkComponentForDestroy(Component& c);
   // Destroys every object not marked persistent, at once, with callbacks (scene change).
@@ -142,6 +144,10 @@ class World {
   void DestroyMarked();
   template <class Fn>
   void ForEachActiveComponent(Fn&& fn);
+  // The same walk, over the objects with a component that overrides `callback` only.
+  template <class Fn>
+  void ForEachFrameListener(Component::FrameCallback callback, Fn&& fn);
+  void MergeQueuedFrameListeners();
 
   WorldOptions options_;
   Time time_;
@@ -159,6 +165,11 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Ref<Component>> pendingStart_;
+  // Objects with a component that overrides Update, FixedUpdate or LateUpdate, in world
+  // order; those that gained one after joining the world wait in the queue until the next
+  // pass (their new components have not started yet anyway).
+  std::vector<GameObject*> frameListeners_;
+  std::vector<GameObject*> queuedFrameListeners_;
   bool destroyPending_ = false;
   bool componentDestroyPending_ = false;
   bool paused_ = false;

@@ -30,6 +30,7 @@
 #include "modes/pinpull/LeverPulllBase.h"
 #include "modes/pinpull/LiquidFiller.h"
 #include "modes/pinpull/PetEnemy.h"
+#include "modes/pinpull/PinPart.h"
 #include "modes/pinpull/PinPullMenu.h"
 #include "modes/pinpull/PoliceEnemy.h"
 #include "modes/pinpull/StickBarrier.h"
@@ -59,6 +60,7 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<FireExtinguisher>("FireExtinguisher");
   r.Register<LiquidFiller>("LiquidFiller");
   r.Register<LevelPart>("LevelPart");
+  r.Register<PinPart>("PinPart");
   r.Register<ElectricBox>("ElectricBox");
   r.Register<SpikeController>("SpikeController");
   r.Register<FallObstaclePinPullController>("FallObstaclePinPullController");

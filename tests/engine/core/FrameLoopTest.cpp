@@ -51,6 +51,23 @@ struct LoopFixture : ::testing::Test {
   }
 };
 
+// Components that override one frame callback each, and one that overrides none.
+struct UpdateNoter : Component {
+  std::vector<std::string>* journal = nullptr;
+  void Update() override { journal->push_back(gameObject().name() + ":Update"); }
+};
+struct LateNoter : Component {
+  std::vector<std::string>* journal = nullptr;
+  void LateUpdate() override { journal->push_back(gameObject().name() + ":LateUpdate"); }
+};
+struct Quiet : Component {};
+
+static_assert(Component::DeafFramesOf<Quiet>() ==
+              (Component::kUpdate | Component::kFixedUpdate | Component::kLateUpdate));
+static_assert(Component::DeafFramesOf<UpdateNoter>() ==
+              (Component::kFixedUpdate | Component::kLateUpdate));
+static_assert(Component::DeafFramesOf<RoutineNoter>() == 0);  // Recorder overrides all three
+
 }  // namespace
 
 TEST_F(LoopFixture, OneFrameRunsEveryPhaseInOrder) {
@@ -174,6 +191,37 @@ TEST_F(LoopFixture, ObjectCreatedDuringUpdateStartsNextFrame) {
   EXPECT_EQ(journal, (std::vector<std::string>{"late:Awake", "late:OnEnable"}));
   world.StepHeadless();
   EXPECT_EQ(journal[2], "late:Start");
+}
+
+TEST_F(LoopFixture, FrameCallbacksReachOnlyTheTypesThatOverrideThemInWorldOrder) {
+  auto updater = [&](GameObject& go) -> GameObject& {
+    go.AddComponent<UpdateNoter>().journal = &journal;
+    return go;
+  };
+  GameObject& a = updater(world.CreateGameObject("a"));
+  GameObject& b = world.CreateGameObject("b");
+  b.AddComponent<Quiet>();
+  world.CreateGameObject("c").AddComponent<LateNoter>().journal = &journal;
+  updater(world.CreateGameObject("d"));
+  EXPECT_EQ(b.frameMask(), 0);
+  world.StepHeadless();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "d:Update", "c:LateUpdate"}));
+
+  // An older object that gains a listener takes its place in world order, not the end.
+  updater(b);
+  journal.clear();
+  world.StepHeadless();
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"a:Update", "b:Update", "d:Update", "c:LateUpdate"}));
+
+  // A destroyed listener leaves the walk; a new one joins at the end.
+  a.Destroy();
+  world.StepHeadless();
+  updater(world.CreateGameObject("e"));
+  journal.clear();
+  world.StepHeadless();
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"b:Update", "d:Update", "e:Update", "c:LateUpdate"}));
 }
 
 TEST_F(LoopFixture, QueriesFindComponentsTagsAndPaths) {

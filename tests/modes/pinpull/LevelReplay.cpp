@@ -1,8 +1,34 @@
 #include "LevelReplay.h"
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/WorldSingleton.h"
+#include "support/TestSupport.h"
+
+std::vector<PinPullStep> RecordedPulls(int level, const char* field) {
+  auto file = testing_support::ShippedData() / "PinPullLevels" /
+              ("Level_" + std::to_string(level) + ".json");
+  std::ifstream in(file);
+  auto root = nlohmann::json::parse(in, nullptr, false);
+  std::vector<PinPullStep> steps;
+  if (!root.is_object()) return steps;
+  std::istringstream lines(root.value(field, ""));
+  std::string line;
+  double last = 0;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    double at = 0;
+    std::string verb, pin;
+    if (!(words >> at >> verb >> pin) || verb != "pull") continue;
+    steps.push_back({pin, static_cast<float>(at - last)});
+    last = at;
+  }
+  return steps;
+}
 
 LevelReplay::LevelReplay(int number, std::vector<PinPullStep> recorded,
                          engine::SettingsStore* store)

@@ -12,9 +12,13 @@
 
 // One pin pull of a recorded play.
 struct PinPullStep {
-  const char* pin;   // object name of the pin in the level
+  std::string pin;   // object name of the pin in the level
   float waitBefore;  // seconds after play began or after the previous pull
 };
+
+// The pin pulls of a level template's recorded play (its root field `field`, "solution" or
+// "losingPlay"): lines of "SECONDS pull PIN", seconds from the start of play, turned into waits.
+std::vector<PinPullStep> RecordedPulls(int level, const char* field);
 
 struct LevelReplay {
   PinPullWorld w;

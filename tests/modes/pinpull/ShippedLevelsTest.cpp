@@ -54,7 +54,7 @@ struct LevelRun {
     return done();
   }
 
-  void Tap(const char* pinName) {
+  void Tap(const std::string& pinName) {
     engine::Transform* pin = level->transform().Find(pinName);
     ASSERT_NE(pin, nullptr) << pinName;
     Vec2 at = pin->position();
@@ -97,18 +97,19 @@ TEST(ShippedLevelsTest, CountsMatchWhatEachLevelHolds) {
   }
 }
 
+// The plays are the ones each template records (its "solution" and "losingPlay").
 TEST(ShippedLevelsTest, RecordedSolutionsWinAndTheTrapLoses) {
   const Play plays[] = {
-      {1, {{"PinTreasure", 0.5f}}, true, "the bag drops to the hero"},
-      {2, {{"PinDoor", 0.5f}}, true, "the armed hero meets the officer"},
-      {3,
-       {{"PinMeat", 0.5f}, {"PinCage", 2.5f}, {"PinTreasure", 0.8f}},
-       true,
-       "feed the dog, open the cage, drop the bag"},
-      {3, {{"PinCage", 0.5f}}, false, "the hungry dog is let out"},
+      {1, RecordedPulls(1, "solution"), true, "the bag drops to the hero"},
+      {2, RecordedPulls(2, "solution"), true, "the armed hero meets the officer"},
+      {3, RecordedPulls(3, "solution"), true, "feed the dog, open the cage, drop the bag"},
+      {3, RecordedPulls(3, "losingPlay"), false, "the hungry dog is let out"},
       {1, {}, false, "nothing pulled: no result"},
   };
   for (const auto& p : plays) {
+    if (p.level != 1 || p.wins) {
+      ASSERT_FALSE(p.pulls.empty()) << p.what << ": the template records no pulls";
+    }
     SCOPED_TRACE(p.what);
     LevelRun run(p.level);
     ASSERT_NE(run.ctrl, nullptr);
@@ -188,11 +189,10 @@ TEST(ShippedLevelsTest, SolutionsReplayToTheRecordedEndState) {
     uint64_t recorded;
   };
   const Case cases[] = {
-      {{1, {{"PinTreasure", 0.5f}}, true, "level 1 solved"}, 0x7825f834458c085aull},
-      {{2, {{"PinDoor", 0.5f}}, true, "level 2 solved"}, 0x115fe05de1ef2a58ull},
-      {{3, {{"PinMeat", 0.5f}, {"PinCage", 2.5f}, {"PinTreasure", 0.8f}}, true, "level 3 solved"},
-       0x962c306efb798d61ull},
-      {{3, {{"PinCage", 0.5f}}, false, "level 3 lost"}, 0xcf647b7d4721e7deull},
+      {{1, RecordedPulls(1, "solution"), true, "level 1 solved"}, 0x7825f834458c085aull},
+      {{2, RecordedPulls(2, "solution"), true, "level 2 solved"}, 0x115fe05de1ef2a58ull},
+      {{3, RecordedPulls(3, "solution"), true, "level 3 solved"}, 0x962c306efb798d61ull},
+      {{3, RecordedPulls(3, "losingPlay"), false, "level 3 lost"}, 0xcf647b7d4721e7deull},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.play.what);
