@@ -321,8 +321,7 @@ Animation ReadAnimation(const Reader& r, const SkeletonData& d, const Json& j,
   if (j.contains("bones")) {
     if (!j.at("bones").is_object()) r.Fail(path + "/bones", "expected an object of bone names");
     for (auto& item : j.at("bones").items()) {
-      // Named, not a structured binding: the lambda below uses it, which clang 14 (the web
-      // build's compiler) cannot capture.
+      // Named, not a structured binding: the lambda below refers to it.
       const std::string& boneName = item.key();
       const Json& tl = item.value();
       std::string bp = path + "/bones/" + boneName;
