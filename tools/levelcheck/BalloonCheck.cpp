@@ -33,7 +33,7 @@ constexpr int kBalloonMode = 1;
 constexpr float kRoomHeight = 15;      // one 9:16 screen at the camera's size
 constexpr float kHalfWidth = 4.22f;    // half the 9:16 width
 constexpr double kPlaceSeconds = 15;   // start-up until the level is placed
-constexpr double kPlaySeconds = 90;    // placement until the result, at most
+constexpr double kPlaySeconds = 45;    // placement until the result, at most
 
 std::string Num(float v) {
   char b[32];
