@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kExtraVentilators = 7;
 
-std::unique_ptr<engine::World> BalloonWorld(bool movers) {
+std::unique_ptr<engine::World> BalloonWorld(bool movers, bool streaks) {
   app::AppOptions o;
   o.headless = true;
   o.ads = "none";
@@ -42,7 +42,8 @@ std::unique_ptr<engine::World> BalloonWorld(bool movers) {
   cam.AddComponent<engine::Camera>().orthographicSize = 7.5f;
   cam.AddComponent<engine::FollowCamera>();
   cam.AddComponent<game::CameraManager>();
-  auto& manager = world->CreateGameObject("BrevikManager").AddComponent<game::balloon::BrevikManager>();
+  auto& manager =
+      world->CreateGameObject("BrevikManager").AddComponent<game::balloon::BrevikManager>();
   manager.character = {"Brevik/Character"};
   engine::GameObject* level = world->Instantiate("Brevik/Level/Level_102");
   (*game::LevelHandOvers::Of(*world).Find(game::eModeGame::Brevik))(*level);
@@ -57,17 +58,25 @@ std::unique_ptr<engine::World> BalloonWorld(bool movers) {
   world->StepHeadless();
   for (auto* fan : world->FindObjectsOfType<game::balloon::Fan>())
     if (movers) fan->OnSwitchRight();
+  if (!streaks) {
+    for (auto* fan : world->FindObjectsOfType<game::balloon::Fan>()) fan->stonecrisp.clear();
+    for (auto* v : world->FindObjectsOfType<game::balloon::Vanilator>()) v->stonecrisp.clear();
+  }
   world->RunFor(0.5);  // the streaks are under way
   return world;
 }
 
 void BM_BalloonSecond(benchmark::State& state) {
+  // 0: movers off; 1: every mover on; 2: every mover on, no streaks (the rays' share).
   bool movers = state.range(0) != 0;
-  auto world = BalloonWorld(movers);
+  bool streaks = state.range(0) != 2;
+  auto world = BalloonWorld(movers, streaks);
   for (auto _ : state) world->RunFor(1.0);
-  state.SetLabel(movers ? "every mover on" : "movers off");
+  state.SetLabel(!movers   ? "movers off"
+                 : streaks ? "every mover on"
+                           : "every mover on, no streaks");
 }
-BENCHMARK(BM_BalloonSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalloonSecond)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,10 +30,10 @@ using namespace game::balloon;
 namespace {
 
 constexpr int kBalloonMode = 1;
-constexpr float kRoomHeight = 15;      // one 9:16 screen at the camera's size
-constexpr float kHalfWidth = 4.22f;    // half the 9:16 width
-constexpr double kPlaceSeconds = 15;   // start-up until the level is placed
-constexpr double kPlaySeconds = 45;    // placement until the result, at most
+constexpr float kRoomHeight = 15;     // one 9:16 screen at the camera's size
+constexpr float kHalfWidth = 4.22f;   // half the 9:16 width
+constexpr double kPlaceSeconds = 15;  // start-up until the level is placed
+constexpr double kPlaySeconds = 45;   // placement until the result, at most
 
 std::string Num(float v) {
   char b[32];
@@ -150,8 +150,11 @@ void Replay(const Options& options, int number, const std::string& resource, con
   if (mustWin && (!out.won || out.popped))
     return r.Error(where + (out.popped ? " pops the balloon" : " does not reach the helicopter"));
   if (!mustWin && out.won) return r.Error(where + " wins");
-  r.Note(where + (out.won ? " wins" : out.popped ? " pops" : " waits") + " after " +
-         Num(static_cast<float>(out.seconds)) + " s");
+  r.Note(where +
+         (out.won      ? " wins"
+          : out.popped ? " pops"
+                       : " waits") +
+         " after " + Num(static_cast<float>(out.seconds)) + " s");
 }
 
 int NumberOf(const std::string& resource) {
@@ -248,8 +251,8 @@ BalloonOutcome PlayBalloonTapsOnly(const Options& options, int level) {
 }
 
 const ModeCheck& BalloonCheck() {
-  static const ModeCheck check{"balloon", kBalloonMode, "Brevik/Level/Level_", CheckBalloonLevel,
-                               {}};
+  static const ModeCheck check{
+      "balloon", kBalloonMode, "Brevik/Level/Level_", CheckBalloonLevel, {}};
   return check;
 }
 

@@ -16,7 +16,8 @@ TEST(BalloonTestLevelsTest, EveryTestLevelPassesTheChecker) {
   for (int n = 101; probe.resources().Exists("Brevik/Level/Level_" + std::to_string(n)); ++n) {
     SCOPED_TRACE(n);
     levelcheck::Report report;
-    levelcheck::BalloonCheck().checkLevel("Brevik/Level/Level_" + std::to_string(n), options, report);
+    levelcheck::BalloonCheck().checkLevel("Brevik/Level/Level_" + std::to_string(n), options,
+                                          report);
     for (const auto& e : report.errors) ADD_FAILURE() << e;
     ++checked;
   }
