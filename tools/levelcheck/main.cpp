@@ -25,13 +25,15 @@
 #include <vector>
 
 #include "BalloonCheck.h"
+#include "EscapeCheck.h"
 #include "LevelCheck.h"
 #include "PinPullCheck.h"
 #include "RacingCheck.h"
 
 namespace levelcheck {
 const std::vector<ModeCheck>& Modes() {
-  static const std::vector<ModeCheck> modes = {RacingCheck(), PinPullCheck(), BalloonCheck()};
+  static const std::vector<ModeCheck> modes = {RacingCheck(), PinPullCheck(), EscapeCheck(),
+                                               BalloonCheck()};
   return modes;
 }
 }  // namespace levelcheck
