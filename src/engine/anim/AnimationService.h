@@ -25,7 +25,8 @@ class AnimationService : public Subsystem {
   // The world's service, installed on first use.
   static AnimationService& Of(World& world);
 
-  // Skeleton data by resource path, cached; a failed read is reported every time it is asked.
+  // Skeleton data by resource path, cached; a failed read is reported every time it is asked
+  // (and parsed only once: SkeletonData::Load remembers failures).
   Result<std::shared_ptr<const SkeletonData>> LoadSkeleton(std::string_view resourcePath);
 
   void Add(SkeletonAnimation& s);

@@ -1,12 +1,12 @@
 #include "engine/core/Debug.h"
 
-#include "engine/core/JsonReader.h"
-
 #include <cstdio>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,7 @@
 // Skeletal animation: loading and checking skeleton files, posing, skins and combined skins,
 // and the track player's timing — completion and events with time scales, queues, mixing,
 // callbacks that change the animation. The fixture skeleton is tests/data/anim/skeletons/Tiny.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/anim/AnimationTracks.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "support/TestSupport.h"
 
@@ -77,6 +79,32 @@ TEST(SkeletonData, LoadsBonesSlotsSkinsAndAnimations) {
   EXPECT_GE(hand->contour.size(), 12u);
   const Attachment* sword = d->defaultSkin()->Find(1, "sword");
   EXPECT_EQ(sword->contour.size(), 3u);
+}
+
+// Skeleton data is parsed once per process: worlds share it, and a broken file is not parsed
+// again for every character that uses it; an edited file is read afresh.
+TEST(SkeletonData, ReadOncePerProcessFailuresIncluded) {
+  testing_support::TempDir dir;
+  auto tiny = testing_support::TestData() / "anim" / "skeletons" / "Tiny.json";
+  std::filesystem::create_directories(dir.path() / "skeletons");
+  std::filesystem::copy_file(tiny, dir.path() / "skeletons" / "Tiny.json");
+  dir.Write("skeletons/Broken.json", R"({"bones": [)");
+  World a{WorldOptions{dir.path()}}, b{WorldOptions{dir.path()}};
+  auto first = SkeletonData::Load(a.resources(), "skeletons/Tiny");
+  auto second = SkeletonData::Load(b.resources(), "skeletons/Tiny");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first.value().get(), second.value().get()) << "one copy for both worlds";
+  EXPECT_EQ(b.resources().fileReads(), 0) << "the second world read nothing";
+  for (int i = 0; i < 3; ++i) {
+    auto broken = SkeletonData::Load(a.resources(), "skeletons/Broken");
+    ASSERT_FALSE(broken);
+    EXPECT_EQ(broken.error().kind, LoadErrorKind::Syntax);
+  }
+  EXPECT_EQ(a.resources().fileReads(), 2) << "Tiny once, Broken once";
+  // An edit (another size) is seen.
+  dir.Write("skeletons/Broken.json", "{}");
+  (void)SkeletonData::Load(a.resources(), "skeletons/Broken");
+  EXPECT_EQ(a.resources().fileReads(), 3);
 }
 
 TEST(SkeletonData, BadFilesNameTheFaultAndWhere) {

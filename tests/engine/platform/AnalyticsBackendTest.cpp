@@ -1,7 +1,5 @@
 // Analytics back ends: the JSON-lines file and the batching HTTP collector against a local
 // server (good, down then back, bad URLs).
-#include <sys/stat.h>
-
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -10,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/HttpAnalyticsCollector.h"
