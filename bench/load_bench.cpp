@@ -37,6 +37,12 @@ std::vector<std::string> FilesOfFirstLoad(int level) {
   return texts;
 }
 
+// The files the first load in the process read (skeletons included), for its parse figure.
+std::vector<std::string>& ColdFiles() {
+  static std::vector<std::string> texts;
+  return texts;
+}
+
 // Runs first in the process: the one load that parses the skeletons too.
 void BM_FirstLevelLoadInAFreshProcess(benchmark::State& state) {
   for (auto _ : state) {
@@ -46,11 +52,24 @@ void BM_FirstLevelLoadInAFreshProcess(benchmark::State& state) {
     benchmark::DoNotOptimize(world->Instantiate(LevelPath(1)));
     state.PauseTiming();
     state.counters["files"] = static_cast<double>(world->resources().filesRead().size());
+    for (const std::string& f : world->resources().filesRead())
+      ColdFiles().push_back(ReadFile(world->resources().root() / f));
     world.reset();
     state.ResumeTiming();
   }
 }
 BENCHMARK(BM_FirstLevelLoadInAFreshProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ParseFilesOfTheFirstLoadInAProcess(benchmark::State& state) {
+  size_t bytes = 0;
+  for (auto& t : ColdFiles()) bytes += t.size();
+  for (auto _ : state)
+    for (const std::string& t : ColdFiles())
+      benchmark::DoNotOptimize(engine::ParseJson(t, "bench"));
+  state.counters["files"] = static_cast<double>(ColdFiles().size());
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ParseFilesOfTheFirstLoadInAProcess)->Unit(benchmark::kMillisecond);
 
 void BM_FirstLevelLoad(benchmark::State& state) {
   int level = static_cast<int>(state.range(0));
