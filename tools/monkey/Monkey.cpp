@@ -7,6 +7,7 @@
 
 #include "LevelCheck.h"
 #include "engine/canvas/Button.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
@@ -151,7 +152,8 @@ std::string RandomScript(uint64_t seed, double seconds) {
   return s.str();
 }
 
-Outcome Play(const Target& target, uint64_t seed, double seconds) {
+namespace {
+Outcome PlayOnce(const Target& target, uint64_t seed, double seconds) {
   Outcome out;
   out.script = RandomScript(seed, seconds);
   levelcheck::Options options;
@@ -200,6 +202,22 @@ Outcome Play(const Target& target, uint64_t seed, double seconds) {
     return out;
   }
   out.ok = true;
+  return out;
+}
+
+}  // namespace
+
+Outcome Play(const Target& target, uint64_t seed, double seconds) {
+  engine::LogCapture log;
+  Outcome out = PlayOnce(target, seed, seconds);
+  if (!out.ok) {
+    // The game's last error line usually says why.
+    for (auto it = log.Lines().rbegin(); it != log.Lines().rend(); ++it)
+      if (it->level == engine::LogLevel::Error) {
+        out.problem += " (last error: " + it->text + ")";
+        break;
+      }
+  }
   return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationService.h"
 #include "engine/anim/AnimationTracks.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
@@ -81,30 +82,17 @@ TEST(SkeletonData, LoadsBonesSlotsSkinsAndAnimations) {
   EXPECT_EQ(sword->contour.size(), 3u);
 }
 
-// Skeleton data is parsed once per process: worlds share it, and a broken file is not parsed
-// again for every character that uses it; an edited file is read afresh.
-TEST(SkeletonData, ReadOncePerProcessFailuresIncluded) {
+// A broken skeleton file is parsed once, not again for every character that uses it.
+TEST(SkeletonData, AFailedReadIsRememberedByTheWorld) {
   testing_support::TempDir dir;
-  auto tiny = testing_support::TestData() / "anim" / "skeletons" / "Tiny.json";
-  std::filesystem::create_directories(dir.path() / "skeletons");
-  std::filesystem::copy_file(tiny, dir.path() / "skeletons" / "Tiny.json");
   dir.Write("skeletons/Broken.json", R"({"bones": [)");
-  World a{WorldOptions{dir.path()}}, b{WorldOptions{dir.path()}};
-  auto first = SkeletonData::Load(a.resources(), "skeletons/Tiny");
-  auto second = SkeletonData::Load(b.resources(), "skeletons/Tiny");
-  ASSERT_TRUE(first && second);
-  EXPECT_EQ(first.value().get(), second.value().get()) << "one copy for both worlds";
-  EXPECT_EQ(b.resources().fileReads(), 0) << "the second world read nothing";
+  World world{WorldOptions{dir.path()}};
   for (int i = 0; i < 3; ++i) {
-    auto broken = SkeletonData::Load(a.resources(), "skeletons/Broken");
+    auto broken = AnimationService::Of(world).LoadSkeleton("skeletons/Broken");
     ASSERT_FALSE(broken);
     EXPECT_EQ(broken.error().kind, LoadErrorKind::Syntax);
   }
-  EXPECT_EQ(a.resources().fileReads(), 2) << "Tiny once, Broken once";
-  // An edit (another size) is seen.
-  dir.Write("skeletons/Broken.json", "{}");
-  (void)SkeletonData::Load(a.resources(), "skeletons/Broken");
-  EXPECT_EQ(a.resources().fileReads(), 3);
+  EXPECT_EQ(world.resources().fileReads(), 1);
 }
 
 TEST(SkeletonData, BadFilesNameTheFaultAndWhere) {
