@@ -50,8 +50,8 @@ namespace {
 constexpr int kPinPullMode = 3;
 constexpr double kPlaceSeconds = 20;    // start-up, placement and the intro, at most
 constexpr double kIdleSeconds = 8;      // doing nothing must not win in this long
-constexpr double kSearchGap = 1.2;       // between pulls when searching ...
-constexpr double kPatientGap = 4.0;      // ... and again, waiting longer
+constexpr double kSearchGap = 1.2;      // between pulls when searching ...
+constexpr double kPatientGap = 4.0;     // ... and again, waiting longer
 constexpr float kGroundBelow = 0.35f;   // the hero's feet are at most this far above ground
 constexpr float kOverlapSlack = 0.04f;  // resting contact, not overlap
 constexpr float kViewMargin = 0.05f;
