@@ -3,7 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "skins/CharacterSkinChanger.h"
 #include "skins/ShopSkinMenu.h"
+#include "skins/SkinAdsButton.h"
 #include "skins/SkinObjectUI.h"
+#include "skins/SkinRewardUI.h"
 #include "skins/SkinShopItem.h"
 #include "skins/TabObjectUI.h"
 
@@ -15,6 +17,8 @@ void RegisterSkinsComponents(engine::ComponentRegistry& r) {
   r.Register<SkinShopItem>("SkinShopItem");
   r.Register<TabObjectUI>("TabObjectUI");
   r.Register<SkinObjectUI>("SkinObjectUI");
+  r.Register<SkinRewardUI>("SkinRewardUI");
+  r.Register<SkinAdsButton>("SkinAdsButton");
 }
 
 }  // namespace game::skins

@@ -10,8 +10,10 @@
 #include "ui/LevelProgressChildUI.h"
 #include "ui/LosePopup.h"
 #include "ui/Magnet.h"
+#include "ui/NoticePopup.h"
 #include "ui/PlaceholderPopup.h"
 #include "ui/SelectLevelPopup.h"
+#include "ui/SettingPopup.h"
 #include "ui/WinPopup.h"
 
 namespace game {
@@ -29,6 +31,8 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<LosePopup>("LosePopup");
   r.Register<PlaceholderPopup>("PlaceholderPopup");
   r.Register<SelectLevelPopup>("SelectLevelPopup");
+  r.Register<SettingPopup>("SettingPopup");
+  r.Register<NoticePopup>("NoticePopup");
   r.Register<ItemSelectLevelController>("ItemSelectLevelController");
 }
 

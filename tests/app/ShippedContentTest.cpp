@@ -132,13 +132,13 @@ std::vector<Use> LiteralsInside(const std::vector<std::string>& opens) {
   return uses;
 }
 
-// Every string value of a key named like a sound ("sound", "hitSound", "soundDie", ...) in the
-// data files outside data/audio, with file and JSON path.
+// Every string value of a key named like a sound ("sound", "ownSound", "hitSound"; not
+// "soundToggle", a reference) in the data files outside data/audio, with file and JSON path.
 void FindSoundFields(const nlohmann::json& node, const std::string& where, std::vector<Use>& out) {
   if (node.is_object()) {
     for (auto it = node.begin(); it != node.end(); ++it) {
       std::string path = where + "/" + it.key();
-      static const std::regex soundKey("^sound|Sound$", std::regex::icase);
+      static const std::regex soundKey("^sound$|Sound$");
       bool named = std::regex_search(it.key(), soundKey);
       if (named && it.value().is_string() && !it.value().get<std::string>().empty())
         out.push_back({it.value().get<std::string>(), path});
@@ -174,7 +174,7 @@ TEST(ShippedContent, EveryTemplateUnderDataLoads) {
 //   Shot("X"), Shot(world(), "X", ...), audio->Shot(c ? "X" : "Y"), PlaySound("X");
 //   ImpactSound(collision, "X") (a liquid's hit), KillHero/KillEnemy/KillWhatItIs(..., "X");
 //   tables named ...Sounds[] = {"X", ...} indexed at run time (a police officer's weapons);
-//   data: every string under a key named "sound..." or "...Sound" (death tables, templates).
+//   data: every string under a key named "sound" or "...Sound" (death tables, templates).
 // Music: PlayMusic("X"), and "BGGameplay" + mode through AudioManager::TrackOfMode for every mode.
 // A name made any other way is still caught when it plays: AudioManager reports an unknown
 // name as an error, which every test that checks the log sees.

@@ -99,7 +99,7 @@ TEST(ShippedScreens, SettingsPopupOverAScreenLooksRight) {
                              "SettingsPopup.png");
   w.world.StepHeadless();
   // The panel's cream face in the middle, the sky dimmed around it.
-  engine::Color face = renderer.ReadPixel(270, 430);
+  engine::Color face = renderer.ReadPixel(270, 535);  // between the switches and the buttons
   EXPECT_GT(face.r, 0.9f);
   EXPECT_GT(face.g, 0.85f);
   engine::Color dimmed = renderer.ReadPixel(10, 480);

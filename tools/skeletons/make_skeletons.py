@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the character skeletons of data/skeletons/ (Hero, Police, Dog, WinText, Chest, Car).
+"""Writes the character skeletons of data/skeletons/ (Hero, Police, Dog, WinText, Chest, Car),
+and the hero's skin avatars "SkinUIAvt/0".."23" (data/sprites/SkinUIAvt.json), head and
+shoulders drawn from the hero's setup pose in each skin.
 
 The characters are cartoon rigs drawn with vector shapes; their animations are built here from
 a few poses and motion helpers, so changing a limb length or a colour is one edit and a run:
@@ -1418,9 +1420,85 @@ def tutorial_hand():
             "skins": {"default": default}, "animations": {k: v.to_json() for k, v in anims.items()}}
 
 
+
+# ----------------------------------------------------------------------------- skin avatars
+
+AVATAR_SLOTS = ["cape", "armB", "torso", "acc", "armF", "head", "hair", "eye", "pupil", "mouth", "hat"]
+AVATAR_CENTRE = (0.1, 5.45)  # skeleton units: the middle of head and shoulders
+AVATAR_SIZE = 3.8
+
+
+def setup_pose(bones):
+    """World (x, y, rotation) of every bone in the setup pose (no bone of the rig scales)."""
+    world = {}
+    for b in bones:
+        x, y, rot = b.get("x", 0.0), b.get("y", 0.0), b.get("rotation", 0.0)
+        if "parent" in b:
+            px, py, pr = world[b["parent"]]
+            c, s = math.cos(math.radians(pr)), math.sin(math.radians(pr))
+            x, y, rot = px + c * x - s * y, py + s * x + c * y, pr + rot
+        world[b["name"]] = (x, y, rot)
+    return world
+
+
+def avatar_layer(att, bone):
+    """One skeleton attachment on its bone as a sprite layer around AVATAR_CENTRE."""
+    bx, by, br = bone
+    ox, oy = att.get("offset", [0, 0])
+    c, s = math.cos(math.radians(br)), math.sin(math.radians(br))
+    cx, cy = bx + c * ox - s * oy - AVATAR_CENTRE[0], by + s * ox + c * oy - AVATAR_CENTRE[1]
+    rot = br + att.get("rotation", 0.0)
+    kind = att["shape"]
+    layer = {"center": [round(cx, 3), round(cy, 3)], "rotation": round(rot, 2), "fill": att.get("fill", "#ffffff")}
+    if kind == "box":
+        layer.update(shape="roundrect", size=att["size"], radius=att.get("corner", 0))
+    elif kind == "circle":
+        layer.update(shape="circle", radius=att["radius"])
+    elif kind in ("ellipse", "capsule"):
+        layer.update(shape=kind, size=att["size"])
+    elif kind == "polygon":
+        layer.update(shape="polygon", points=att["points"])
+    elif kind == "star":
+        r = att["radius"]
+        layer.update(shape="star", size=[2 * r, 2 * r], count=att.get("count", 5),
+                     innerRadius=att.get("innerRadius", 0.5))
+    else:
+        return None
+    for key in ("gradient", "outline", "outlineWidth"):
+        if key in att:
+            layer[key] = att[key]
+    return layer
+
+
+def avatars(hero_data):
+    world = setup_pose(hero_data["bones"])
+    slots = {sl["name"]: sl for sl in hero_data["slots"]}
+    default = hero_data["skins"]["default"]
+    sprites = {}
+    for i in range(len(HERO_LOOKS)):
+        skin = hero_data["skins"][str(i)]
+        layers = []
+        for name in AVATAR_SLOTS:
+            slot = slots[name]
+            shown = slot.get("attachment")
+            if not shown:
+                continue
+            att = skin.get(name, {}).get(shown) or default.get(name, {}).get(shown)
+            layer = att and avatar_layer(att, world[slot["bone"]])
+            if layer:
+                layers.append(layer)
+        sprites["SkinUIAvt/%d" % i] = {"size": [AVATAR_SIZE, AVATAR_SIZE], "pixelsPerUnit": 64, "layers": layers}
+    path = os.path.join(OUT, "..", "sprites", "SkinUIAvt.json")
+    with open(path, "w") as f:
+        json.dump({"sprites": sprites}, f, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(path))
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    write("Hero", hero())
+    hero_data = hero()
+    write("Hero", hero_data)
+    avatars(hero_data)
     write("Police", police())
     write("Dog", dog())
     write("WinText", win_text())

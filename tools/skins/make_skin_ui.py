@@ -390,11 +390,98 @@ def shop(config):
         ]}
 
 
+
+# ---------------------------------------------------------------- the skin-progress reward
+
+def spin_animator(seconds):
+    return {"type": "Animator", "defaultClip": "Spin", "unscaledTime": True,
+            "clips": [{"name": "Spin", "loop": True, "curves": [
+                {"property": "Rotation", "keys": [{"time": 0, "value": 0}, {"time": seconds, "value": -360}]}]}]}
+
+
+def reward_popup():
+    title = lambda value: node("Title", [rt((620, 140)), button_face("#ff8a3d", "#e2541b", "#8a2e0a", 64)],
+                               [label("Label", value, 86, (560, 120), outline="#8a2e0a", lw=6)], pos=(0, 560))
+    return {
+        "name": "SkinRewardPopup",
+        "components": [STRETCH, {"type": "CanvasGroup"},
+                       {"type": "SkinRewardUI", "popup": "Panel", "openAnimation": "None",
+                        "skinAnim": "Panel/SkinObj/Hero", "carAnim": "Panel/CarObj/Car",
+                        "collectBtn": "Panel/CollectBtn", "noThankBtn": "Panel/NoThankBtn",
+                        "skinObj": "Panel/SkinObj", "carObj": "Panel/CarObj"},
+                       {"type": "ScreenAnalytics", "trackingType": "Screen", "screenID": "SkinReward"}],
+        "children": [
+            node("Dim", [STRETCH, image(color=[0.04, 0.06, 0.12, 0.8])]),
+            node("Panel", [rt((880, 1220)), image(color="#fff8ea", shape="RoundRect", cornerRadius=70, gradient=True,
+                                                 gradientColor="#ffe6c0", outlineColor="#8a4b1c", outlineWidth=12,
+                                                 shadowColor=[0, 0, 0, 0.4], shadowOffset=[0, -22])], [
+                node("Glow", [rt((760, 640)), image(color="#63a8ef", shape="RoundRect", cornerRadius=56, gradient=True,
+                                                  gradientColor="#2f5fa8", outlineColor="#1d3d73",
+                                                  outlineWidth=8)], pos=(0, 150)),
+                node("Rays", [rt((900, 900)), image("Icons/Rays", color=[1, 1, 0.8, 0.45], preserveAspect=True,
+                                                    raycastTarget=False), spin_animator(14)],
+                     pos=(0, 150), scale=(0.7, 0.7)),
+                node("SkinObj", [rt((700, 700))], [
+                    title("NEW SKIN!"),
+                    node("Floor", [rt((320, 80)), image("SkinShop/Floor", color=[1, 1, 1, 0.3], raycastTarget=False)],
+                         pos=(0, -120)),
+                    node("Hero", [rt((420, 460)),
+                                  {"type": "SkeletonAnimation", "skeletonDataAsset": "skeletons/Hero",
+                                   "animationName": "Mode_Escape/win"},
+                                  {"type": "SkeletonGraphic", "pixelsPerUnit": 64}], pos=(0, -120))],
+                     pos=(0, 0)),
+                node("CarObj", [rt((700, 700))], [
+                    title("NEW CAR!"),
+                    node("Floor", [rt((380, 100)), image("SkinShop/Floor", color=[1, 1, 1, 0.3], raycastTarget=False)],
+                         pos=(0, -60)),
+                    node("Car", [rt((420, 420)),
+                                 {"type": "SkeletonAnimation", "skeletonDataAsset": "skeletons/Car",
+                                  "animationName": "idle", "initialSkinName": "1"},
+                                 {"type": "SkeletonGraphic", "pixelsPerUnit": 160}], pos=(0, 150))],
+                     pos=(0, 0), active=False),
+                label("Caption", "Watch a video to unlock it!", 50, (760, 80), pos=(0, -250), color="#6b3f17"),
+                node("CollectBtn", [rt((560, 160)), button_face("#7ed957", "#3fae2a", "#23661a", 56), {"type": "Button"},
+                                    analytics("GetSkin")], [
+                    node("Video", [rt((84, 84)), image("Icons/Video", preserveAspect=True, raycastTarget=False)],
+                         pos=(-180, 4)),
+                    label("Label", "GET IT", 76, (340, 120), pos=(40, 4), outline="#23661a", lw=5)], pos=(0, -390)),
+                node("NoThankBtn", [rt((420, 100)), image(color=[1, 1, 1, 0]), {"type": "Button"},
+                                    {"type": "AndroidBackButton"}, analytics("Close")],
+                     [label("Label", "No, thanks", 52, (400, 90), color="#8a6a4a")], pos=(0, -530), active=False),
+            ]),
+        ]}
+
+
+# ---------------------------------------------------------------- the skin button of the menus
+
+ADS_BUTTON_SKINS = [1, 2, 3, 4, 5, 6, 7]
+
+
+def skin_ads_button():
+    return {
+        "name": "SkinAdsButton",
+        "components": [rt((160, 160), amin=(0, 0), amax=(0, 0)),
+                       image(color="#fffaf0", shape="Ellipse", gradient=True, gradientColor="#ffd9a0",
+                             outlineColor="#8a4b1c", outlineWidth=8, shadowColor=[0, 0, 0, 0.3], shadowOffset=[0, -12]),
+                       {"type": "Button"}, {"type": "ButtonSound"},
+                       {"type": "SkinAdsButton", "button": ".", "iconSkin": "Icon", "skinList": ADS_BUTTON_SKINS,
+                        "sprites": ["SkinUIAvt/%d" % i for i in ADS_BUTTON_SKINS]},
+                       analytics("SkinAds")],
+        "children": [
+            node("Icon", [rt((140, 140)), image("SkinUIAvt/1", preserveAspect=True, raycastTarget=False)], pos=(0, 4)),
+            node("AdBadge", [rt((70, 70)), image("Icons/Video", preserveAspect=True, raycastTarget=False)],
+                 pos=(54, 54)),
+            label("Caption", "FREE", 38, (240, 56), pos=(0, -92), outline="#1b2035", lw=4),
+        ]}
+
+
 def main():
     config = load("config/remote_defaults.json")["skinConfig"]
     write("sprites/Skins.json", sprites(), indent=1)
     write("ui/Common/SkinShopItem.json", shop_card())
     write("ui/Popups/SkinPopup.json", shop(config))
+    write("ui/Popups/SkinRewardPopup.json", reward_popup())
+    write("ui/Common/SkinAdsButton.json", skin_ads_button())
 
 
 if __name__ == "__main__":

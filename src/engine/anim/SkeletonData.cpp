@@ -320,7 +320,10 @@ Animation ReadAnimation(const Reader& r, const SkeletonData& d, const Json& j,
   float lastKey = 0;
   if (j.contains("bones")) {
     if (!j.at("bones").is_object()) r.Fail(path + "/bones", "expected an object of bone names");
-    for (auto& [boneName, tl] : j.at("bones").items()) {
+    for (auto& item : j.at("bones").items()) {
+      // Named, not a structured binding: the lambda below refers to it.
+      const std::string& boneName = item.key();
+      const Json& tl = item.value();
       std::string bp = path + "/bones/" + boneName;
       int bone = d.FindBone(boneName);
       if (bone < 0) r.Fail(bp, "no bone named \"" + boneName + "\"");

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -356,8 +358,9 @@ struct Parser {
 }  // namespace
 
 Result<std::vector<SoundRecipe>> ParseRecipes(const std::string& file, const std::string& text) {
-  json root = json::parse(text, nullptr, false);
-  if (root.is_discarded()) return LoadError{LoadErrorKind::Syntax, file, "", "not valid JSON"};
+  auto parsed = ParseJson(text, file);
+  if (!parsed) return parsed.error();
+  json& root = parsed.value();
   if (!root.is_object()) return LoadError{LoadErrorKind::WrongType, file, "", "expected an object"};
   Parser p{file, {}, {}};
   std::vector<SoundRecipe> out;

@@ -18,6 +18,9 @@
 
 namespace engine {
 
+// Data files besides templates (sprites, sound recipes, project settings) are capped like them.
+constexpr size_t kMaxDataFileBytes = 64u << 20;
+
 struct JsonLimits {
   static constexpr int kDefaultDepth = 128;
   int maxDepth = kDefaultDepth;  // objects and lists inside each other

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 
 Layers::Layers() {
@@ -16,11 +18,10 @@ Layers::Layers() {
 }
 
 Result<bool> Layers::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
   std::string shown = file.filename().string();
-  if (!in) return LoadError{LoadErrorKind::MissingFile, shown, "/", "cannot open the layer table"};
-  auto j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return LoadError{LoadErrorKind::Syntax, shown, "/", "not JSON"};
+  auto read = ReadJsonFile(file, shown, kMaxDataFileBytes);
+  if (!read) return read.error();
+  auto& j = read.value();
   if (!j.is_object() || !j.contains("layers") || !j["layers"].is_array())
     return LoadError{LoadErrorKind::WrongType, shown, "/layers", "expected a list of layer names"};
   const auto& list = j["layers"];

@@ -78,6 +78,12 @@ class Resources {
   // Builds every child of the template's root as a root object (scenes). Returns them.
   Result<std::vector<GameObject*>> InstantiateChildren(const Template& t);
 
+  // Forgets one template (loaded or failed), so the next load reads its file again; the
+  // templates it includes stay cached (tools that watch one file being edited).
+  void Evict(std::string_view resourcePath) {
+    cache_.erase(std::string(resourcePath));
+    failed_.erase(std::string(resourcePath));
+  }
   void ClearCache() {
     cache_.clear();
     failed_.clear();

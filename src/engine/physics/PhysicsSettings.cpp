@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Numbers.h"
 
 namespace engine {
@@ -36,11 +37,9 @@ Result<PhysicsSettings> PhysicsSettings::Load(const std::filesystem::path& file,
                                               const Layers& layers) {
   using nlohmann::json;
   std::string shown = file.filename().string();
-  std::ifstream in(file, std::ios::binary);
-  if (!in)
-    return LoadError{LoadErrorKind::MissingFile, shown, "/", "cannot open the physics settings"};
-  json j = json::parse(in, nullptr, false);
-  if (j.is_discarded()) return LoadError{LoadErrorKind::Syntax, shown, "/", "not JSON"};
+  auto read = ReadJsonFile(file, shown, kMaxDataFileBytes);
+  if (!read) return read.error();
+  json& j = read.value();
   if (!j.is_object()) return LoadError{LoadErrorKind::WrongType, shown, "/", "expected an object"};
 
   PhysicsSettings s;

@@ -8,8 +8,10 @@ namespace engine {
 
 nlohmann::json AnalyticsEvent::ToJson() const {
   nlohmann::json params_json = nlohmann::json::object();
-  for (const auto& [key, value] : params)
-    std::visit([&](const auto& v) { params_json[key] = v; }, value);
+  for (const auto& param : params) {
+    nlohmann::json& slot = params_json[param.first];
+    std::visit([&slot](const auto& v) { slot = v; }, param.second);
+  }
   return {{"time", wallTime},
           {"run_s", runSeconds},
           {"kind", channel == AnalyticsChannel::Analytics ? "analytics" : "attribution"},

@@ -4,15 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 
 SortingLayers::SortingLayers() : names_{"Default"} {}
 
 Result<bool> SortingLayers::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) return LoadError{LoadErrorKind::MissingFile, file.string(), "/", "cannot open the file"};
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("layers") || !j["layers"].is_array())
+  auto read = ReadJsonFile(file, file.string(), kMaxDataFileBytes);
+  if (!read) return read.error();
+  nlohmann::json& j = read.value();
+  if (!j.is_object() || !j.contains("layers") || !j["layers"].is_array())
     return LoadError{LoadErrorKind::Syntax, file.string(), "/layers",
                      "expected {\"layers\": [names in draw order]}"};
   std::vector<std::string> names;

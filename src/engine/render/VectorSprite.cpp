@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonReader.h"
+
 namespace engine {
 
 namespace {
@@ -322,10 +324,9 @@ Result<VectorSprite> ParseSprite(const std::string& name, const nlohmann::json& 
 }
 
 Result<std::vector<VectorSprite>> LoadSpriteFile(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) return LoadError{LoadErrorKind::MissingFile, file, "/", "cannot open the file"};
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) return LoadError{LoadErrorKind::Syntax, file, "/", "not valid JSON"};
+  auto read = ReadJsonFile(file, file, kMaxDataFileBytes);
+  if (!read) return read.error();
+  nlohmann::json& j = read.value();
   if (!j.is_object() || !j.contains("sprites") || !j["sprites"].is_object())
     return LoadError{LoadErrorKind::WrongType, file, "/sprites", "expected {\"sprites\": {...}}"};
   std::vector<VectorSprite> out;

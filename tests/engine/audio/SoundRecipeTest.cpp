@@ -158,6 +158,9 @@ TEST(SoundRecipes, BadRecipesNameFileAndPath) {
        "/tracks/T/parts/0/drum"},
       {R"({"tracks": {"T": {"beats": 8, "parts": [{"seq": "C4"}]}}})", "/tracks/T/bpm"},
       {R"({"music": {}})", "/music"},
+      // Checked like templates: no key twice, no byte-order mark.
+      {R"({"sounds": {"A": {"layers": [{}]}, "A": {"layers": [{}]}}})", "/sounds/A"},
+      {"\xEF\xBB\xBF{\"sounds\": {}}", "/"},
   };
   for (auto& c : cases) {
     auto r = engine::ParseRecipes("audio/bad.json", c.text);

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the settings and notice popups (data/ui/Popups/SettingPopup.json, NoticePopup.json)
+and the round switch part they use (data/ui/Common/RoundToggle.json).
+
+Edit this script and run it again rather than editing the JSON by hand.
+"""
+import json
+import pathlib
+
+root = pathlib.Path(__file__).resolve().parents[2] / "data"
+
+
+def rect(size, anchor=(0.5, 0.5), pivot=None):
+    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+         "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def text(value, size=64, color="#ffffff", outline="#8a4b1c"):
+    return {"type": "Text", "text": value, "fontSize": size, "bold": True, "wrap": False,
+            "bestFit": True, "color": color, "outlineColor": outline, "outlineWidth": 4}
+
+
+def label(value, size, box, **more):
+    return {"name": "Label", "components": [rect(box), text(value, size, **more)]}
+
+
+def icon(name, sprite, size, position=(0, 0), active=True):
+    node = {"name": name, "position": list(position),
+            "components": [rect([size, size]), {"type": "Image", "sprite": sprite}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def button(name, position, size, colour, shade, outline, children):
+    return {"name": name, "position": list(position),
+            "components": [rect(size),
+                           {"type": "Image", "shape": "RoundRect", "cornerRadius": 48,
+                            "color": colour, "gradient": True, "gradientColor": shade,
+                            "outlineColor": outline, "outlineWidth": 8,
+                            "shadowColor": [0, 0, 0, 0.25], "shadowOffset": [0, -10]},
+                           {"type": "Button"}, {"type": "ButtonSound"}],
+            "children": children}
+
+
+# A round switch: its picture, and the red slash shown while it is off.
+round_toggle = {
+    "name": "RoundToggle",
+    "components": [
+        rect([190, 190]),
+        {"type": "Image", "shape": "Ellipse", "color": "#5ec8ff", "gradient": True,
+         "gradientColor": "#2f86e0", "outlineColor": "#1d4f8a", "outlineWidth": 8,
+         "shadowColor": [0, 0, 0, 0.25], "shadowOffset": [0, -10]},
+        {"type": "Toggle", "isOn": True, "offGraphic": "Off"},
+        {"type": "ButtonSound"},
+    ],
+    "children": [icon("Icon", "Icons/Speaker", 130), icon("Off", "Icons/Slash", 150, active=False)],
+}
+
+
+def switch(name, sprite, x, caption):
+    return {"template": "ui/Common/RoundToggle", "name": name, "position": [x, 150],
+            "children": [{"name": "Icon", "components": [{"type": "Image", "sprite": sprite}]},
+                         {"name": "Caption", "position": [0, -135],
+                          "components": [rect([230, 60]),
+                                         text(caption, 40, color="#8a4b1c", outline="#fff7e8")]}]}
+
+
+settings = {
+    "template": "ui/Common/PopupBody",
+    "name": "SettingPopup",
+    "components": [{
+        "type": "SettingPopup", "panel": "Panel", "openAnimation": "Pop",
+        "homeButton": "Panel/HomeButton", "resumeButton": "Panel/ResumeButton",
+        "closeBtn": "Panel/CloseButton", "soundToggle": "Panel/Sound",
+        "musicToggle": "Panel/Music", "vibrateToggle": "Panel/Vibrate",
+    }],
+    "children": [{
+        "name": "Panel",
+        "components": [rect([900, 960])],
+        "children": [
+            {"name": "Title", "children": [
+                {"name": "Label", "components": [{"type": "Text", "text": "SETTINGS"}]}]},
+            {"name": "Body", "active": False},
+            {"name": "OkButton", "active": False},
+            {"name": "CloseButton", "components": [{"type": "AndroidBackButton"}]},
+            switch("Music", "Icons/Note", -260, "MUSIC"),
+            switch("Sound", "Icons/Speaker", 0, "SOUND"),
+            switch("Vibrate", "Icons/Phone", 260, "VIBRATE"),
+            button("HomeButton", (-240, -250), [240, 150], "#5ec8ff", "#2f86e0", "#1d4f8a",
+                   [icon("Icon", "Icons/Home", 110)]),
+            button("ResumeButton", (110, -250), [400, 150], "#7ed957", "#3fae2a", "#23661a",
+                   [label("RESUME", 60, [380, 120], outline="#23661a")]),
+        ],
+    }],
+}
+
+
+def group(name, sprite, position, amount_name, active=True):
+    node = {"name": name, "position": list(position), "components": [rect([220, 200])],
+            # The amount is passed on but not shown: the picture says what it is.
+            "children": [icon("Icon", sprite, 170),
+                         {"name": amount_name, "position": [150, 0],
+                          "components": [rect([200, 120]), text("", 80)]}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+notice = {
+    "template": "ui/Common/PopupBody",
+    "name": "NoticePopup",
+    "components": [{
+        "type": "NoticePopup", "panel": "Panel",
+        "popup": "Panel", "titleTxt": "Panel/Title/Label",
+        "amountCoin": "Panel/Rewards/Coin/Amount", "amountDiamond": "Panel/Rewards/Diamond/Amount",
+        "claimTxt": "Panel/OkButton/Label", "iconOther": "Panel/Other/Icon",
+        "coinObj": "Panel/Rewards/Coin", "diamondObj": "Panel/Rewards/Diamond", "otherObj": "Panel/Other",
+        "nothankObj": "Panel/NoThanks", "nextButton": "Panel/OkButton",
+        "noThanksButton": "Panel/NoThanks",
+    }],
+    "children": [{
+        "name": "Panel",
+        "components": [rect([900, 900])],
+        "children": [
+            {"name": "Body", "active": False},
+            {"name": "CloseButton", "active": False},
+            # Coins and diamonds side by side, the shown ones centred.
+            {"name": "Rewards", "position": [0, 60],
+             "components": [rect([700, 220]),
+                            {"type": "HorizontalLayoutGroup", "spacing": 60,
+                             "childAlignment": "MiddleCenter"}],
+             "children": [group("Coin", "Items/Coin", (0, 0), "Amount"),
+                          group("Diamond", "Items/Diamond", (0, 0), "Amount")]},
+            {"name": "Other", "position": [0, 60], "active": False,
+             "components": [rect([360, 360])],
+             "children": [{"name": "Icon", "components": [rect([300, 300]),
+                                                          {"type": "Image", "sprite": "Icons/Map"}]}]},
+            {"name": "OkButton", "children": [{"name": "Label",
+                                               "components": [{"type": "Text", "text": "CLAIM"}]}]},
+            {"name": "NoThanks", "position": [0, -520], "active": False,
+             "components": [rect([360, 90]), {"type": "Image", "color": [1, 1, 1, 0.01]},
+                            {"type": "Button"}, {"type": "ButtonSound"}],
+             "children": [label("No, thanks", 48, [360, 90], outline="#2d3550")]},
+        ],
+    }],
+}
+
+for path, data in (("ui/Common/RoundToggle.json", round_toggle),
+                   ("ui/Popups/SettingPopup.json", settings),
+                   ("ui/Popups/NoticePopup.json", notice)):
+    (root / path).write_text(json.dumps(data, indent=1) + "\n")
