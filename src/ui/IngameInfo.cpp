@@ -11,14 +11,9 @@
 #include "shell/UserInfoPanel.h"
 #include "ui/Badges.h"
 #include "ui/ProgressBoard.h"
+#include "ui/ScreenHelpers.h"
 
 namespace game {
-
-namespace {
-void Push(const char* identifier) {
-  if (auto* canvas = CanvasManager::Instance()) canvas->Push(identifier);
-}
-}  // namespace
 
 void IngameInfo::Awake() {
   BaseUIMenu::Awake();
@@ -48,11 +43,10 @@ void IngameInfo::Init(const Params& params) {
   if (engine::GameObject* d = decorButton.Get()) d->SetActive(user.LevelPlay() > 3);
   if (engine::Text* t = levelTxt.Get())
     t->SetText("LEVEL " + std::to_string(user.LevelPlayUnlocked() + 1));
-  ProgressRun run = ProgressBoard::Compute(user.LevelPlay(), ProgressBoard::CampaignMode);
-  ProgressBoard::Fill(world(),
-                      {boardLevelProgress.Get(), levelProgressparent.Get(), levelProgressTemplate,
-                       prevImg.Get(), nextImg.Get(), &modeSprites},
-                      run, user.LevelPlay());
+  ProgressBoard::FillAround(world(),
+                            {boardLevelProgress.Get(), levelProgressparent.Get(),
+                             levelProgressTemplate, prevImg.Get(), nextImg.Get(), &modeSprites},
+                            user.LevelPlay());
   UserInfoPanel::Open(world(), UserInfoPanel::kBoth);
 }
 
@@ -67,9 +61,9 @@ void IngameInfo::OpenMapBtn() {
   if (GameManager* gm = GameManager::Instance()) gm->ChangeAndGoTModeGame(eModeGame::Map);
 }
 
-void IngameInfo::OpenSetting() { Push("Popups/SettingPopup"); }
-void IngameInfo::OpenSpin() { Push("Popups/SpinPopup"); }
-void IngameInfo::OpenSelectLevel() { Push("Popups/SelectLevelPopup"); }
-void IngameInfo::OpenSkinShop() { Push("Popups/SkinPopup"); }
+void IngameInfo::OpenSetting() { OpenPopup("Popups/SettingPopup"); }
+void IngameInfo::OpenSpin() { OpenPopup("Popups/SpinPopup"); }
+void IngameInfo::OpenSelectLevel() { OpenPopup("Popups/SelectLevelPopup"); }
+void IngameInfo::OpenSkinShop() { OpenPopup("Popups/SkinPopup"); }
 
 }  // namespace game

@@ -94,4 +94,8 @@ void Fill(engine::World& world, const View& view, const ProgressRun& run, int le
   }
 }
 
+void FillAround(engine::World& world, const View& view, int levelPlay) {
+  Fill(world, view, Compute(levelPlay, CampaignMode), levelPlay);
+}
+
 }  // namespace game::ProgressBoard

@@ -54,6 +54,8 @@ struct View {
 // Returns the old dots to their pool, spawns one per level of the run and sets their states
 // and the icons.
 void Fill(engine::World& world, const View& view, const ProgressRun& run, int levelPlay);
+// Fill with the run of the remote campaign around `levelPlay`.
+void FillAround(engine::World& world, const View& view, int levelPlay);
 
 }  // namespace ProgressBoard
 }  // namespace game

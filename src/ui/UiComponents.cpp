@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "skins/SkinsComponents.h"
+#include "ui/HomeMenu.h"
 #include "ui/IngameInfo.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
@@ -32,6 +33,7 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<PlaceholderPopup>("PlaceholderPopup");
   r.Register<SelectLevelPopup>("SelectLevelPopup");
   r.Register<SettingPopup>("SettingPopup");
+  r.Register<HomeMenu>("HomeMenu");
   r.Register<NoticePopup>("NoticePopup");
   r.Register<ItemSelectLevelController>("ItemSelectLevelController");
 }

@@ -7,6 +7,8 @@ grid. Edit this script and run it again rather than editing the JSON by hand.
 import json
 import pathlib
 
+from uiparts import rect
+
 LEVELS, PAGES = 85, 5
 PER_PAGE = LEVELS // PAGES
 VIEW = [800, 1000]
@@ -14,13 +16,6 @@ VIEW = [800, 1000]
 root = pathlib.Path(__file__).resolve().parents[2] / "data"
 
 
-def rect(size, anchor=(0.5, 0.5), pivot=None, **more):
-    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-         "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    r.update(more)
-    return r
 
 
 def page(n):

@@ -7,15 +7,11 @@ Edit this script and run it again rather than editing the JSON by hand.
 import json
 import pathlib
 
+from uiparts import rect
+
 root = pathlib.Path(__file__).resolve().parents[2] / "data"
 
 
-def rect(size, anchor=(0.5, 0.5), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
-         "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
 
 
 def text(value, size=64, color="#ffffff", outline="#8a4b1c"):

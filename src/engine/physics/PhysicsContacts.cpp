@@ -281,6 +281,34 @@ void PhysicsWorld::DeliverStay(const Pair& p) {
   Deliver(e);
 }
 
+void PhysicsWorld::DeliverExitsOfDestroyed(Collider2D& leaving) {
+  // Taken out of the queue first: a survivor's callback may end more contacts.
+  std::vector<DepartedExit> mine;
+  std::erase_if(departed_, [&](const DepartedExit& d) {
+    if (d.a.Get() != &leaving && d.b.Get() != &leaving) return false;
+    mine.push_back(d);
+    return true;
+  });
+  for (const DepartedExit& d : mine) {
+    bool leavingIsA = d.a.Get() == &leaving;
+    Collider2D* survivor = leavingIsA ? d.b.Get() : d.a.Get();
+    if (!survivor || survivor->IsDestroying() || survivor->gameObject().IsDestroying()) continue;
+    if (d.trigger) {
+      CallSide(*survivor, Component::kTriggerExit,
+               [&](Component& c) { c.OnTriggerExit2D(leaving); });
+      continue;
+    }
+    Collision2D col;
+    col.collider = &leaving;
+    col.otherCollider = survivor;
+    col.rigidbody = leaving.attachedRigidbody();
+    col.otherRigidbody = survivor->attachedRigidbody();
+    // Stored as b's velocity relative to a's; the survivor wants the leaving side's.
+    col.relativeVelocity = leavingIsA ? -d.relativeVelocity : d.relativeVelocity;
+    CallSide(*survivor, Component::kCollisionExit, [&](Component& c) { c.OnCollisionExit2D(col); });
+  }
+}
+
 void PhysicsWorld::DeliverDeparted(const DepartedExit& d) {
   Collider2D* a = d.a.Get();
   Collider2D* b = d.b.Get();

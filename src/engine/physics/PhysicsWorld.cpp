@@ -258,6 +258,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& c) {
   // What rested on it must not sleep on in mid-air (a dam tapped away, a floor blown up).
   if (b2Body* b = BodyOf(c)) WakeTouching(b);
   DestroyFixtures(c);
+  if (c.IsDestroying() || c.gameObject().IsDestroying()) DeliverExitsOfDestroyed(c);
   if (c.ownBody_) b2_->DestroyBody(c.ownBody_);
   c.ownBody_ = nullptr;
   if (Rigidbody2D* rb = c.body_) {

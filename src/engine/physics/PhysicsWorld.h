@@ -202,6 +202,10 @@ class PhysicsWorld : public Subsystem {
   static uint64_t PairKey(uint32_t slotA, uint32_t slotB) {
     return (uint64_t(slotA) << 32) | slotB;
   }
+  // A collider is being destroyed: the other side of each contact it ended hears the exit now,
+  // while the leaving collider can still be named (a bullet that blows itself up inside a
+  // balloon's trigger must still be heard leaving it).
+  void DeliverExitsOfDestroyed(Collider2D& leaving);
   void OnBeginContact(b2Contact* contact);
   void OnEndContact(b2Contact* contact);
   void DeliverContacts();

@@ -16,7 +16,9 @@
 #include "modes/balloon/DoorActiveHelicopter.h"
 #include "modes/balloon/DoorCompleteGame.h"
 #include "modes/balloon/DoorNextRoom.h"
+#include "modes/balloon/DragBar.h"
 #include "modes/balloon/Fan.h"
+#include "modes/balloon/FanSwitch.h"
 #include "modes/balloon/ForceRay.h"
 #include "modes/balloon/GroundSlice.h"
 #include "modes/balloon/Helicopter.h"
@@ -68,6 +70,8 @@ void RegisterBalloonComponents(engine::ComponentRegistry& r) {
   r.Register<RolverRotate>("RolverRotate");
   r.Register<BarDrag>("BarDrag");
   r.Register<GroundSlice>("GroundSlice");
+  r.Register<FanSwitch>("FanSwitch");
+  r.Register<DragBar>("DragBar");
 }
 
 namespace {

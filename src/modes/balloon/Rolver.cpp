@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -75,7 +76,9 @@ void Rolver::Update() {
       PlaySound("RotateBar");
     }
     float angle = DegreesOf(d) - baseAngle;
-    isClockWise = angle - lastAng <= 0;
+    // The turn since the last frame, taken the short way round: the angle jumps by 360 where
+    // atan2 wraps, and a wheel turned steadily one way must not step its bar back there.
+    isClockWise = engine::Mathf::DeltaAngle(lastAng, angle) <= 0;
     bool changed = angle != lastAng;
     lastAng = angle;
     v->SetLocalRotation(angle);

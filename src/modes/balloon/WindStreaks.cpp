@@ -20,7 +20,10 @@ void WindStreaks::Emit(engine::World& world, const std::string& streakTemplate,
     if (!ray) continue;
     engine::Vec2 from = outwards ? ray->origin() : ray->endPos;
     engine::Vec2 to = outwards ? ray->endPos : ray->origin();
-    float seconds = engine::Vec2::Distance(from, to) / kSpeedDivisor * random.value();
+    float distance = engine::Vec2::Distance(from, to);
+    float seconds = distance / kSpeedDivisor * random.value();
+    // A ray that found nothing yet has no length to show.
+    if (distance < kShortest || seconds <= 0) continue;
     engine::GameObject* streak = world.Instantiate(streakTemplate, parent);
     if (!streak) return;
     streak->transform().SetPosition(from);

@@ -20,6 +20,7 @@ namespace game::balloon {
 struct WindStreaks {
   static constexpr float kInterval = 0.2f;
   static constexpr float kSpeedDivisor = 10.0f;
+  static constexpr float kShortest = 0.05f;
 
   // One streak per ray under `parent`: from the ray's origin to its end when `outwards`,
   // else back from the end to the origin.

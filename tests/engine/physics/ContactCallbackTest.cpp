@@ -74,6 +74,28 @@ TEST(ContactCallbacks, DisablingMidOverlapEndsTheContactForTheOtherSide) {
             std::vector<std::string>({"zone TriggerEnter:Ball", "ball TriggerEnter:Zone"}));
 }
 
+TEST(ContactCallbacks, TheSurvivorHearsTheExitOfAColliderDestroyedInTheContact) {
+  // A trigger that blows itself up while overlapping (a bullet inside a balloon), and a solid
+  // block removed while something rests on it: the side left behind is told, naming the gone.
+  for (bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger ? "trigger" : "collision");
+    PhysicsTestWorld t;
+    GameObject& block = t.StaticBox("Block", {0, 0}, {2, 0.4f});
+    block.GetComponent<BoxCollider2D>()->SetTrigger(trigger);
+    GameObject& ball = t.DynamicCircle("Ball", {0, trigger ? 0.0f : 0.45f}, 0.25f);
+    std::vector<std::string> journal;
+    t.Listen(ball, journal, "ball ");
+    t.Steps(10);
+    ASSERT_FALSE(journal.empty());
+    journal.clear();
+    block.Destroy();
+    t.Steps(2);
+    EXPECT_EQ(
+        Only(journal, trigger ? "ball TriggerExit" : "ball CollisionExit"),
+        std::vector<std::string>{trigger ? "ball TriggerExit:Block" : "ball CollisionExit:Block"});
+  }
+}
+
 TEST(ContactCallbacks, CollisionEnterCarriesRelativeVelocityAndContactPoints) {
   PhysicsTestWorld t;
   t.StaticBox("Floor", {0, 0}, {10, 1});

@@ -139,6 +139,8 @@ struct BalloonWorld {
     return t ? &t->gameObject() : nullptr;
   }
 
+  Vec2 At(const std::string& path) { return Find(path)->transform().position(); }
+
   engine::Input& input() { return *world->Get<engine::Input>(); }
   Vec2 Screen(Vec2 worldPoint) {
     return engine::Camera::Main(*world)->WorldToScreenPoint(worldPoint);

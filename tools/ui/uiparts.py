@@ -1,0 +1,11 @@
+"""Pieces the screen generators of this folder share."""
+
+
+def rect(size, anchor=(0.5, 0.5), pivot=None, **more):
+    """A RectTransform of `size` canvas units, anchored at one point of its parent."""
+    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+         "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    r.update(more)
+    return r
