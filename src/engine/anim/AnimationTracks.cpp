@@ -151,6 +151,12 @@ void AnimationTracks::ClearTracks() {
   for (int i = 0; i < static_cast<int>(tracks_.size()); ++i) ClearTrack(i);
 }
 
+bool AnimationTracks::Empty() const {
+  for (const Track& t : tracks_)
+    if (t.current || !t.queue.empty()) return false;
+  return true;
+}
+
 TrackEntry* AnimationTracks::GetCurrent(int track) const {
   if (track < 0 || track >= static_cast<int>(tracks_.size())) return nullptr;
   return tracks_[track].current.get();

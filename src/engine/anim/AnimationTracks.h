@@ -77,6 +77,8 @@ class AnimationTracks {
   void ClearTracks();
   TrackEntry* GetCurrent(int track) const;
   int trackCount() const { return static_cast<int>(tracks_.size()); }
+  // Nothing plays or waits on any track: the pose is the setup pose and stays so.
+  bool Empty() const;
 
   // Advances every track by dt seconds (before the time scales) and fires callbacks.
   void Update(float dt);

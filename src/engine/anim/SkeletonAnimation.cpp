@@ -28,6 +28,7 @@ void SkeletonAnimation::OnDrawableDisable() {
 
 bool SkeletonAnimation::Initialize(bool overwrite) {
   if (skeleton_ && !overwrite) return true;
+  stillPosed_ = false;
   skeleton_.reset();
   state_.reset();
   if (skeletonDataAsset.empty()) return false;
@@ -114,22 +115,27 @@ bool SkeletonAnimation::SetSkins(const std::vector<std::string>& names) {
 
 void SkeletonAnimation::SetToSetupPose() {
   if (!skeleton_) return;
+  stillPosed_ = false;
   skeleton_->SetToSetupPose();
   skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonAnimation::Refresh() {
   if (!skeleton_) return;
+  stillPosed_ = false;
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonAnimation::Advance(float dt) {
   if (!state_) return;
+  if (stillPosed_ && state_->Empty()) return;
   state_->timeScale = timeScale;
   state_->Update(dt);
   // Callbacks may have reloaded or emptied the skeleton.
-  if (state_) Refresh();
+  if (!state_) return;
+  Refresh();
+  stillPosed_ = state_->Empty();
 }
 
 BoneMatrix SkeletonAnimation::SkeletonToWorld() const {

@@ -112,6 +112,9 @@ class SkeletonAnimation : public Drawable {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationTracks> state_;
   bool registered_ = false;
+  // Posed with nothing playing since the last change: a still skeleton (a shop card, a
+  // thumbnail) is not posed again every frame. Every call that changes the pose clears it.
+  bool stillPosed_ = false;
 };
 
 }  // namespace engine

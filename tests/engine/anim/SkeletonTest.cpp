@@ -355,6 +355,22 @@ TEST_F(SkeletonFixture, APausedOrDisabledSkeletonHoldsItsPose) {
   EXPECT_EQ(completes, 1);
 }
 
+TEST_F(SkeletonFixture, AStillSkeletonWakesForEveryChange) {
+  // Nothing plays: the skeleton rests in its setup pose (and is not posed again each frame).
+  Seconds(0.2);
+  const float setup = ArmRotation();
+  skel.SetAnimation(0, "wave", false);
+  Seconds(0.3);
+  EXPECT_NE(ArmRotation(), setup) << "an animation set on a still skeleton plays";
+  skel.ClearTracks();
+  Seconds(0.1);
+  EXPECT_FLOAT_EQ(ArmRotation(), setup) << "cleared, it returns to the setup pose";
+  Seconds(0.2);
+  skel.AddAnimation(0, "wave", false, 0.1f);
+  Seconds(0.4);
+  EXPECT_NE(ArmRotation(), setup) << "a queued animation on an empty track plays";
+}
+
 TEST_F(SkeletonFixture, BoneWorldPositionFollowsTheObjectAndMirroring) {
   go.transform().SetPosition({10, 0});
   go.transform().SetLocalScale({-2, 2});
