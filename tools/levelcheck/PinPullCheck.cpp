@@ -50,7 +50,8 @@ namespace {
 constexpr int kPinPullMode = 3;
 constexpr double kPlaceSeconds = 20;    // start-up, placement and the intro, at most
 constexpr double kIdleSeconds = 8;      // doing nothing must not win in this long
-constexpr double kSearchGap = 1.2;      // between pulls when searching
+constexpr double kSearchGap = 1.2;      // between pulls when searching ...
+constexpr double kPatientGap = 4.0;     // ... and again, waiting longer
 constexpr float kGroundBelow = 0.35f;   // the hero's feet are at most this far above ground
 constexpr float kOverlapSlack = 0.04f;  // resting contact, not overlap
 constexpr float kViewMargin = 0.05f;
@@ -462,13 +463,18 @@ PullSearch SearchPullOrders(const Options& options, int level, int threads) {
   std::mutex errorLock;
   auto work = [&] {
     for (size_t i = next++; i < orders.size(); i = next++) {
-      std::string play;
-      double at = 0.3;
-      for (const auto& pin : orders[i]) {
-        play += Num(at) + " pull " + pin + "\n";
-        at += kSearchGap;
+      // A quick player first, then one who waits for each pull to play out.
+      PinPullOutcome out;
+      for (double gap : {kSearchGap, kPatientGap}) {
+        std::string play;
+        double at = 0.3;
+        for (const auto& pin : orders[i]) {
+          play += Num(at) + " pull " + pin + "\n";
+          at += gap;
+        }
+        out = PlayPinPull(options, level, play);
+        if (out.won || !out.error.empty()) break;
       }
-      PinPullOutcome out = PlayPinPull(options, level, play);
       if (!out.error.empty()) {
         std::lock_guard lock(errorLock);
         s.error = out.error;

@@ -31,8 +31,8 @@ PinPullOutcome PlayPinPull(const Options& options, int level, const std::string&
                            double patience = 12, const std::string& label = "");
 
 // Every order of the level's pins that pulls each counted one (the others are traps or may be
-// left in), each pull 1.2 s after the last: how many win and lose, and the first winning order
-// found with the fewest pulls.
+// left in), each pull 1.2 s after the last and, when that does not win, 4 s after: how many
+// win and lose, and the first winning order found with the fewest pulls.
 struct PullSearch {
   int orders = 0, wins = 0, losses = 0, undecided = 0;
   std::vector<std::string> pins;

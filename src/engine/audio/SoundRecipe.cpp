@@ -34,6 +34,7 @@ float NoteFrequency(std::string_view note) {
   for (; i < note.size(); ++i) {
     if (note[i] < '0' || note[i] > '9') return -1;
     octave = octave * 10 + (note[i] - '0');
+    if (octave > 100) return -1;  // no such octave (and no overflow on long digit runs)
   }
   if (negative) octave = -octave;
   int midi = (octave + 1) * 12 + semis;

@@ -137,7 +137,7 @@ TEST(SoundRecipes, NoteNames) {
   EXPECT_NEAR(engine::NoteFrequency("C4"), 261.63f, 0.01f);
   EXPECT_NEAR(engine::NoteFrequency("C#5"), 554.37f, 0.01f);
   EXPECT_NEAR(engine::NoteFrequency("Bb3"), 233.08f, 0.01f);
-  for (const char* bad : {"", "H4", "A", "A#", "Ax", "4"})
+  for (const char* bad : {"", "H4", "A", "A#", "Ax", "4", "C4000000000", "C-99999999999"})
     EXPECT_LT(engine::NoteFrequency(bad), 0) << bad;
 }
 

@@ -3,7 +3,6 @@
 // never winning. Broken levels fail it with the file and the field named.
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,23 +13,23 @@
 
 namespace fs = std::filesystem;
 
-TEST(PinPullLevelCheckTest, EveryShippedLevelPassesTheChecker) {
+// The levels are independent games: split into shards, CTest runs them side by side.
+constexpr int kShards = 4;
+
+class ShippedPinPullLevels : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedPinPullLevels, EveryLevelPassesTheChecker) {
   levelcheck::Options options;
   auto levels = levelcheck::ShippedLevels(levelcheck::PinPullCheck(), options);
-  ASSERT_GE(levels.size(), 3u);
-  // The levels are independent games: two at a time keep the wall time down.
-  std::vector<levelcheck::Report> reports(levels.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i = next++; i < levels.size(); i = next++)
-      levelcheck::PinPullCheck().checkLevel(levels[i], options, reports[i]);
-  };
-  std::thread other(work);
-  work();
-  other.join();
-  for (size_t i = 0; i < levels.size(); ++i)
-    for (const auto& e : reports[i].errors) ADD_FAILURE() << e;
+  ASSERT_EQ(levels.size(), 40u);
+  for (size_t i = static_cast<size_t>(GetParam()); i < levels.size(); i += kShards) {
+    SCOPED_TRACE(levels[i]);
+    levelcheck::Report report;
+    levelcheck::PinPullCheck().checkLevel(levels[i], options, report);
+    for (const auto& e : report.errors) ADD_FAILURE() << e;
+  }
 }
+INSTANTIATE_TEST_SUITE_P(Shards, ShippedPinPullLevels, ::testing::Range(0, kShards));
 
 namespace {
 
