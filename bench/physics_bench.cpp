@@ -7,12 +7,6 @@
 // step times and the ratios. The stirred runs repeat (a) and (b) with a paddle sweeping
 // through the water, so the particles never rest.
 //
-// In every timed run water and lava meet: the divider between them goes at the first timed
-// step, and where they touch they turn to stone (the rule makes the particle's trigger solid),
-// so the stone path is timed as well. The bare world loses its divider too, and each particle
-// that turned to stone in ours gets the same solid circle there before the next step: the two
-// worlds simulate the same bodies, and the ratio is what our wrapper, grid and rules add.
-//
 // Sleeping is off in every world: a resting pile would otherwise fall asleep and the bare
 // world would cost nothing, while liquids in a level must keep reacting every step.
 #include <algorithm>
@@ -95,7 +89,6 @@ Stats Summarise(std::vector<double> ms) {
 
 struct BareWorld {
   b2World world{{0, -9.81f}};
-  b2Body* divider = nullptr;
   explicit BareWorld(int n) {
     world.SetAllowSleeping(false);
     for (const Wall& w : kWalls) {
@@ -105,7 +98,6 @@ struct BareWorld {
       b2PolygonShape box;
       box.SetAsBox(w.half.x, w.half.y);
       b->CreateFixture(&box, 0);
-      divider = b;  // the last wall
     }
     for (b2Vec2 p : StartPositions(n)) {
       b2BodyDef def;
@@ -119,25 +111,7 @@ struct BareWorld {
       fd.density = 1;
       fd.friction = 0.1f;
       b->CreateFixture(&fd);
-      particles.push_back(b);
     }
-  }
-  std::vector<b2Body*> particles;
-  std::vector<bool> stone;
-  // Particle i turns to stone as it did in our world: its trigger's wider circle becomes its
-  // solid surface, its mass unchanged. (Ours keeps the inner circle too, but pairs only the
-  // outer circles of two particles; a bare world holding both would pay four contacts per
-  // pair of neighbours.) The same bodies, without the rules that decided it.
-  void MakeStone(size_t i) {
-    b2Body* b = particles[i];
-    b->DestroyFixture(b->GetFixtureList());
-    b2CircleShape circle;
-    circle.m_radius = kTriggerRadius;
-    b2FixtureDef fd;
-    fd.shape = &circle;
-    fd.density = (kRadius * kRadius) / (kTriggerRadius * kTriggerRadius);
-    fd.friction = 0.1f;
-    b->CreateFixture(&fd);
   }
   b2Body* paddle = nullptr;
   // A kinematic paddle standing in the water half, for the stirred runs.
@@ -151,10 +125,6 @@ struct BareWorld {
     paddle->CreateFixture(&box, 0);
   }
   void Step() { world.Step(kDt, 8, 3); }
-  void OpenDivider() {
-    world.DestroyBody(divider);
-    divider = nullptr;
-  }
 };
 
 // ---------------------------------------------------------------- (b) our world + rules
@@ -196,7 +166,6 @@ struct WrapperWorld {
   std::unique_ptr<World> world;
   PhysicsWorld* physics = nullptr;
   std::vector<LiquidRule*> rules;
-  GameObject* divider = nullptr;
 
   WrapperWorld(int n, bool fastPath) {
     world = std::make_unique<World>();
@@ -208,7 +177,6 @@ struct WrapperWorld {
       GameObject& go = world->CreateGameObject("Wall" + std::to_string(i++));
       go.transform().SetPosition({w.center.x, w.center.y});
       go.AddComponent<BoxCollider2D>().SetSize({w.half.x * 2, w.half.y * 2});
-      divider = &go;
     }
     auto starts = StartPositions(n);
     for (int k = 0; k < n; ++k) {
@@ -248,7 +216,6 @@ struct WrapperWorld {
     go.AddComponent<BoxCollider2D>().SetSize({kPaddleHalf.x * 2, kPaddleHalf.y * 2});
   }
   void Step() { physics->PhysicsStep(*world, kDt); }
-  void OpenDivider() { divider->SetActive(false); }  // its collider leaves the simulation now
 };
 
 template <class Fn>
@@ -286,8 +253,6 @@ void RunAgainstBare(benchmark::State& state, bool stirred) {
   }
   std::vector<double> a, b;
   int step = 0;
-  bare.OpenDivider();
-  ours.OpenDivider();
   for (auto _ : state) {
     if (stirred) {
       float v = PaddleSpeed(step++);
@@ -296,13 +261,6 @@ void RunAgainstBare(benchmark::State& state, bool stirred) {
     }
     a.push_back(Millis([&] { bare.Step(); }));
     b.push_back(Millis([&] { ours.Step(); }));
-    // Untimed: what turned to stone in our world turns in the bare one before its next step.
-    bare.stone.resize(ours.rules.size());
-    for (size_t i = 0; i < ours.rules.size(); ++i)
-      if (ours.rules[i]->isStone && !bare.stone[i]) {
-        bare.stone[i] = true;
-        bare.MakeStone(i);
-      }
     state.SetIterationTime(b.back() / 1000.0);
   }
   Stats sa = Summarise(a), sb = Summarise(b);
@@ -323,7 +281,6 @@ void BM_WrapperWithBox2DSensors(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   WrapperWorld w(n, false);
   for (int i = 0; i < kSettleSteps; ++i) w.Step();
-  w.OpenDivider();
   std::vector<double> ms;
   for (auto _ : state) {
     ms.push_back(Millis([&] { w.Step(); }));

@@ -120,12 +120,6 @@ class Collider2D : public Component {
   bool shapeError_ = false;  // an error was logged for the current fields
   bool liquid_ = false;      // in the liquid grid
   bool gridOnly_ = false;    // a particle trigger: in the grid only, no Box2D fixture
-  // A solid particle circle (centre in the body's frame) and, when another solid particle
-  // circle of the same body holds it wholly, that one: Box2D then only pairs the outer
-  // circles of two particles (a stone's check circle inside its own solid one).
-  Vec2 particleCenter_{};
-  float particleRadius_ = 0;
-  Collider2D* shadowedBy_ = nullptr;
 };
 
 }  // namespace engine

@@ -67,16 +67,7 @@ class PhysicsWorld::Filter : public b2ContactFilter {
     auto* b = reinterpret_cast<Collider2D*>(fb->GetUserData().pointer);
     if (!a || !b || a == b) return false;
     if (!w_.settings_.matrix.Collides(a->layer_, b->layer_)) return false;
-    if (a->liquid_ && b->liquid_) {
-      if (fa->IsSensor() || fb->IsSensor()) return false;
-      // Two particles touch through their outer circles; an inner one would only add contacts
-      // that push the same way, deeper inside.
-      const Collider2D* outerA = a->shadowedBy_ ? a->shadowedBy_ : a;
-      const Collider2D* outerB = b->shadowedBy_ ? b->shadowedBy_ : b;
-      if ((outerA != a || outerB != b) &&
-          w_.settings_.matrix.Collides(outerA->layer_, outerB->layer_))
-        return false;
-    }
+    if (a->liquid_ && b->liquid_ && (fa->IsSensor() || fb->IsSensor())) return false;
     return true;
   }
 
@@ -300,11 +291,6 @@ void PhysicsWorld::RefilterCollider(Collider2D& c) {
   c.layer_ = c.gameObject().layer();
   if (c.liquid_) grid_->SetLayer(c.slot_, c.layer_);
   for (b2Fixture* f : c.fixtures_) f->Refilter();
-  // Whether the circles it holds are paired depends on its layer.
-  if (c.liquid_ && c.body_)
-    for (Collider2D* inner : c.body_->colliders_)
-      if (inner->shadowedBy_ == &c)
-        for (b2Fixture* f : inner->fixtures_) f->Refilter();
   if (b2Body* b = BodyOf(c); b && b->GetType() != b2_staticBody) b->SetAwake(true);
 }
 
@@ -314,34 +300,11 @@ void PhysicsWorld::DestroyFixtures(Collider2D& c) {
     grid_->Remove(c, c.slot_, c.generation_);
   else
     grid_->NoteDeparted(c, c.slot_, c.generation_);
-  const bool solidParticle = c.liquid_ && !c.fixtures_.empty();
   c.liquid_ = false;
   if (c.slot_ < slots_.size() && slots_[c.slot_].collider == &c) slots_[c.slot_].liquid = false;
   c.gridOnly_ = false;
   for (b2Fixture* f : c.fixtures_) f->GetBody()->DestroyFixture(f);
   c.fixtures_.clear();
-  c.shadowedBy_ = nullptr;
-  if (solidParticle && c.body_) UpdateShadows(*c.body_);
-}
-
-void PhysicsWorld::UpdateShadows(Rigidbody2D& rb) {
-  auto solid = [](const Collider2D* c) { return c->liquid_ && !c->fixtures_.empty(); };
-  for (Collider2D* inner : rb.colliders_) {
-    if (!solid(inner)) continue;
-    Collider2D* outer = nullptr;
-    for (Collider2D* c : rb.colliders_) {
-      if (c == inner || !solid(c)) continue;
-      float room = c->particleRadius_ - inner->particleRadius_;
-      bool holds = room >= 0 && (c->particleCenter_ - inner->particleCenter_).Length() <= room;
-      // Of two equal circles, the one in the lower slot is the outer one.
-      if (room == 0 && c->slot_ > inner->slot_) holds = false;
-      if (holds && (!outer || c->particleRadius_ > outer->particleRadius_)) outer = c;
-    }
-    if (outer == inner->shadowedBy_) continue;
-    inner->shadowedBy_ = outer;
-    // Its pairs are judged again (and the broad phase offers new ones when the shadow lifts).
-    for (b2Fixture* f : inner->fixtures_) f->Refilter();
-  }
 }
 
 void PhysicsWorld::BuildFixtures(Collider2D& c) {
@@ -414,8 +377,6 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
     auto* circle = static_cast<b2CircleShape*>(built[0].get());
     c.liquid_ = true;
     slots_[c.slot_].liquid = true;
-    c.particleCenter_ = V2(circle->m_p);
-    c.particleRadius_ = circle->m_radius;
     grid_->Add(c, body, circle->m_p, circle->m_radius, c.slot_, c.generation_);
     if (c.isTrigger) {
       c.gridOnly_ = true;
@@ -441,7 +402,6 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
   c.builtRelPos_ = (ct.position() - framePos).Rotated(-frameRot);
   c.builtRelRot_ = ct.rotation() - frameRot;
   c.builtScale_ = scale;
-  if (c.liquid_ && c.body_) UpdateShadows(*c.body_);
 }
 
 // ---------------------------------------------------------------- joints

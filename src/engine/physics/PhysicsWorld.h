@@ -190,8 +190,6 @@ class PhysicsWorld : public Subsystem {
   void BuildFixtures(Collider2D& c);
   void DestroyFixtures(Collider2D& c);
   void WakeTouching(b2Body* body);
-  // Which solid particle circles of the body lie wholly inside another (Collider2D::shadowedBy_).
-  void UpdateShadows(Rigidbody2D& rb);
   void SyncBody(Rigidbody2D& rb);
   void SyncCollider(Collider2D& c);
   void WriteBack();
