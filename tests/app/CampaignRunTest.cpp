@@ -1,7 +1,8 @@
 // A new player's first session, headless and through the real input path: from a fresh player
 // folder the game wins levels 1 to 3 by tapping their pins, presses the result popups' buttons
-// (found by name), reaches the next campaign entry each time, and a second launch on the same
-// folder goes on where the first stopped. No launch ends on an empty level screen.
+// (found by name), reaches the next campaign entry each time (the fourth is the first prison
+// escape), and a second launch on the same folder goes on where the first stopped. No launch
+// ends on an empty level screen.
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "modes/escape/TunnelixManager.h"
 #include "modes/pinpull/GamePinPullManager.h"
 #include "shell/BaseUIMenu.h"
 #include "shell/CanvasManager.h"
@@ -93,6 +95,11 @@ struct Session {
     auto* gm = GamePinPullManager::Instance();
     return gm && gm->IsPlaying && !PlacedLevel().empty();
   }
+  // An escape level is placed and its prisoners are running.
+  bool EscapePlaying() {
+    auto* manager = game::escape::TunnelixManager::Instance();
+    return manager && !manager->characters.empty() && !PlacedLevel().empty();
+  }
 
   void PlaySolution(int level) {
     auto* cam = engine::Camera::Main(world);
@@ -144,9 +151,10 @@ TEST(CampaignRunTest, ANewPlayerWinsTheFirstLevelsAndAlwaysReachesTheNextEntry) 
       int loadsBefore = s.world.scenes().loadCount();
       s.PlaySolution(level);
       // Won: straight into the next entry, or through the result popups' buttons.
+      int nextScene = level < 3 ? 3 : 2;  // entry 4 is the first prison escape
       bool movedOn = s.RunUntil(40, [&] {
-        if (user.LevelPlay() == level + 1 && s.world.scenes().activeSceneIndex() == 3 &&
-            s.world.scenes().loadCount() > loadsBefore && (s.Playing() || s.Panel()))
+        if (user.LevelPlay() == level + 1 && s.world.scenes().activeSceneIndex() == nextScene &&
+            s.world.scenes().loadCount() > loadsBefore && (s.Playing() || s.EscapePlaying()))
           return true;
         if (auto* next = s.MoveOnButton()) {
           s.Press(*next);
@@ -161,21 +169,16 @@ TEST(CampaignRunTest, ANewPlayerWinsTheFirstLevelsAndAlwaysReachesTheNextEntry) 
     // the lottery (its level is listed) and then the win popup.
     EXPECT_EQ(s.pressed, (std::vector<std::string>{"Popups/WinPopup", "Popups/LotteryPopup",
                                                    "Popups/WinPopup"}));
-    // Past the last shipped entry: the coming-soon panel says so, and its button plays on.
-    game::ComingSoonPanel* panel = s.Panel();
-    ASSERT_NE(panel, nullptr) << "never an empty level screen";
-    ASSERT_NE(panel->continueButton.Get(), nullptr);
-    s.Run(1.5);  // the fade uncovers the scene
-    s.Press(*panel->continueButton.Get());
-    EXPECT_EQ(game::UserConfig::Instance().LevelPlay(), 3);
-    ASSERT_TRUE(s.RunUntil(20, [&] { return s.Playing(); }));
-    EXPECT_EQ(s.PlacedLevel(), "Level_3") << "the last level again";
+    // The fourth entry is the first prison escape: its level is placed, not a coming-soon panel.
+    EXPECT_EQ(s.PlacedLevel(), "Level_1");
+    EXPECT_EQ(s.Panel(), nullptr) << "never an empty level screen";
   }
   // The second launch goes on where the first stopped.
   Session again(dir);
   ASSERT_EQ(again.game.Start(), 0);
-  ASSERT_TRUE(again.RunUntil(30, [&] { return again.Playing(); }));
-  EXPECT_EQ(again.PlacedLevel(), "Level_3");
+  ASSERT_TRUE(again.RunUntil(30, [&] { return again.EscapePlaying(); }));
+  EXPECT_EQ(again.world.scenes().activeSceneIndex(), 2);
+  EXPECT_EQ(again.PlacedLevel(), "Level_1");
   EXPECT_EQ(game::UserConfig::Instance().LevelPlayUnlocked(), 3);
   EXPECT_EQ(game::UserConfig::Instance().BestLevelPlay(), 4);
 }

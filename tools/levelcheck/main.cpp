@@ -24,13 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "EscapeCheck.h"
 #include "LevelCheck.h"
 #include "PinPullCheck.h"
 #include "RacingCheck.h"
 
 namespace levelcheck {
 const std::vector<ModeCheck>& Modes() {
-  static const std::vector<ModeCheck> modes = {RacingCheck(), PinPullCheck()};
+  static const std::vector<ModeCheck> modes = {RacingCheck(), PinPullCheck(), EscapeCheck()};
   return modes;
 }
 }  // namespace levelcheck

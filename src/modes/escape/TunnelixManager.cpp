@@ -75,6 +75,7 @@ void TunnelixManager::BeginLevel() {
   StopAllRoutines();
   characters.clear();
   ended_ = false;
+  won_ = false;
   currentTriggerMovement = authoredDirection_;
 }
 
@@ -143,6 +144,7 @@ void TunnelixManager::ActiveMagnet() {
 void TunnelixManager::WinGame() {
   if (ended_) return;
   ended_ = true;
+  won_ = true;
   StartRoutine("WinGame", WinRoutine());
 }
 

@@ -56,6 +56,8 @@ class TunnelixManager : public engine::Component, public engine::WorldSingleton<
   void ActiveMagnet();
 
   bool levelEnded() const { return ended_; }
+  // The level ended with every prisoner aboard (false while it runs and after a loss).
+  bool levelWon() const { return won_; }
   engine::LayerMask obstacleMask() const { return obstacleMask_; }
   engine::LayerMask characterMask() const { return characterMask_; }
   engine::LayerMask jumpCheckMask() const { return jumpCheckMask_; }
@@ -77,6 +79,7 @@ class TunnelixManager : public engine::Component, public engine::WorldSingleton<
   engine::LayerMask MaskOf(const std::vector<std::string>& names, const char* field) const;
 
   bool ended_ = false;
+  bool won_ = false;
   eDirection authoredDirection_ = eDirection::Right;
   engine::LayerMask obstacleMask_ = 0;
   engine::LayerMask characterMask_ = 0;
