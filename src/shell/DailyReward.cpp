@@ -19,9 +19,8 @@ engine::SettingsStore* Store() {
 }
 }  // namespace
 
-State Read() {
+State Read(const UserConfig& user) {
   State s;
-  UserConfig& user = UserConfig::Instance();
   GameData* data = GameData::I();
   if (data) s.claimed = std::max(0, data->IndexOfDayDaily());
   engine::SettingsStore* store = Store();
@@ -40,15 +39,15 @@ Due Check(const State& s) {
   return s.claimed == 0 || s.lastDay < s.today ? Due::Offer : Due::No;
 }
 
-bool CheckAndCount() {
-  State s = Read();
+bool CheckAndCount(UserConfig& user) {
+  State s = Read(user);
   switch (Check(s)) {
     case Due::Offer:
-      UserConfig::Instance().IsNewDay = 1;
+      user.IsNewDay = 1;
       return true;
     case Due::CountDay:
-      UserConfig::Instance().IsNewDay = 1;
-      Record(s.claimed + 1);
+      user.IsNewDay = 1;
+      Record(user, s.claimed + 1);
       return false;
     case Due::No:
       return false;
@@ -56,8 +55,7 @@ bool CheckAndCount() {
   return false;
 }
 
-void Record(int claimed) {
-  UserConfig& user = UserConfig::Instance();
+void Record(UserConfig& user, int claimed) {
   if (GameData* data = GameData::I()) {
     data->SetIndexOfDayDaily(claimed);
     data->SetDayClamReward(user.Today());

@@ -8,6 +8,10 @@
 // the year (kept for the record's format); a record from before the key compares days of the
 // year as it always did.
 
+namespace game {
+class UserConfig;
+}
+
 namespace game::DailyReward {
 
 inline constexpr const char* kDayNumberKey = "DayNumberClaimReward";
@@ -25,11 +29,11 @@ struct State {
   int today = 0;    // in the same unit as lastDay
 };
 
-State Read();
+State Read(const UserConfig& user);
 Due Check(const State& s);
 // Checks, and past the track counts the new day; true when the reward should be offered.
-bool CheckAndCount();
+bool CheckAndCount(UserConfig& user);
 // Records `claimed` days claimed as of today.
-void Record(int claimed);
+void Record(UserConfig& user, int claimed);
 
 }  // namespace game::DailyReward

@@ -207,7 +207,7 @@ void UserConfig::ClampLevelPlay() {
 }
 
 void UserConfig::DailyDayCheck() {
-  if (GameData::I()) DailyReward::CheckAndCount();
+  if (GameData::I()) DailyReward::CheckAndCount(*this);
 }
 
 void UserConfig::ComputeLevelUnlockArea() {

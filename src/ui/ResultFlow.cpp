@@ -73,14 +73,14 @@ bool ShowHomeButton() {
 
 bool WinDailyRewardDue() {
   if (UserConfig::Instance().LevelPlay() < 6) return false;
-  return DailyReward::CheckAndCount();
+  return DailyReward::CheckAndCount(UserConfig::Instance());
 }
 
 void LoseDailyRewardStep() {
   auto* rc = RemoteConfigStore::Instance();
   int levelOpenMap = rc ? rc->gameConfig.levelOpenMap : 5;
   if (UserConfig::Instance().LevelPlay() <= levelOpenMap) return;
-  if (DailyReward::CheckAndCount()) OpenDailyReward({});
+  if (DailyReward::CheckAndCount(UserConfig::Instance())) OpenDailyReward({});
 }
 
 void GoHome() {

@@ -189,19 +189,19 @@ TEST(DailyReward, ChecksCountPastTheTrackAndRecordTheDayNumber) {
   game::GameData& data = *game::GameData::I();
   // A negative stored index reads as nothing claimed.
   data.SetIndexOfDayDaily(-4);
-  EXPECT_EQ(game::DailyReward::Read().claimed, 0);
-  EXPECT_TRUE(game::DailyReward::CheckAndCount());
+  EXPECT_EQ(game::DailyReward::Read(w.user()).claimed, 0);
+  EXPECT_TRUE(game::DailyReward::CheckAndCount(w.user()));
   // A claim of day 3 today: not due again today, due tomorrow.
-  game::DailyReward::Record(3);
+  game::DailyReward::Record(w.user(), 3);
   EXPECT_EQ(w.settings->GetInt(game::DailyReward::kDayNumberKey), today);
-  EXPECT_FALSE(game::DailyReward::CheckAndCount());
+  EXPECT_FALSE(game::DailyReward::CheckAndCount(w.user()));
   ++today;
-  EXPECT_TRUE(game::DailyReward::CheckAndCount());
+  EXPECT_TRUE(game::DailyReward::CheckAndCount(w.user()));
   // Past the seventh day a later day counts on without an offer.
-  game::DailyReward::Record(7);
+  game::DailyReward::Record(w.user(), 7);
   ++today;
-  EXPECT_FALSE(game::DailyReward::CheckAndCount());
+  EXPECT_FALSE(game::DailyReward::CheckAndCount(w.user()));
   EXPECT_EQ(data.IndexOfDayDaily(), 8);
-  EXPECT_FALSE(game::DailyReward::CheckAndCount());
+  EXPECT_FALSE(game::DailyReward::CheckAndCount(w.user()));
   EXPECT_EQ(data.IndexOfDayDaily(), 8);
 }

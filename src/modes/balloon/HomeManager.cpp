@@ -24,7 +24,7 @@ void HomeManager::Start() {
   auto* config = RemoteConfigStore::Instance();
   int levelOpenMap = config ? config->gameConfig.levelOpenMap : 0;
   if (user.LevelPlay() <= levelOpenMap) return;
-  if (!GameData::I() || !DailyReward::CheckAndCount()) return;
+  if (!GameData::I() || !DailyReward::CheckAndCount(UserConfig::Instance())) return;
   if (auto* canvas = CanvasManager::Instance()) canvas->Push("Popups/DailyRewardPopup");
 }
 
