@@ -2,7 +2,10 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "skins/SkinsComponents.h"
+#include "ui/CanvasOverrideSetup.h"
+#include "ui/GameMenu.h"
 #include "ui/HomeMenu.h"
+#include "ui/HomeSetting.h"
 #include "ui/IngameInfo.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
@@ -13,8 +16,10 @@
 #include "ui/Magnet.h"
 #include "ui/NoticePopup.h"
 #include "ui/PlaceholderPopup.h"
+#include "ui/PopupPanel.h"
 #include "ui/SelectLevelPopup.h"
 #include "ui/SettingPopup.h"
+#include "ui/UIController.h"
 #include "ui/WinPopup.h"
 
 namespace game {
@@ -34,6 +39,11 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<SelectLevelPopup>("SelectLevelPopup");
   r.Register<SettingPopup>("SettingPopup");
   r.Register<HomeMenu>("HomeMenu");
+  r.Register<GameMenu>("GameMenu");
+  r.Register<HomeSetting>("HomeSetting");
+  r.Register<UIController>("UIController");
+  r.Register<PopupPanel>("PopupPanel");
+  r.Register<CanvasOverrideSetup>("CanvasOverrideSetup");
   r.Register<NoticePopup>("NoticePopup");
   r.Register<ItemSelectLevelController>("ItemSelectLevelController");
 }
