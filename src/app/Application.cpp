@@ -161,26 +161,34 @@ int Application::RunHeadless() {
   return 0;
 }
 
-int Application::RunWindowed() {
-  auto* input = world_->Get<engine::Input>();
-  if (input) input->EnableSdlEvents(true);
+void Application::BeginWindowed() {
+  if (auto* input = world_->Get<engine::Input>()) input->EnableSdlEvents(true);
+}
+
+bool Application::StepWindowed(double dt) {
   auto& time = world_->time();
   int64_t frames = options_.frames.value_or(INT64_MAX);
   double limit = options_.maxSeconds.value_or(1e18);
+  // As headless: paused frames count towards the limits.
+  if (world_->quitRequested() || StopSignal::Received() || windowedFrames_ >= frames ||
+      windowedSeconds_ >= limit - 1e-9)
+    return false;
+  RequestDueScreenshots(std::min<double>(dt, time.maximumDeltaTime));
+  world_->Step(dt);
+  ++windowedFrames_;
+  windowedSeconds_ += std::min<double>(dt, time.maximumDeltaTime);
+  return true;
+}
+
+int Application::RunWindowed() {
+  BeginWindowed();
   const double freq = double(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
-  // As headless: paused frames count towards the limits.
-  int64_t runFrames = 0;
-  double runSeconds = 0;
-  while (!world_->quitRequested() && !StopSignal::Received() && runFrames < frames &&
-         runSeconds < limit - 1e-9) {
+  for (;;) {
     uint64_t now = SDL_GetPerformanceCounter();
     double dt = double(now - last) / freq;
     last = now;
-    RequestDueScreenshots(std::min<double>(dt, time.maximumDeltaTime));
-    world_->Step(dt);
-    ++runFrames;
-    runSeconds += std::min<double>(dt, time.maximumDeltaTime);
+    if (!StepWindowed(dt)) break;
     // Paused (unfocused, minimised): vsync may not throttle a hidden window.
     if (world_->paused()) SDL_Delay(30);
   }

@@ -2,6 +2,7 @@
 // The program: builds a world from the command line, installs the engine services and the
 // game, loads the start-up scene and runs the frame loop (windowed or headless).
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,15 @@ class Application {
   int Start();
   engine::World& world() { return *world_; }
 
+  // One frame of the windowed loop, `dt` seconds after the last. False once the run is over
+  // (the game quit, or the frame or seconds limit is reached). RunWindowed loops over it; the
+  // browser build calls it from the page's animation frames.
+  bool StepWindowed(double dt);
+  // Enables the window's events for the windowed loop (RunWindowed does this itself).
+  void BeginWindowed();
+  // Logs screenshots that were never taken; false when one is missing or failed.
+  bool ReportScreenshots();
+
  private:
   // Makes the campaign the one level of --level; false (and a message) when it does not exist.
   bool PlayOneLevel();
@@ -34,12 +44,13 @@ class Application {
   int RunWindowed();
   // Asks the renderer for every screenshot due by the end of the next frame.
   void RequestDueScreenshots(double nextFrameSeconds);
-  // Logs screenshots that were never taken; false when one is missing or failed.
-  bool ReportScreenshots();
 
   AppOptions options_;
   std::unique_ptr<engine::World> world_;
   std::vector<bool> shotsRequested_;
+  // Frames and clamped seconds of the windowed run, paused ones included.
+  int64_t windowedFrames_ = 0;
+  double windowedSeconds_ = 0;
 };
 
 // Installs every engine service and registers every component type the app uses.

@@ -24,20 +24,21 @@ float AudioClip::Rms() const {
 }
 
 std::vector<uint8_t> AudioClip::ToWav() const {
-  std::vector<uint8_t> out;
-  out.reserve(44 + samples_.size() * 2);
+  // Sized once and filled by index: a clip of music is a million samples, and pushing them a
+  // byte at a time was most of what a headless run spent on starting a track.
+  uint32_t dataBytes = static_cast<uint32_t>(samples_.size() * 2);
+  std::vector<uint8_t> out(44 + dataBytes);
+  size_t at = 0;
   auto put32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i) out[at++] = static_cast<uint8_t>(v >> (8 * i));
   };
   auto put16 = [&](uint16_t v) {
-    out.push_back(v & 0xff);
-    out.push_back(v >> 8);
+    out[at++] = static_cast<uint8_t>(v & 0xff);
+    out[at++] = static_cast<uint8_t>(v >> 8);
   };
-  // Byte by byte: GCC 12 mistakes a four-byte range insert for an overflow at -O2.
   auto tag = [&](const char* t) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    for (int i = 0; i < 4; ++i) out[at++] = static_cast<uint8_t>(t[i]);
   };
-  uint32_t dataBytes = static_cast<uint32_t>(samples_.size() * 2);
   tag("RIFF");
   put32(36 + dataBytes);
   tag("WAVE");
@@ -51,7 +52,12 @@ std::vector<uint8_t> AudioClip::ToWav() const {
   put16(16);
   tag("data");
   put32(dataBytes);
-  for (int16_t s : samples_) put16(static_cast<uint16_t>(s));
+  uint8_t* data = out.data() + at;
+  for (size_t i = 0; i < samples_.size(); ++i) {
+    auto s = static_cast<uint16_t>(samples_[i]);
+    data[2 * i] = static_cast<uint8_t>(s & 0xff);
+    data[2 * i + 1] = static_cast<uint8_t>(s >> 8);
+  }
   return out;
 }
 

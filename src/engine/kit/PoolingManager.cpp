@@ -13,7 +13,7 @@ void ReplayEffects(GameObject& go) {
   }
 }
 
-PoolingManager::PoolingManager(World& world) : world_(world), pool_(world) {
+PoolingManager::PoolingManager(World& world) : pool_(world) {
   for (auto& [name, kind] : NamesOf(PoolKind{}))
     if (kind != PoolKind::None) templates_[static_cast<int>(kind)] = std::string("Effects/") + name;
 }

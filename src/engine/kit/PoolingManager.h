@@ -42,7 +42,6 @@ class PoolingManager : public Subsystem {
   void OnSceneUnloading(World& world) override;
 
  private:
-  World& world_;
   TemplatePool pool_;
   DelayedReturns returns_;
   std::unordered_map<int, std::string> templates_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/SoundRecipe.h"
 #include "engine/audio/SoundSynth.h"
@@ -195,4 +196,34 @@ TEST(SoundRecipes, WarmedUpClipsMatchOnesRenderedOnDemand) {
   warm.WarmUp({"BGMenu", "button", "NoSuchTrack"});
   EXPECT_EQ(warm.Clip("BGMenu")->samples(), Shipped().Clip("BGMenu")->samples());
   EXPECT_EQ(warm.Clip("button", 2)->samples(), Shipped().Clip("button", 2)->samples());
+}
+
+// The mixer reads clips as WAVE images: the header must describe mono 16-bit PCM at the clip
+// rate, and the samples follow little-endian, negative ones included.
+TEST(AudioClipWav, HeaderAndSamplesAreLittleEndianPcm) {
+  engine::AudioClip clip("probe", {0, 1, -1, 32767, -32768, 0x1234});
+  std::vector<uint8_t> wav = clip.ToWav();
+  ASSERT_EQ(wav.size(), 44u + 12u);
+  auto text = [&](size_t at) { return std::string(wav.begin() + at, wav.begin() + at + 4); };
+  auto u32 = [&](size_t at) {
+    return uint32_t(wav[at]) | uint32_t(wav[at + 1]) << 8 | uint32_t(wav[at + 2]) << 16 |
+           uint32_t(wav[at + 3]) << 24;
+  };
+  auto u16 = [&](size_t at) { return uint16_t(wav[at] | wav[at + 1] << 8); };
+  EXPECT_EQ(text(0), "RIFF");
+  EXPECT_EQ(u32(4), 36u + 12u);
+  EXPECT_EQ(text(8), "WAVE");
+  EXPECT_EQ(text(12), "fmt ");
+  EXPECT_EQ(u32(16), 16u);
+  EXPECT_EQ(u16(20), 1);  // PCM
+  EXPECT_EQ(u16(22), 1);  // mono
+  EXPECT_EQ(u32(24), uint32_t(engine::AudioClip::kSampleRate));
+  EXPECT_EQ(u32(28), uint32_t(engine::AudioClip::kSampleRate * 2));
+  EXPECT_EQ(u16(32), 2);
+  EXPECT_EQ(u16(34), 16);
+  EXPECT_EQ(text(36), "data");
+  EXPECT_EQ(u32(40), 12u);
+  const int16_t expected[] = {0, 1, -1, 32767, -32768, 0x1234};
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(static_cast<int16_t>(u16(44 + 2 * i)), expected[i]) << "sample " << i;
 }

@@ -1,0 +1,53 @@
+// tumbletown in the browser: the page passes its URL parameters as the command line
+// (web/page.js), and the browser drives the frames. Each animation frame of the page runs one
+// frame of the game through emscripten_set_main_loop rather than Asyncify: the game's loop is
+// already one call per frame, and Asyncify would make every function that can reach a wait
+// larger and slower.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <emscripten.h>
+
+#include "app/Application.h"
+
+namespace {
+
+struct BrowserRun {
+  std::unique_ptr<app::Application> application;
+  double lastMs = 0;
+};
+
+void Frame(void* arg) {
+  auto* run = static_cast<BrowserRun*>(arg);
+  double now = emscripten_get_now();
+  double dt = run->lastMs > 0 ? (now - run->lastMs) / 1000.0 : 0;
+  run->lastMs = now;
+  if (!run->application->StepWindowed(dt)) {
+    emscripten_cancel_main_loop();
+    run->application->ReportScreenshots();
+    std::printf("tumbletown: the run ended\n");
+    std::fflush(stdout);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "tumbletown: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  // The player folder is the IndexedDB-backed folder page.js mounted and loaded before main.
+  if (parsed.options.dataDir.empty()) parsed.options.dataDir = "/player";
+  static BrowserRun run;
+  run.application = std::make_unique<app::Application>(parsed.options);
+  if (int code = run.application->Start()) return code;
+  run.application->BeginWindowed();
+  // 0 frames per second: follow the page's animation frames (the display's rate).
+  emscripten_set_main_loop_arg(Frame, &run, 0, false);
+  return 0;
+}
