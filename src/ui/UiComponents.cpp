@@ -18,6 +18,7 @@
 #include "ui/PlaceholderPopup.h"
 #include "ui/PopupPanel.h"
 #include "ui/SelectLevelPopup.h"
+#include "ui/SettingMenu.h"
 #include "ui/SettingPopup.h"
 #include "ui/UIController.h"
 #include "ui/WinPopup.h"
@@ -41,6 +42,8 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<HomeMenu>("HomeMenu");
   r.Register<GameMenu>("GameMenu");
   r.Register<HomeSetting>("HomeSetting");
+  r.Register<SettingMenu>("SettingMenu");
+  r.Register<SettingMenuItem>("SettingMenuItem");
   r.Register<UIController>("UIController");
   r.Register<PopupPanel>("PopupPanel");
   r.Register<CanvasOverrideSetup>("CanvasOverrideSetup");
