@@ -14,6 +14,7 @@
 #include "ui/LevelProgressChildUI.h"
 #include "ui/LosePopup.h"
 #include "ui/Magnet.h"
+#include "ui/MainMenuVipPro.h"
 #include "ui/NoticePopup.h"
 #include "ui/PlaceholderPopup.h"
 #include "ui/PopupPanel.h"
@@ -40,6 +41,7 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<SelectLevelPopup>("SelectLevelPopup");
   r.Register<SettingPopup>("SettingPopup");
   r.Register<HomeMenu>("HomeMenu");
+  r.Register<MainMenuVipPro>("MainMenuVipPro");
   r.Register<GameMenu>("GameMenu");
   r.Register<HomeSetting>("HomeSetting");
   r.Register<SettingMenu>("SettingMenu");
