@@ -7,28 +7,29 @@
 #include "engine/core/Numbers.h"
 #include "engine/platform/SettingsArrays.h"
 #include "engine/platform/SettingsStore.h"
+#include "shell/DailyReward.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
 #include "shell/GameplayVariables.h"
 #include "shell/LevelChoice.h"
 #include "shell/LevelEntry.h"
 #include "shell/RemoteConfigStore.h"
+#include "shell/RewardClock.h"
 
 namespace game {
 
 namespace GV = GameplayVariables;
 using engine::SettingsArrays;
 
-namespace {
-int LocalDayOfYear() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_yday + 1;
+int UserConfig::Today() const {
+  return todayDayOfYear ? todayDayOfYear()
+                        : RewardClock::LocalDayOfYear(RewardClock::Instance().Now());
 }
-}  // namespace
 
-int UserConfig::Today() const { return todayDayOfYear ? todayDayOfYear() : LocalDayOfYear(); }
+int UserConfig::TodayNumber() const {
+  return todayDayOfYear ? todayDayOfYear()
+                        : RewardClock::LocalDayNumber(RewardClock::Instance().Now());
+}
 
 void UserConfig::WriteInt(const char* key, int v) {
   if (store_) store_->SetInt(key, v);
@@ -206,20 +207,7 @@ void UserConfig::ClampLevelPlay() {
 }
 
 void UserConfig::DailyDayCheck() {
-  GameData* data = GameData::I();
-  if (!data) return;
-  int idx = data->IndexOfDayDaily();
-  int last = data->DayClamReward();
-  int today = Today();
-  if (idx > 6) {
-    if (last < today) {
-      IsNewDay = 1;
-      data->SetIndexOfDayDaily(idx + 1);
-      data->SetDayClamReward(today);
-    }
-  } else if (last < today || idx == 0) {
-    IsNewDay = 1;
-  }
+  if (GameData::I()) DailyReward::CheckAndCount(*this);
 }
 
 void UserConfig::ComputeLevelUnlockArea() {

@@ -34,8 +34,11 @@ class UserConfig : public engine::WorldService<UserConfig> {
   engine::SettingsStore* store() const { return store_; }
   // Day-of-year (1..366) of the local date; replaceable for tests.
   std::function<int()> todayDayOfYear;
-  // Today's day of the year, through todayDayOfYear when set.
+  // Today's day of the year by the reward clock, through todayDayOfYear when set.
   int Today() const;
+  // Today as a local day count by the reward clock (consecutive across years), through
+  // todayDayOfYear when set (tests count days with it).
+  int TodayNumber() const;
 
   // Loads everything, once per run (the shell's configuration load).
   void Init();

@@ -4,6 +4,7 @@
 #include "engine/events/EventBus.h"
 #include "shell/AudioManager.h"
 #include "shell/CanvasManager.h"
+#include "shell/DailyReward.h"
 #include "shell/EventVariables.h"
 #include "shell/GameData.h"
 #include "shell/RemoteConfigStore.h"
@@ -70,49 +71,16 @@ bool ShowHomeButton() {
   return CanGoHome() || UserConfig::Instance().LevelPlayUnlocked() >= UserConfig::maxLevelPlay - 1;
 }
 
-namespace {
-// Days of the seven-day reward already claimed, the day of the last claim, and today.
-struct DailyState {
-  int claimed = 0, lastClaim = 0, today = 0;
-};
-DailyState ReadDaily() {
-  DailyState d;
-  if (GameData* data = GameData::I()) {
-    d.claimed = data->IndexOfDayDaily();
-    d.lastClaim = data->DayClamReward();
-  }
-  d.today = UserConfig::Instance().Today();
-  return d;
-}
-// Past the seventh day there is nothing to offer; a new day is only counted.
-void CountNewDay(const DailyState& d) {
-  UserConfig::Instance().IsNewDay = 1;
-  if (GameData* data = GameData::I()) {
-    data->SetIndexOfDayDaily(d.claimed + 1);
-    data->SetDayClamReward(d.today);
-  }
-}
-}  // namespace
-
 bool WinDailyRewardDue() {
   if (UserConfig::Instance().LevelPlay() < 6) return false;
-  DailyState d = ReadDaily();
-  if (d.claimed < 7) return d.lastClaim < d.today || d.claimed == 0;
-  if (d.lastClaim < d.today) CountNewDay(d);
-  return false;
+  return DailyReward::CheckAndCount(UserConfig::Instance());
 }
 
 void LoseDailyRewardStep() {
   auto* rc = RemoteConfigStore::Instance();
   int levelOpenMap = rc ? rc->gameConfig.levelOpenMap : 5;
   if (UserConfig::Instance().LevelPlay() <= levelOpenMap) return;
-  DailyState d = ReadDaily();
-  if (d.claimed >= 7) {
-    if (d.lastClaim < d.today) CountNewDay(d);
-  } else if (d.lastClaim < d.today || d.claimed == 0) {
-    OpenDailyReward({});
-    UserConfig::Instance().IsNewDay = 1;
-  }
+  if (DailyReward::CheckAndCount(UserConfig::Instance())) OpenDailyReward({});
 }
 
 void GoHome() {

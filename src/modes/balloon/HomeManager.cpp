@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "shell/CanvasManager.h"
+#include "shell/DailyReward.h"
 #include "shell/GameData.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/UserConfig.h"
@@ -23,21 +24,8 @@ void HomeManager::Start() {
   auto* config = RemoteConfigStore::Instance();
   int levelOpenMap = config ? config->gameConfig.levelOpenMap : 0;
   if (user.LevelPlay() <= levelOpenMap) return;
-  GameData* data = GameData::I();
-  if (!data) return;
-  int d = data->IndexOfDayDaily();
-  int c = data->DayClamReward();
-  int t = user.Today();
-  if (d >= kWeekDays) {
-    if (c >= t) return;
-    user.IsNewDay = 1;
-    data->SetIndexOfDayDaily(d + 1);
-    data->SetDayClamReward(t);
-    return;
-  }
-  if (c >= t && d != 0) return;
+  if (!GameData::I() || !DailyReward::CheckAndCount(UserConfig::Instance())) return;
   if (auto* canvas = CanvasManager::Instance()) canvas->Push("Popups/DailyRewardPopup");
-  user.IsNewDay = 1;
 }
 
 }  // namespace game::balloon

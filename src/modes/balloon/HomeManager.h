@@ -10,8 +10,6 @@ namespace game::balloon {
 
 class HomeManager : public engine::Component, public engine::WorldSingleton<HomeManager> {
  public:
-  static constexpr int kWeekDays = 7;
-
   void Awake() override;
   void Start() override;
 
