@@ -56,7 +56,7 @@ class HomeMenu : public BaseUIMenu {
   void Start() override;
   void Init(const Params& params) override;
 
-  void Play();
+  virtual void Play();
   void PlayTest(eModeGame mode);
   void OpenMapBtn();
   void OpenSetting();

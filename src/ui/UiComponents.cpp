@@ -14,10 +14,12 @@
 #include "ui/LevelProgressChildUI.h"
 #include "ui/LosePopup.h"
 #include "ui/Magnet.h"
+#include "ui/MainMenuVipPro.h"
 #include "ui/NoticePopup.h"
 #include "ui/PlaceholderPopup.h"
 #include "ui/PopupPanel.h"
 #include "ui/SelectLevelPopup.h"
+#include "ui/SettingMenu.h"
 #include "ui/SettingPopup.h"
 #include "ui/UIController.h"
 #include "ui/WinPopup.h"
@@ -39,8 +41,11 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   r.Register<SelectLevelPopup>("SelectLevelPopup");
   r.Register<SettingPopup>("SettingPopup");
   r.Register<HomeMenu>("HomeMenu");
+  r.Register<MainMenuVipPro>("MainMenuVipPro");
   r.Register<GameMenu>("GameMenu");
   r.Register<HomeSetting>("HomeSetting");
+  r.Register<SettingMenu>("SettingMenu");
+  r.Register<SettingMenuItem>("SettingMenuItem");
   r.Register<UIController>("UIController");
   r.Register<PopupPanel>("PopupPanel");
   r.Register<CanvasOverrideSetup>("CanvasOverrideSetup");

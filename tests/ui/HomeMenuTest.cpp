@@ -6,6 +6,7 @@
 #include "shell/EventID.h"
 #include "shell/RemoteConfigStore.h"
 #include "ui/HomeMenu.h"
+#include "ui/MainMenuVipPro.h"
 #include "ui/UiWorld.h"
 
 using game::HomeMenu;
@@ -104,4 +105,23 @@ TEST(HomeMenu, TestButtonsEnterTestModeInTheirModesScene) {
     EXPECT_TRUE(w.gm().isTest);
     EXPECT_EQ(w.gm().currentModeGame, c.mode);
   }
+}
+
+TEST(MainMenuVipPro, ShowsTheStoredLevelInAScreenTallFrameAndPlaysIt) {
+  HomeWorld w;
+  w.user().LevelPlay.Set(7);
+  w.user().CurrentSkinUsing.Set(2);
+  auto* vip = dynamic_cast<game::MainMenuVipPro*>(w.stack->Init("ui/", "MainUI/MainMenuVipPro"));
+  ASSERT_NE(vip, nullptr);
+  w.Step(2);
+  EXPECT_EQ(vip->levelTxt->text, "LEVEL 7");
+  EXPECT_EQ(vip->playerSke->skeleton()->skin().name(), "2");
+  engine::Vec2 side = vip->bgTrans->sizeDelta;
+  EXPECT_EQ(side.x, side.y) << "a square";
+  EXPECT_GT(side.y, 0);
+  int fades = w.transition().fadeCount;
+  vip->playButton->Press();
+  EXPECT_EQ(w.user().LevelPlay(), 7);
+  EXPECT_EQ(w.transition().fadeCount, fades + 1);
+  EXPECT_FALSE(w.gm().isTest);
 }

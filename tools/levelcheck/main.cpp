@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "BalloonCheck.h"
 #include "EscapeCheck.h"
 #include "LevelCheck.h"
 #include "PinPullCheck.h"
@@ -31,7 +32,8 @@
 
 namespace levelcheck {
 const std::vector<ModeCheck>& Modes() {
-  static const std::vector<ModeCheck> modes = {RacingCheck(), PinPullCheck(), EscapeCheck()};
+  static const std::vector<ModeCheck> modes = {RacingCheck(), PinPullCheck(), EscapeCheck(),
+                                               BalloonCheck()};
   return modes;
 }
 }  // namespace levelcheck

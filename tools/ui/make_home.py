@@ -108,5 +108,27 @@ panel = {
 }
 safe["children"].append(panel)
 
+# The simpler home: the same screen without board, city shortcut and badges, the character in
+# a square frame as tall as the screen.
+vip = copy.deepcopy(home)
+vip["name"] = "MainMenuVipPro"
+vfields = vip["components"][1]
+vfields["type"] = "MainMenuVipPro"
+for key in ("boardLevelProgress", "prevImg", "nextImg", "levelProgressparent", "modeSprites",
+            "levelProgressTemplate", "decorButton", "mapBtn", "mapButton", "skinShopNotifi",
+            "decorNotifi"):
+    vfields.pop(key, None)
+vfields["bgTrans"] = "Frame"
+vsafe = find(vip, "Safe")
+vsafe["children"] = [c for c in vsafe["children"] if c.get("name") not in ("Board", "MapBtn")]
+for c in vsafe["children"]:
+    if c.get("name") == "SkinShopBtn":
+        c["children"] = [k for k in c["children"] if k.get("name") != "Badge"]
+vip["children"].insert(1, {
+    "name": "Frame",
+    "components": [rect([1920, 1920]),
+                   {"type": "Image", "shape": "Ellipse", "color": [1, 1, 1, 0.22]}]})
+(root / "ui/MainUI/MainMenuVipPro.json").write_text(json.dumps(vip, indent=1) + "\n")
+
 (root / "ui/Common/TownBackdrop.json").write_text(json.dumps(backdrop, indent=1) + "\n")
 (root / "ui/MainUI/HomeMenu 2.json").write_text(json.dumps(home, indent=1) + "\n")

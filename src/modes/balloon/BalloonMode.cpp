@@ -24,6 +24,7 @@
 #include "modes/balloon/Helicopter.h"
 #include "modes/balloon/HomeManager.h"
 #include "modes/balloon/ItemHandler.h"
+#include "modes/balloon/LaserBrevik.h"
 #include "modes/balloon/LevelBar.h"
 #include "modes/balloon/LevelManager.h"
 #include "modes/balloon/LevelProgressUI.h"
@@ -72,6 +73,7 @@ void RegisterBalloonComponents(engine::ComponentRegistry& r) {
   r.Register<GroundSlice>("GroundSlice");
   r.Register<FanSwitch>("FanSwitch");
   r.Register<DragBar>("DragBar");
+  r.Register<LaserBrevik>("LaserBrevik");
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "modes/balloon/BalloonFeedback.h"
@@ -18,21 +17,23 @@ bool DragBar::CheckReferences(std::string& field, std::string& message) const {
   return false;
 }
 
-void DragBar::PointerDownHandle() {
-  ItemController::PointerDownHandle();
+void DragBar::Awake() { engine::ColliderPointer::Of(world()); }
+
+void DragBar::OnColliderPointerDown(const engine::ColliderPointerEvent& e) {
+  PointerDownHandle();
   Buzz(world(), 7);
-  auto* input = world().Get<engine::Input>();
-  clickedPos = input ? input->pointerWorldPosition() : engine::Vec2{};
+  clickedPos = e.world;
   offSet = transform().position() - clickedPos;
 }
 
-void DragBar::PointerDragHandle(engine::Vec2 diff) {
-  ItemController::PointerDragHandle(diff);
-  auto* input = world().Get<engine::Input>();
+void DragBar::OnColliderPointerUp(const engine::ColliderPointerEvent&) { PointerUpHandle(); }
+
+void DragBar::OnColliderPointerDrag(const engine::ColliderPointerEvent& e) {
+  PointerDragHandle(e.world - e.pressWorld);
   auto* a = pos1.Get();
   auto* b = pos2.Get();
-  if (!input || !a || !b) return;
-  mousepos = input->pointerWorldPosition() + offSet;
+  if (!a || !b) return;
+  mousepos = e.world + offSet;
   engine::Vec2 p = transform().position();
   engine::Vec2 l = a->position(), h = b->position();
   if (lockY) p.x = std::clamp(mousepos.x, std::min(l.x, h.x), std::max(l.x, h.x));

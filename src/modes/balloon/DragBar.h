@@ -1,10 +1,12 @@
 #pragma once
 // A bar the player drags freely along its track (between two markers, on the unlocked axis).
-// Spikes that fall onto it stick and ride along.
+// Spikes that fall onto it stick and ride along. Its presses on its own collider come from the
+// engine's collider-pointer service; the touch item base gives the feedback and the tutorial.
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/kit/ColliderPointer.h"
 #include "modes/balloon/ItemController.h"
 
 namespace engine {
@@ -13,7 +15,7 @@ struct Collision2D;
 
 namespace game::balloon {
 
-class DragBar : public ItemController {
+class DragBar : public ItemController, public engine::ColliderPointerHandler {
  public:
   engine::Vec2 mousepos{}, clickedPos{}, offSet{};
   engine::Ref<engine::Transform> pos1;
@@ -21,8 +23,10 @@ class DragBar : public ItemController {
   bool lockX = false;
   bool lockY = true;
 
-  void PointerDownHandle() override;
-  void PointerDragHandle(engine::Vec2 diff) override;
+  void Awake() override;
+  void OnColliderPointerDown(const engine::ColliderPointerEvent& e) override;
+  void OnColliderPointerDrag(const engine::ColliderPointerEvent& e) override;
+  void OnColliderPointerUp(const engine::ColliderPointerEvent& e) override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
   bool CheckReferences(std::string& field, std::string& message) const override;
 

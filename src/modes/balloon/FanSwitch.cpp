@@ -6,10 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
-#include "modes/balloon/ItemHandler.h"
 #include "modes/balloon/LayerMaskNames.h"
 #include "modes/balloon/SpriteHeight.h"
 #include "modes/balloon/WindStreaks.h"
@@ -38,26 +36,18 @@ void FanSwitch::Start() {
     ray.transform().SetPosition(origin + engine::Vec2{0, RaySpread(k, h, kRaySpread)});
     forceRays.emplace_back(&ray.AddComponent<ForceRay>());
   }
-  if (auto* handler = GetComponent<ItemHandler>()) {
-    handler->PointerDownHandler.Add([this] { PointerDown(); });
-    handler->PointerDragHandler.Add([this](engine::Vec2) { PointerDrag(); });
-    handler->PointerUpHandler.Add([this] { PointerUp(); });
-  }
   InvokeRepeating("Streaks", 0, WindStreaks::kInterval, [this] { EmitStreaks(); });
 }
 
-engine::Vec2 FanSwitch::Pointer() const {
-  auto* input = world().Get<engine::Input>();
-  return input ? input->pointerWorldPosition() : engine::Vec2{};
-}
+void FanSwitch::Awake() { engine::ColliderPointer::Of(world()); }
 
-void FanSwitch::PointerDown() {
-  clickedPos = Pointer();
+void FanSwitch::OnColliderPointerDown(const engine::ColliderPointerEvent& e) {
+  clickedPos = e.world;
   offSet = {transform().position().x - clickedPos.x, 0};
 }
 
-void FanSwitch::PointerDrag() {
-  mousepos = Pointer();
+void FanSwitch::OnColliderPointerDrag(const engine::ColliderPointerEvent& e) {
+  mousepos = e.world;
   float a = mousepos.x + offSet.x;
   engine::Vec2 p = transform().position();
   if (a > startPos.x) {
@@ -72,7 +62,7 @@ void FanSwitch::PointerDrag() {
   if (dir != 0) isOn = true;
 }
 
-void FanSwitch::PointerUp() {
+void FanSwitch::OnColliderPointerUp(const engine::ColliderPointerEvent&) {
   // The fan may ride on a moving bar: rest is where the handle sits on it now.
   if (engine::Transform* parent = transform().parent()) {
     startPos = startPos + (parent->position() - parentStartPos);

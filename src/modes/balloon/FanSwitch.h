@@ -1,8 +1,8 @@
 #pragma once
 // A fan with a sliding handle (the component sits on the handle, its parent is the fan): the
 // handle dragged right snaps to its right end and the fan blows one way, dragged left the
-// other way; let go, it springs back to rest and the fan stops. Its presses come through the
-// ItemHandler on the handle, like every touch item of a balloon level.
+// other way; let go, it springs back to rest and the fan stops. Its presses on its own collider
+// come from the engine's collider-pointer service.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "engine/kit/ColliderPointer.h"
 #include "modes/balloon/BalloonTypes.h"
 #include "modes/balloon/ForceRay.h"
 
@@ -21,7 +22,7 @@ class GameObject;
 
 namespace game::balloon {
 
-class FanSwitch : public engine::Component {
+class FanSwitch : public engine::Component, public engine::ColliderPointerHandler {
  public:
   static constexpr int kRayCount = 10;
   static constexpr float kRaySpread = 20;
@@ -51,9 +52,10 @@ class FanSwitch : public engine::Component {
   void Update() override;
   void FixedUpdate() override;
 
-  void PointerDown();
-  void PointerDrag();
-  void PointerUp();
+  void Awake() override;
+  void OnColliderPointerDown(const engine::ColliderPointerEvent& e) override;
+  void OnColliderPointerDrag(const engine::ColliderPointerEvent& e) override;
+  void OnColliderPointerUp(const engine::ColliderPointerEvent& e) override;
 
   template <class B>
   static void Reflect(B& b) {
@@ -66,7 +68,6 @@ class FanSwitch : public engine::Component {
   }
 
  private:
-  engine::Vec2 Pointer() const;
   void EmitStreaks();
   engine::LayerMask mask_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/kit/ObjectPoolExtensions.h"
 #include "modes/balloon/ForceRay.h"
 
 namespace game::balloon {
@@ -24,9 +25,10 @@ void WindStreaks::Emit(engine::World& world, const std::string& streakTemplate,
     float seconds = distance / kSpeedDivisor * random.value();
     // A ray that found nothing yet has no length to show.
     if (distance < kShortest || seconds <= 0) continue;
-    engine::GameObject* streak = world.Instantiate(streakTemplate, parent);
+    // Streaks come and go five times a second per ray: they are pooled, not rebuilt.
+    engine::GameObject* streak =
+        engine::ObjectPoolExtensions::Spawn(world, streakTemplate, parent, from);
     if (!streak) return;
-    streak->transform().SetPosition(from);
     // Streaks are drawn lying along x: turn them along the ray (vertical fans).
     engine::Vec2 d = to - from;
     if (d.SqrLength() > 0) streak->transform().SetRotation(std::atan2(d.y, d.x) * 57.29578f);
@@ -35,7 +37,7 @@ void WindStreaks::Emit(engine::World& world, const std::string& streakTemplate,
     engine::tween::Move(streak->transform(), to, seconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete([life] {
-          if (auto* s = life.Get()) s->Destroy();
+          if (auto* s = life.Get()) engine::ObjectPoolExtensions::Recycle(*s);
         });
   }
 }

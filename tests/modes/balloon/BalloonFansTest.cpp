@@ -14,7 +14,7 @@ Fan& FanAt(BalloonWorld& w, const std::string& path) { return *w.Find(path)->Get
 int Streaks(BalloonWorld& w) {
   int n = 0;
   for (const auto& go : w.world->objects())
-    if (go && go->name() == "WindStreak" && !go->IsDestroying()) ++n;
+    if (go && go->name() == "WindStreak" && go->activeInHierarchy() && !go->IsDestroying()) ++n;
   return n;
 }
 }  // namespace
@@ -45,9 +45,10 @@ TEST(BalloonFansTest, EachButtonDrivesItsFanAndAnyReleaseStopsThemAll) {
     EXPECT_TRUE(FanAt(w, c.fan).isOn);
     w.Run(0.5);
     float vx = rb->velocity().x;
-    // Three rays of this fan meet a 0.3-unit body on its axis; each pushes 400 N-seconds per
-    // second of frames, all taken by the next step.
-    EXPECT_NEAR(vx, c.sign * 3 * 400 * 0.5f * 0.02f, 1.5f);
+    // Three rays of this fan meet a 0.3-unit body on its axis; each pushes `force` times the
+    // frame time, all taken by the next step.
+    float expected = c.sign * 3 * FanAt(w, c.fan).force * 0.5f * 0.02f;
+    EXPECT_NEAR(vx, expected, std::abs(expected) * 0.12f);
     EXPECT_NEAR(std::abs(rb->velocity().y), 0, 0.01f);
     w.Release(w.At(c.button) + Vec2{3, 3});
     EXPECT_FALSE(FanAt(w, "FanR").isOn);
@@ -55,7 +56,7 @@ TEST(BalloonFansTest, EachButtonDrivesItsFanAndAnyReleaseStopsThemAll) {
     w.Frames(2);  // the push of the release frame still reaches the next step
     vx = rb->velocity().x;
     w.Run(0.1);
-    EXPECT_NEAR(rb->velocity().x, vx, 0.3f) << "no push once the finger is up";
+    EXPECT_NEAR(rb->velocity().x, vx, 0.02f) << "no push once the finger is up";
   }
 }
 

@@ -96,3 +96,21 @@ TEST(BalloonItemsTest, TutorialHandsShowInTheirRoomAndChain) {
   w.Run(0.2);
   EXPECT_TRUE(hand2->activeSelf()) << "the next hand a second later";
 }
+
+TEST(BalloonItemsTest, AFreeBarFollowsTheFingerAlongItsTrackAndCarriesTheSpikesOnIt) {
+  BalloonWorld w;
+  w.Place("BalloonTests/DragBarRoom");
+  engine::Transform& nail = w.Find("Nail")->transform();
+  w.Run(1);  // the nail lands on the bar
+  ASSERT_TRUE(nail.IsChildOf(w.Find("Slide/Bar")->transform())) << "a spike that lands sticks";
+  Vec2 bar = w.At("Slide/Bar");
+  Vec2 nailAt = nail.position();
+  w.Press(bar);
+  w.MoveTo(bar + Vec2{1, 0.7f});
+  EXPECT_NEAR(w.At("Slide/Bar").x, bar.x + 1, 0.01f);
+  EXPECT_NEAR(w.At("Slide/Bar").y, bar.y, 0.01f) << "x only";
+  EXPECT_NEAR(nail.position().x, nailAt.x + 1, 0.02f) << "the spike rides along";
+  w.MoveTo(bar + Vec2{4, 0});
+  EXPECT_NEAR(w.At("Slide/Bar").x, w.At("Slide/Pos2").x, 0.01f) << "clamped to its track";
+  w.Release(bar + Vec2{4, 0});
+}

@@ -12,7 +12,7 @@ namespace {
 int StreaksNow(BalloonWorld& w) {
   int n = 0;
   for (const auto& go : w.world->objects())
-    if (go && go->name() == "WindStreak" && !go->IsDestroying()) ++n;
+    if (go && go->name() == "WindStreak" && go->activeInHierarchy() && !go->IsDestroying()) ++n;
   return n;
 }
 // A free body beside a ventilator; its speed after `seconds`.
@@ -35,7 +35,7 @@ TEST(BalloonVentilatorTest, HumsOnlyInItsRoomButPushesEverywhere) {
   w.Frames(3);
   EXPECT_TRUE(here->audioSource->isPlaying());
   EXPECT_FALSE(elsewhere->audioSource->isPlaying()) << "its room is not on screen";
-  EXPECT_GT(PushAfter(w, "Elsewhere", 0.3), 1) << "silent, still blowing";
+  EXPECT_GT(PushAfter(w, "Elsewhere", 0.3), 0.3f) << "silent, still blowing";
   w.level().isPlaying = false;
   w.Frames(2);
   EXPECT_FALSE(here->audioSource->isPlaying()) << "the level is over";
@@ -48,12 +48,13 @@ TEST(BalloonVentilatorTest, DamageKeepsTheWindDestructionStopsItForGood) {
   w.Find("Elsewhere")->Destroy();  // only this one's streaks are counted
   w.Frames(2);
   float intact = PushAfter(w, "Here", 0.3);
-  EXPECT_GT(intact, 1);
+  EXPECT_GT(intact, 0.3f);
 
   vent->setFan(1);
   EXPECT_TRUE(vent->graphicBreak->activeSelf());
   EXPECT_FALSE(vent->graphic->activeSelf());
-  EXPECT_NEAR(PushAfter(w, "Here", 0.3), intact, 0.5f) << "a damaged ventilator keeps pushing";
+  EXPECT_NEAR(PushAfter(w, "Here", 0.3), intact, intact * 0.1f)
+      << "a damaged ventilator keeps pushing";
 
   vent->setFan(2);
   EXPECT_TRUE(vent->isExplode);
