@@ -63,7 +63,7 @@ int LevelNumber(const std::string& resource) {
 
 // Taps one object now through the real input path; an error when it cannot be done as written.
 std::string Tap(HeadlessGame& game, engine::GameObject& root, const EscapeTap& tap,
-                const std::string& field) {
+                const std::string& field, std::string* trace) {
   std::string where =
       field + " line " + std::to_string(tap.line) + " (" + Num(tap.time) + " tap " + tap.path + ")";
   engine::World& world = game.world();
@@ -100,6 +100,7 @@ std::string Tap(HeadlessGame& game, engine::GameObject& root, const EscapeTap& t
   std::string script =
       "0 tap " + Num(screen.x) + " " + Num(size.y - screen.y) + "\n";  // top-left pixels
   if (!game.Play(script, field, error)) return where + ": " + error;
+  if (trace) *trace += " tap(" + Num(screen.x) + "," + Num(size.y - screen.y) + ")";
   return {};
 }
 
@@ -172,7 +173,7 @@ EscapeOutcome PlayEscape(const Options& options, int level, const std::vector<Es
                            ": the level was already over before this tap");
       break;
     }
-    if (std::string e = Tap(game, root, tap, field); !e.empty()) {
+    if (std::string e = Tap(game, root, tap, field, &out.trace); !e.empty()) {
       out.errors.push_back(e);
       return out;
     }

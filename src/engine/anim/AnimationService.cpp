@@ -64,8 +64,12 @@ Result<std::shared_ptr<const SkeletonData>> AnimationService::LoadSkeleton(
     std::string_view resourcePath) {
   std::string key(resourcePath);
   if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+  if (auto it = failed_.find(key); it != failed_.end()) return it->second;
   auto r = SkeletonData::Load(world_.resources(), resourcePath);
-  if (!r) return r.error();
+  if (!r) {
+    failed_.emplace(key, r.error());
+    return r.error();
+  }
   cache_[key] = r.value();
   return r.value();
 }

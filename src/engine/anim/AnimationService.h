@@ -25,7 +25,8 @@ class AnimationService : public Subsystem {
   // The world's service, installed on first use.
   static AnimationService& Of(World& world);
 
-  // Skeleton data by resource path, cached; a failed read is reported every time it is asked.
+  // Skeleton data by resource path, cached; a failed read is remembered too (reported every
+  // time it is asked, parsed once).
   Result<std::shared_ptr<const SkeletonData>> LoadSkeleton(std::string_view resourcePath);
 
   void Add(SkeletonAnimation& s);
@@ -47,6 +48,7 @@ class AnimationService : public Subsystem {
  private:
   World& world_;
   std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> cache_;
+  std::unordered_map<std::string, LoadError> failed_;
   std::vector<Ref<SkeletonAnimation>> skeletons_;
   std::vector<Ref<Animator>> animators_;
   std::vector<Ref<SkeletonAnimation>> skeletonWalk_;  // scratch of UpdateAnimators

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -16,11 +19,56 @@ struct LogState {
   int nextId = 1;
   bool echo = true;
   bool info = true;
+  std::string escapeBuffer;  // kept, so escaping a line allocates only when it grows
 };
 
 LogState& State() {
   static LogState state;
   return state;
+}
+
+// A byte a log line shows as it is: printable ASCII, tab, newline, or part of valid UTF-8.
+bool PlainLogByte(unsigned char c) { return c >= 0x20 ? c != 0x7F : c == '\t' || c == '\n'; }
+
+// Log lines carry texts from content, the player folder and the network: a NUL, a control
+// character or a broken UTF-8 sequence is written as \xHH instead, so it can neither cut the
+// line short nor confuse a terminal or the log reader.
+std::string_view Escaped(std::string_view line, std::string& buffer) {
+  size_t badAt = 0;
+  bool plain = IsValidUtf8(line, badAt);
+  for (size_t i = 0; plain && i < line.size(); ++i)
+    plain = static_cast<unsigned char>(line[i]) >= 0x80 || PlainLogByte(line[i]);
+  if (plain) return line;
+  static const char kHex[] = "0123456789ABCDEF";
+  buffer.clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    auto c = static_cast<unsigned char>(line[i]);
+    if (c < 0x80) {
+      if (PlainLogByte(c)) {
+        buffer += static_cast<char>(c);
+      } else {
+        buffer += "\\x";
+        buffer += kHex[c >> 4];
+        buffer += kHex[c & 15];
+      }
+      ++i;
+      continue;
+    }
+    // A multi-byte sequence: kept when it is valid on its own, escaped byte by byte otherwise.
+    size_t len = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    size_t bad = 0;
+    if (len > 1 && i + len <= line.size() && IsValidUtf8(line.substr(i, len), bad)) {
+      buffer.append(line.substr(i, len));
+      i += len;
+    } else {
+      buffer += "\\x";
+      buffer += kHex[c >> 4];
+      buffer += kHex[c & 15];
+      ++i;
+    }
+  }
+  return buffer;
 }
 
 }  // namespace
@@ -61,9 +109,10 @@ bool Debug::DebugLogging() {
   return s.info;
 }
 
-void Debug::Write(LogLevel level, std::string_view line) {
+void Debug::Write(LogLevel level, std::string_view raw) {
   auto& s = State();
   std::lock_guard lock(s.mutex);
+  std::string_view line = Escaped(raw, s.escapeBuffer);
   if (s.echo && (s.info || level != LogLevel::Info)) {
     const char* prefix = level == LogLevel::Error     ? "error: "
                          : level == LogLevel::Warning ? "warning: "

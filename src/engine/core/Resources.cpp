@@ -137,6 +137,7 @@ Result<Json> Resources::ReadChecked(const std::string& file, const std::string& 
   auto text = ReadTextFile(full, file, kMaxFileBytes);
   if (!text) return text.error();
   ++fileReads_;
+  filesRead_.push_back(file);
   return ParseJson(text.value(), file, JsonLimits{kMaxJsonDepth});
 }
 

@@ -89,6 +89,8 @@ class Resources {
     failed_.clear();
   }
   int fileReads() const { return fileReads_; }
+  // Every file read so far, in order, below the data folder (benchmarks and load reports).
+  const std::vector<std::string>& filesRead() const { return filesRead_; }
 
  private:
   struct Builder;
@@ -109,6 +111,7 @@ class Resources {
   std::unordered_map<std::string, std::unique_ptr<Template>> cache_;
   std::unordered_map<std::string, LoadError> failed_;  // templates that did not load
   int fileReads_ = 0;
+  std::vector<std::string> filesRead_;
 };
 
 }  // namespace engine

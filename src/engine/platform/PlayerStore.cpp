@@ -62,6 +62,21 @@ fs::path MoveAside(const fs::path& file) {
   return aside;
 }
 
+// Why the database or one of its journal files is not a plain file, or "" when all are.
+std::string NotARegularFile(const fs::path& file) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    fs::path f = file;
+    f += suffix;
+    std::error_code ec;
+    auto status = fs::symlink_status(f, ec);
+    if (ec || !fs::exists(status)) continue;
+    if (fs::is_symlink(status)) status = fs::status(f, ec);
+    if (!fs::is_regular_file(status))
+      return f.filename().string() + " is not a regular file (a folder, pipe or device)";
+  }
+  return {};
+}
+
 }  // namespace
 
 std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
@@ -73,7 +88,14 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
     bool writable =
         options.folderWritable ? options.folderWritable(folder) : CanCreateFilesIn(folder);
     std::error_code ec;
-    if (!writable) {
+    if (std::string odd = NotARegularFile(file); !odd.empty()) {
+      // A pipe would block the start-up in open(); a folder or device is no database. It is
+      // left where it is, untouched, and this run keeps its progress in memory.
+      Debug::LogError("Cannot open the settings database in " + folder.string() + ": " + odd +
+                      "; progress will not be kept");
+      writable = false;
+      file.clear();
+    } else if (!writable) {
       if (fs::exists(file, ec)) out->db_ = SqliteDatabase::OpenReadOnly(file, &error);
       if (out->db_) {
         out->mode_ = Mode::ReadOnly;
@@ -96,7 +118,7 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
       }
       if (out->db_) out->mode_ = Mode::Writable;
     }
-    if (!out->db_)
+    if (!out->db_ && !file.empty())
       Debug::LogError("Cannot open the settings database in " + folder.string() + ": " + error +
                       "; progress will not be kept");
   }

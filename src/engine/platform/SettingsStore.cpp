@@ -1,6 +1,11 @@
 #include "engine/platform/SettingsStore.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "engine/core/Debug.h"
+#include "engine/core/Numbers.h"
 
 namespace engine {
 
@@ -24,10 +29,45 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) {
   select_.Reset();
   select_.Bind(1, key);
   int out = defaultValue;
-  if (select_.StepRow() && select_.ColumnType(0) == SqliteStatement::Type::Integer)
-    out = static_cast<int>(select_.ColumnInt(0));
+  if (select_.StepRow()) {
+    // A whole number stored as another type (a store edited by hand or by another program)
+    // is still the player's value; anything else is said once and the default used.
+    std::optional<int64_t> whole;
+    const char* stored = nullptr;
+    switch (select_.ColumnType(0)) {
+      case SqliteStatement::Type::Integer:
+        whole = select_.ColumnInt(0);
+        break;
+      case SqliteStatement::Type::Real: {
+        double d = select_.ColumnReal(0);
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15)
+          whole = static_cast<int64_t>(d);
+        else
+          stored = "a fraction";
+        break;
+      }
+      case SqliteStatement::Type::Text:
+        whole = ParseInt<int64_t>(select_.ColumnText(0));
+        if (!whole) stored = "text";
+        break;
+      default:
+        stored = "binary data or nothing";
+    }
+    if (whole && *whole >= std::numeric_limits<int>::min() &&
+        *whole <= std::numeric_limits<int>::max())
+      out = static_cast<int>(*whole);
+    else
+      ReportUnreadable(key, stored ? stored : "a number beyond the range of an int");
+  }
   select_.Reset();
   return out;
+}
+
+void SettingsStore::ReportUnreadable(std::string_view key, const char* stored) {
+  // The key is named, never the value: some settings are secrets.
+  if (!unreadable_.insert(std::string(key)).second) return;
+  Debug::LogError("Setting \"" + std::string(key) + "\" is stored as " + stored +
+                  ", not a whole number; using its default");
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) {

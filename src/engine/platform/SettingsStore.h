@@ -5,6 +5,7 @@
 // the caller's default.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ class SettingsStore {
   SqliteDatabase& database() { return db_; }
 
  private:
+  // Says once per key that a stored value cannot be read as asked.
+  void ReportUnreadable(std::string_view key, const char* stored);
+  std::set<std::string> unreadable_;
   template <class T>
   void Write(std::string_view key, T value);
 

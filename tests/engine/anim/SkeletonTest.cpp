@@ -1,14 +1,17 @@
 // Skeletal animation: loading and checking skeleton files, posing, skins and combined skins,
 // and the track player's timing — completion and events with time scales, queues, mixing,
 // callbacks that change the animation. The fixture skeleton is tests/data/anim/skeletons/Tiny.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationService.h"
 #include "engine/anim/AnimationTracks.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "support/TestSupport.h"
 
@@ -77,6 +80,19 @@ TEST(SkeletonData, LoadsBonesSlotsSkinsAndAnimations) {
   EXPECT_GE(hand->contour.size(), 12u);
   const Attachment* sword = d->defaultSkin()->Find(1, "sword");
   EXPECT_EQ(sword->contour.size(), 3u);
+}
+
+// A broken skeleton file is parsed once, not again for every character that uses it.
+TEST(SkeletonData, AFailedReadIsRememberedByTheWorld) {
+  testing_support::TempDir dir;
+  dir.Write("skeletons/Broken.json", R"({"bones": [)");
+  World world{WorldOptions{dir.path()}};
+  for (int i = 0; i < 3; ++i) {
+    auto broken = AnimationService::Of(world).LoadSkeleton("skeletons/Broken");
+    ASSERT_FALSE(broken);
+    EXPECT_EQ(broken.error().kind, LoadErrorKind::Syntax);
+  }
+  EXPECT_EQ(world.resources().fileReads(), 1);
 }
 
 TEST(SkeletonData, BadFilesNameTheFaultAndWhere) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/stat.h>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/HttpAnalyticsCollector.h"
@@ -90,6 +91,31 @@ TEST(AnalyticsBackendTest, FileGetsOneJsonLinePerEventAndKeepsEarlierRuns) {
   EXPECT_EQ(lines[1]["params"]["coin_earn"], 40);
   EXPECT_EQ(lines[2]["params"]["Home"], "Play");
   EXPECT_EQ(lines[2]["params"]["quote\"and\nline"], "é") << "awkward texts stay on one line";
+}
+
+TEST(AnalyticsBackendTest, ATornLastLineIsEndedBeforeTheNextEvent) {
+  testing_support::TempDir dir;
+  auto file = dir.Write("analytics.jsonl", "{\"event\": \"whole\"}\n{\"event\": \"cut sh");
+  {
+    JsonLinesAnalytics a(file);
+    EXPECT_TRUE(a.Send(Event("next")).ok);
+  }
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "{\"event\": \"cut sh") << "the torn line stays as it was";
+  EXPECT_EQ(nlohmann::json::parse(lines[2])["event"], "next") << "and the next event is whole";
+}
+
+TEST(AnalyticsBackendTest, APipeInPlaceOfTheFileIsRefusedAtOnce) {
+  testing_support::TempDir dir;
+  auto fifo = dir.path() / "analytics.jsonl";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  JsonLinesAnalytics a(fifo);
+  LogCapture log;
+  EXPECT_FALSE(a.Send(Event("x")).ok) << "returns instead of waiting for a reader";
+  EXPECT_EQ(log.CountErrors(), 1);
 }
 
 TEST(AnalyticsBackendTest, UnwritableFileReportsTheFailure) {

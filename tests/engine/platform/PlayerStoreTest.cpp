@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/PlayerStore.h"
@@ -82,6 +83,25 @@ TEST(PlayerStoreTest, ADamagedDatabaseIsMovedAsideAndTheRecordsComeBackFromTheBa
     EXPECT_EQ(DamagedCopies(dir.path()), 1);
     EXPECT_EQ(next->settings().GetInt("LevelPlay"), 4);
     EXPECT_EQ(next->saves().ReadRecord("GameDataSave").source, engine::SaveSource::Primary);
+  }
+}
+
+// A pipe, folder or device where the database or its journal belongs: opening a pipe would
+// wait for a writer for ever, so it is refused at once, left untouched, and the run keeps its
+// progress in memory.
+TEST(PlayerStoreTest, ANonRegularFileInPlaceOfTheDatabaseIsRefusedAtOnce) {
+  for (const char* name : {"settings.db", "settings.db-wal"}) {
+    testing_support::TempDir dir;
+    fs::path odd = dir.path() / name;
+    ASSERT_EQ(mkfifo(odd.c_str(), 0600), 0);
+    engine::LogCapture log;
+    auto store = PlayerStore::Open(In(dir.path()));
+    EXPECT_EQ(store->mode(), PlayerStore::Mode::Memory) << name;
+    EXPECT_EQ(log.CountErrors(), 1) << name;
+    EXPECT_TRUE(log.Contains("not a regular file")) << name;
+    EXPECT_TRUE(fs::is_fifo(odd)) << "left as it was";
+    store->settings().SetInt("LevelPlay", 4);
+    EXPECT_EQ(store->settings().GetInt("LevelPlay"), 4) << "the run itself still plays";
   }
 }
 

@@ -62,14 +62,45 @@ TEST(SettingsStore, AbsentKeysAndOtherTypesGiveTheDefault) {
   EXPECT_EQ(s.store->GetInt("LevelPlay", 1), 1);
   EXPECT_EQ(s.store->GetInt("Nothing"), 0);
   EXPECT_EQ(s.store->GetString("StartDay", "0"), "0");
-  s.store->SetString("Text", "12");
-  EXPECT_EQ(s.store->GetInt("Text", 5), 5);
   s.store->SetInt("Number", 3);
   EXPECT_FLOAT_EQ(s.store->GetFloat("Number", 1.5f), 1.5f);
   EXPECT_EQ(s.store->GetString("Number", "d"), "d");
   // A later write of another type replaces the value.
+  LogCapture log;
   s.store->SetFloat("Number", 2.5f);
   EXPECT_EQ(s.store->GetInt("Number", -1), -1);
+  EXPECT_EQ(log.CountErrors(), 1) << "a fraction where a whole number belongs is reported";
+}
+
+// Progress written by another program (or edited by hand) as text or a real number is still
+// the player's progress; what cannot be a whole number is reported once and the default used.
+TEST(SettingsStore, WholeNumbersStoredAsAnotherTypeAreReadAndTheRestReported) {
+  testing_support::TempDir dir;
+  OpenStore s(dir.path() / "settings.db");
+  struct Case {
+    const char* sql;  // the stored value
+    int expected;
+    int errors;
+  };
+  const Case cases[] = {
+      {"'12'", 12, 0},    {"12.0", 12, 0},         {"'-3'", -3, 0},
+      {"'twelve'", 1, 1}, {"12.5", 1, 1},          {"x'0C00'", 1, 1},
+      {"NULL", 1, 1},     {"'99999999999'", 1, 1}, {"' 12'", 1, 1},
+  };
+  for (const Case& c : cases) {
+    std::string sql =
+        std::string("INSERT OR REPLACE INTO settings(key, value) VALUES('LevelPlay', ") + c.sql +
+        ");";
+    ASSERT_TRUE(s.db->Exec(sql.c_str()));
+    SettingsStore fresh(*s.db);  // reports once per key and store
+    LogCapture log;
+    EXPECT_EQ(fresh.GetInt("LevelPlay", 1), c.expected) << c.sql;
+    EXPECT_EQ(fresh.GetInt("LevelPlay", 1), c.expected) << c.sql;
+    EXPECT_EQ(log.CountErrors(), c.errors) << c.sql;
+    if (c.errors) {
+      EXPECT_TRUE(log.Contains("LevelPlay")) << "the key is named";
+    }
+  }
 }
 
 TEST(SettingsStore, HasKeyDeleteKeyAndKeys) {
