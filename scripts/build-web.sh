@@ -26,6 +26,7 @@ command -v chromium >/dev/null || need+=(chromium)
 command -v dpkg-source >/dev/null || need+=(dpkg-dev)
 command -v tclsh >/dev/null || need+=(tcl)
 [ -f /usr/include/nlohmann/json.hpp ] || need+=(nlohmann-json3-dev)
+[ -f /usr/include/httplib.h ] || need+=(libcpp-httplib-dev)
 if [ ${#need[@]} -gt 0 ]; then
   echo "Installing: ${need[*]}"
   sudo_cmd=()
@@ -34,6 +35,9 @@ if [ ${#need[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
+
+# Emscripten's JavaScript tools find Debian's node modules (acorn) there, whichever node runs.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 # Source packages, each pinned to the version Debian 12 ships.
 packages=(libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer box2d sqlite3)
@@ -106,6 +110,8 @@ build_deps() {
   build_sqlite
   mkdir -p "$prefix/include"
   cp -r /usr/include/nlohmann "$prefix/include/"
+  # Header-only too; compiled for the analytics collector, which the page never starts.
+  cp /usr/include/httplib.h "$prefix/include/"
   touch "$deps/done"
   echo "== libraries built in $((SECONDS - start)) s"
 }

@@ -19,6 +19,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Threads.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
@@ -231,8 +232,10 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   InstallNetwork(world, options);
   InstallDeviceServices(world, folder, options.headless);
-  auto& audio = engine::InstallAudio(world, options.headless, /*synthesiseAhead=*/!options.headless,
-                                     options.audioDevice);
+  auto& audio = engine::InstallAudio(
+      world, options.headless,
+      /*synthesiseAhead=*/!options.headless && engine::WorkerThreadsAvailable(),
+      options.audioDevice);
   engine::RegisterAudioComponents(world.registry());
   // Losing focus silences the game in the same frame; the channels resume where they were.
   input.AddFocusListener([&audio](bool focused) {

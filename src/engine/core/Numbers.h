@@ -24,13 +24,8 @@ std::optional<Int> ParseInt(std::string_view text) {
 }
 
 // A finite decimal number ("3", "-0.25", "1e-3", "+2"); infinities and NaN are refused.
-inline std::optional<double> ParseDouble(std::string_view text) {
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || p != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+// (Numbers.cpp; the browser build's C++ library has no from_chars for floating point, so it
+// reads them in web/Numbers.cpp under the same rules.)
+std::optional<double> ParseDouble(std::string_view text);
 
 }  // namespace engine

@@ -1,17 +1,12 @@
 #include "engine/platform/HttpClient.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <httplib.h>
-
-#include "engine/platform/ImageHeader.h"
 
 namespace engine {
 
@@ -27,100 +22,7 @@ void SetTimeout(double seconds, time_t& sec, time_t& usec) {
   usec = static_cast<time_t>(std::lround((seconds - static_cast<double>(sec)) * 1e6));
 }
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-void Decode(const HttpResponse& response, const ImageLimits& limits, HttpImage& image) {
-  ImageHeader header;
-  if (!ImageHeader::Read(response.body, &header)) {
-    image.error = "the answer is not a PNG, JPEG, GIF or BMP image";
-    return;
-  }
-  if (header.width <= 0 || header.height <= 0 || header.width > limits.maxWidth ||
-      header.height > limits.maxHeight) {
-    image.error = "image of " + std::to_string(header.width) + "x" + std::to_string(header.height) +
-                  " is outside the limit of " + std::to_string(limits.maxWidth) + "x" +
-                  std::to_string(limits.maxHeight);
-    return;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(response.body.data(), static_cast<int>(response.body.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) {
-    image.error = std::string("cannot decode the image: ") + IMG_GetError();
-    return;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    image.error = std::string("cannot convert the image: ") + SDL_GetError();
-    return;
-  }
-  // The decoder may disagree with the header (a crafted file); trust only what was checked.
-  if (rgba->w != header.width || rgba->h != header.height) {
-    SDL_FreeSurface(rgba);
-    image.error = "the decoded image does not match the size its header declares";
-    return;
-  }
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(image.rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  image.ok = true;
-}
 }  // namespace
-
-bool ParseHttpUrl(std::string_view url, HttpUrl* out, std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return false;
-  };
-  size_t colon = url.find("://");
-  if (colon == std::string_view::npos) return fail("not an http or https URL");
-  std::string scheme = Lower(url.substr(0, colon));
-  if (scheme != "http" && scheme != "https")
-    return fail("only http and https URLs are fetched, not " + scheme);
-  std::string_view rest = url.substr(colon + 3);
-  size_t slash = rest.find_first_of("/?#");
-  std::string_view authority = rest.substr(0, slash);
-  std::string path = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
-  if (!path.empty() && path[0] != '/') path.insert(path.begin(), '/');
-  if (size_t hash = path.find('#'); hash != std::string::npos) path.resize(hash);
-  if (authority.find('@') != std::string_view::npos)
-    return fail("URLs with user names are not fetched");
-  int port = scheme == "https" ? 443 : 80;
-  std::string_view host = authority;
-  if (size_t c = authority.rfind(':');
-      c != std::string_view::npos && authority.find(']') == std::string_view::npos) {
-    host = authority.substr(0, c);
-    std::string_view digits = authority.substr(c + 1);
-    if (digits.empty() || digits.size() > 5) return fail("bad port in URL");
-    port = 0;
-    for (char d : digits) {
-      if (d < '0' || d > '9') return fail("bad port in URL");
-      port = port * 10 + (d - '0');
-    }
-    if (port < 1 || port > 65535) return fail("bad port in URL");
-  }
-  if (host.empty()) return fail("no host in URL");
-  for (char c : host)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' ||
-          c == '[' || c == ']' || c == ':'))
-      return fail("bad host in URL");
-  for (char c : path)
-    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
-      return fail("bad character in URL path");
-  if (out) *out = {scheme, std::string(host), port, path};
-  return true;
-}
 
 struct HttpClient::Job {
   uint64_t id = 0;
@@ -345,7 +247,7 @@ void HttpClient::Run(Job& job) {
   }
   if (job.image) {
     if (r.ok)
-      Decode(r, job.limits, job.decoded);
+      DecodeHttpImage(r, job.limits, job.decoded);
     else
       job.decoded.error = r.error;
   }

@@ -56,8 +56,11 @@ struct HttpUrl {
   int port = 0;
   std::string path;  // with the query, "/" at least
 };
-// Accepts http://host[:port][/path] and https://…; anything else gives `error`.
+// Accepts http://host[:port][/path] and https://…; anything else gives `error` (HttpUrl.cpp).
 bool ParseHttpUrl(std::string_view url, HttpUrl* out, std::string* error);
+// Decodes an image answer into `image` once its header's size is within `limits`; sets
+// image.error otherwise (HttpImage.cpp).
+void DecodeHttpImage(const HttpResponse& response, const ImageLimits& limits, HttpImage& image);
 
 class HttpClient : public Subsystem {
  public:

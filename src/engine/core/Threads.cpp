@@ -1,0 +1,7 @@
+#include "engine/core/Threads.h"
+
+namespace engine {
+
+bool WorkerThreadsAvailable() { return true; }
+
+}  // namespace engine
