@@ -10,6 +10,7 @@
 
 #include "AllocationCounter.h"
 #include "app/Application.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "modes/pinpull/GamePinPullManager.h"
@@ -39,6 +40,10 @@ TEST_P(SteadyFrame, AllocatesNothingWhileTheLevelWaitsForATouch) {
   for (int i = 0; i < 10 * 60 && !Playing(); ++i) world.StepHeadless();
   ASSERT_TRUE(Playing());
   world.RunFor(0.5);
+  // Sounds of the intro may still be rendering on the audio worker (slowly on a loaded
+  // machine); the frame their samples arrive in is not a steady one.
+  if (auto* audio = world.Get<engine::AudioSystem>()) audio->library().WaitForWorkers();
+  world.RunFor(0.25);
 
   // Frames in which the level is still in play after them, and what they allocated.
   auto steadyAllocations = [&](int frames, std::string& where) {

@@ -142,6 +142,11 @@ void AudioLibrary::StartWorker(std::vector<std::pair<SoundRecipe, size_t>> work)
       }));
 }
 
+void AudioLibrary::WaitForWorkers() {
+  for (auto& worker : workers_)
+    if (worker.valid()) worker.wait();
+}
+
 AudioLibrary::~AudioLibrary() {
   if (stopWarming_) stopWarming_->store(true);  // null once moved from
 }

@@ -45,6 +45,9 @@ class AudioLibrary {
   // Renders every clip of the named sounds or tracks on a background thread, so that their
   // first play does not wait for the synthesiser (music takes a noticeable moment).
   void WarmUp(const std::vector<std::string>& names);
+  // Blocks until every worker has rendered what it was given (tests that measure steady
+  // frames, which a clip arriving from a slow worker would otherwise disturb).
+  void WaitForWorkers();
 
   // Frees the mixer copies of every clip (before the audio device closes).
   void ReleaseChunks();
