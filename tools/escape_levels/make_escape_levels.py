@@ -17,7 +17,7 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data
 
 class L:
     def __init__(s, name):
-        s.name = name; s.kids = []; s.start = []; s.n = {}
+        s.name = name; s.kids = []; s.start = []; s.n = {}; s.items = []
     def add(s, t, name, x, y, **o):
         d = {"template": t, "name": name, "position": [round(x, 3), round(y, 3)]}
         d.update(o); s.kids.append(d); return d
@@ -36,6 +36,12 @@ class L:
     def obj(s, t, x, y, name=None, **o):
         return s.add("Tunnelix/Objects/" + t, name or s.uniq(t), x, y, **o)
     def car(s, x, top=0): return s.obj("Car", x, top, name="Car")
+    def item(s, kind, x, top=0):
+        """A coin, key or diamond at a prisoner's chest height; numbered in level order."""
+        d = s.obj(kind, x, top + 1.0, components=[{"type": "ItemCollected", "ID": len(s.items)}])
+        s.items.append(d["name"]); return d
+    def coins(s, x0, x1, top=0, n=3):
+        for i in range(n): s.item("Coin", x0 + (x1 - x0) * i / max(1, n - 1), top)
     def crate(s, x, top=0, name=None): return s.obj("TapCrate", x, top + 0.5, name=name or s.uniq("Crate"))
     def spikes(s, x0, x1, top): return s.obj("Spikes", (x0 + x1) / 2, top + 0.2, scale=[round(x1 - x0, 3), 1])
     def plank(s, x0, x1, top, name=None):  # a tappable plank floor, top at `top`
@@ -44,6 +50,7 @@ class L:
         d = {"name": "Level_%d" % number, "solution": solution}
         if losing: d["losingPlay"] = losing
         d["components"] = [{"type": "LevelController", "characterTarget": target or s.start[-1], "characterStart": s.start}]
+        if s.items: d["components"][0]["temp"] = s.items
         d["children"] = s.kids
         with open(os.path.join(OUT, "Level_%d.json" % number), "w") as f:
             f.write("{\n")
@@ -313,6 +320,7 @@ def seg_fire(p, gate, tank):
     p.l.obj("Fire", fx, 0, name=p.l.uniq("Fire"))
     p.l.wall(fx - 1.3, 2.5, 4.3, w=0.2); p.l.wall(fx + 1.3, 2.5, 4.3, w=0.2)
     p.l.obj("TapPlank", fx, 2.4, name=tank, scale=[2.8, 1]); p.l.obj("WaterPool", fx, 2.75, name=p.l.uniq("Water"))
+    p.l.coins(p.x + 4.8, p.x + 6.8)
     p.walk(p.x + 0.2); p.tap(tank, extra=0.8); p.tap(gate, extra=1.0)
     p.walk(p.x + 8)
 
@@ -324,6 +332,7 @@ def seg_lava(p, gate, tank):
     p.l.wall(x + 2.8, 2.5, 4.3, w=0.2); p.l.wall(x + 5.4, 2.5, 4.3, w=0.2)
     p.l.obj("TapPlank", x + 4.1, 2.4, name=tank, scale=[2.8, 1]); p.l.obj("WaterPool", x + 4.1, 2.75, name=p.l.uniq("Water"))
     p.l.floor(x + 5.6, x + 8)
+    p.l.coins(x + 3.6, x + 5.0, top=-0.2, n=2)  # over the lava: only the stone bridge reaches them
     p.walk(x + 0.9); p.tap(tank, extra=1.4); p.tap(gate, extra=1.5)
     p.walk(x + 8); p.t += 1.8  # the step up out of the pit
 
@@ -332,6 +341,7 @@ def seg_gas(p, gate, shelf):
     p.l.floor(x, x + 9); p.l.crate(x + 1, name=gate)
     p.l.obj("TapPlank", x + 2.4, 2.4, name=shelf, scale=[1.4, 1]); p.l.obj("GasMask", x + 2.4, 2.9, name=p.l.uniq("Mask"))
     p.l.obj("GasCloud", x + 6.2, 1.2, name=p.l.uniq("Gas"), scale=[2.4, 2.4])
+    p.l.coins(x + 5.6, x + 6.8, n=2)  # inside the gas: worth it with the mask on
     p.walk(x + 0.2); p.tap(shelf, extra=0.6); p.tap(gate, extra=1.2)
     p.walk(x + 9)
 
@@ -342,6 +352,7 @@ def seg_shield(p, gate, shield):
         {"layer": "Hazard", "components": [{"type": "SpriteRenderer", "sprite": "Level/Glass", "color": "#bfe9ffc0"}]})
     p.l.crate(x + 2.4, top=2.4, name=shield)
     p.l.obj("Laser", x + 2.4, 6.2, name=p.l.uniq("Laser"))
+    p.l.coins(x + 4.0, x + 5.4, n=2)
     p.walk(x + 0.2); p.tap(gate, wrong=shield)
     p.walk(x + 6)
 
@@ -350,6 +361,7 @@ def seg_bomb(p, gate):
     p.l.floor(x, x + 7); p.l.crate(x + 1, name=gate)
     p.l.obj("Bomb", x + 3.2, 0.3, name=p.l.uniq("Bomb"))
     p.l.obj("BrickWall", x + 5.0, 1.25, name=p.l.uniq("BrickWall"), scale=[0.6, 2.5])
+    p.l.coins(x + 5.8, x + 6.6, n=2)  # behind the wall: the blast opens the way
     p.walk(x + 0.2); p.tap(gate)
     p.walk(x + 2.6); p.t += 2.5  # carries the bomb for its fuse
     p.walk(x + 7)
@@ -359,17 +371,19 @@ def seg_teleport(p):
     p.l.floor(x, x + 5); p.l.wall(x + 5.3, 0, 7)
     p.l.obj("Teleport", x + 2, 0, name=p.l.uniq("Tele"), children=[{"name": "Out", "position": [4.6, 0.91]}])
     p.l.floor(x + 5.6, x + 8)
+    p.l.coins(x + 6.2, x + 7.4, n=2)
     p.walk(x + 2); p.t += 0.5; p.x = x + 7.7; p.walk(x + 8)
 
 def seg_captive(p, gate):
     x = p.x
     p.l.floor(x, x + 8); p.l.crate(x + 1, name=gate)
     p.l.obj("CellDoor", x + 4, 0, name=p.l.uniq("Door")); p.l.captive(x + 7.2)
+    p.l.coins(x + 5.0, x + 6.2, n=2)  # in the cell, beside the captive
     p.walk(x + 0.2); p.tap(gate)
     p.walk(x + 6.5); p.t += 1.0  # the rescue
     p.walk(x + 8)
 
-def compose(n, segs, prisoners=1):
+def compose(n, segs, prisoners=1, prize=None):
     l = L(str(n)); l.floor(-6, -1)
     for i in range(prisoners):
         l.prisoner(-3 - 1.4 * (prisoners - 1 - i) if prisoners > 1 else -3)
@@ -377,6 +391,7 @@ def compose(n, segs, prisoners=1):
     for k, seg in enumerate(segs):
         seg(p, k)
     l.floor(p.x, p.x + 10); l.car(p.x + 5)
+    if prize: l.item(prize, p.x + 2.5)  # the key or diamond waits on the last stretch to the car
     fmt = lambda taps: "".join("%.1f tap %s\n" % (t, name) for t, name in taps)
     target = l.start[0]
     l.save(n, fmt(p.solution), fmt(p.losing) if p.losing else None, target=target)
@@ -391,15 +406,18 @@ SHIELD = lambda p, k: seg_shield(p, "Gate%d" % (k + 1), "Shield%d" % (k + 1))
 BOMB, CAPTIVE = G(seg_bomb), G(seg_captive)
 TELE = lambda p, k: seg_teleport(p)
 
+# Coins lie behind most hazards; three levels end with a key (three keys open a chest), three
+# with a diamond.
 COMBOS = {
-    21: ([FIRE, TRAP], 1), 22: ([TELE, SHIELD], 1), 23: ([BOMB, TRAP], 1), 24: ([GAS, TRAP], 1),
-    25: ([LAVA, SHIELD], 1), 26: ([CAPTIVE, TRAP], 1), 27: ([FIRE, SHIELD], 1), 28: ([TELE, GAS, TRAP], 1),
-    29: ([BOMB, FIRE, SHIELD], 1), 30: ([LAVA, TELE, TRAP], 1), 31: ([CAPTIVE, GAS, TRAP], 1),
-    32: ([FIRE, TRAP], 2), 33: ([SHIELD, BOMB], 2), 34: ([LAVA, CAPTIVE, TRAP], 1), 35: ([GAS, FIRE, TRAP], 2),
-    36: ([TELE, LAVA, SHIELD], 2), 37: ([CAPTIVE, BOMB, TRAP], 2), 38: ([FIRE, LAVA, GAS, TRAP], 2),
+    21: ([FIRE, TRAP], 1, None), 22: ([TELE, SHIELD], 1, None), 23: ([BOMB, TRAP], 1, "Key"),
+    24: ([GAS, TRAP], 1, None), 25: ([LAVA, SHIELD], 1, None), 26: ([CAPTIVE, TRAP], 1, "Diamond"),
+    27: ([FIRE, SHIELD], 1, None), 28: ([TELE, GAS, TRAP], 1, None), 29: ([BOMB, FIRE, SHIELD], 1, "Key"),
+    30: ([LAVA, TELE, TRAP], 1, None), 31: ([CAPTIVE, GAS, TRAP], 1, "Diamond"), 32: ([FIRE, TRAP], 2, None),
+    33: ([SHIELD, BOMB], 2, None), 34: ([LAVA, CAPTIVE, TRAP], 1, "Key"), 35: ([GAS, FIRE, TRAP], 2, None),
+    36: ([TELE, LAVA, SHIELD], 2, None), 37: ([CAPTIVE, BOMB, TRAP], 2, None), 38: ([FIRE, LAVA, GAS, TRAP], 2, "Diamond"),
 }
-for _n, (_segs, _count) in COMBOS.items():
-    levels[_n] = (lambda n, segs, count: lambda: compose(n, segs, count))(_n, _segs, _count)
+for _n, (_segs, _count, _prize) in COMBOS.items():
+    levels[_n] = (lambda n, segs, count, prize: lambda: compose(n, segs, count, prize))(_n, _segs, _count, _prize)
 
 
 if __name__ == "__main__":
