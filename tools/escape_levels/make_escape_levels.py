@@ -118,7 +118,7 @@ def level6():
     l.save(6, "5.0 tap Crate\n", "5.0 tap Crate\n5.5 tap Bridge\n", target="Prisoner")
 
 def level9():
-    l = L("9"); l.floor(-6, 6); l.wall(6.3, 0, 7); l.prisoner(-3)
+    l = L("9"); l.floor(-6, 6); l.wall(6.3, -3, 7); l.prisoner(-3)
     l.obj("Teleport", 3, 0, name="Tele", children=[{"name": "Out", "position": [5.5, 0.91]}])
     l.floor(6.6, 13.2)
     l.crate(12)
@@ -332,9 +332,9 @@ def seg_lava(p, gate, tank):
     p.l.wall(x + 2.8, 2.5, 4.3, w=0.2); p.l.wall(x + 5.4, 2.5, 4.3, w=0.2)
     p.l.obj("TapPlank", x + 4.1, 2.4, name=tank, scale=[2.8, 1]); p.l.obj("WaterPool", x + 4.1, 2.75, name=p.l.uniq("Water"))
     p.l.floor(x + 5.6, x + 8)
-    p.l.coins(x + 3.6, x + 5.0, top=-0.2, n=2)  # over the lava: only the stone bridge reaches them
+    p.l.coins(x + 6.2, x + 7.4, n=2)  # across the pit: only the stone bridge leads there
     p.walk(x + 0.9); p.tap(tank, extra=1.4); p.tap(gate, extra=1.5)
-    p.walk(x + 8); p.t += 1.8  # the step up out of the pit
+    p.walk(x + 8); p.t += 3.0  # the step up out of the pit, and a stone lump to climb
 
 def seg_gas(p, gate, shelf):
     x = p.x
@@ -368,10 +368,10 @@ def seg_bomb(p, gate):
 
 def seg_teleport(p):
     x = p.x
-    p.l.floor(x, x + 5); p.l.wall(x + 5.3, 0, 7)
+    p.l.floor(x, x + 5); p.l.wall(x + 5.3, -3, 7)
     p.l.obj("Teleport", x + 2, 0, name=p.l.uniq("Tele"), children=[{"name": "Out", "position": [4.6, 0.91]}])
     p.l.floor(x + 5.6, x + 8)
-    p.l.coins(x + 6.2, x + 7.4, n=2)
+    p.l.coins(x + 0.4, x + 1.3, n=2)  # on the way in: the trip itself moves the prisoner past anything
     p.walk(x + 2); p.t += 0.5; p.x = x + 7.7; p.walk(x + 8)
 
 def seg_captive(p, gate):
