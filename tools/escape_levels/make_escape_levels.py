@@ -13,6 +13,8 @@ The checker replays each play through the real input path and refuses taps that 
 screen, under the menu, or not on a tappable obstacle.
 """
 import json, sys, os
+# Ground reaches this far down, so no floor shows its underside even on the tallest screens.
+DEEP = 8
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Tunnelix", "Level_New")
 
 class L:
@@ -24,7 +26,7 @@ class L:
     def uniq(s, base):
         s.n[base] = s.n.get(base, 0) + 1
         return base if s.n[base] == 1 else "%s%d" % (base, s.n[base])
-    def floor(s, x0, x1, top=0, depth=3, name="Floor"):
+    def floor(s, x0, x1, top=0, depth=DEEP, name="Floor"):
         return s.add("Tunnelix/Parts/Floor", s.uniq(name), (x0 + x1) / 2, top - depth / 2, scale=[round(x1 - x0, 3), depth])
     def wall(s, x, y0, y1, w=0.6, name="Wall"):
         return s.add("Tunnelix/Parts/Wall", s.uniq(name), x, (y0 + y1) / 2, scale=[w, round(y1 - y0, 3)])
@@ -69,8 +71,8 @@ def level1():
 levels = {1: level1}
 
 # ---- a trap for the wrong move: a tappable plank bridging a spike pit
-def bridge_trap(l, x0, x1, top=0, name="Bridge", depth=2.5):
-    l.floor(x0, x1, top - depth, depth=1, name="PitBed")
+def bridge_trap(l, x0, x1, top=0, name="Bridge", depth=2.5, bed=DEEP):
+    l.floor(x0, x1, top - depth, depth=bed, name="PitBed")
     l.spikes(x0, x1, top - depth)
     l.plank(x0, x1, top, name=name)
 
@@ -96,7 +98,7 @@ def level4():
 
 def level5():
     l = L("5"); l.floor(-6, 2); l.prisoner(-3)
-    l.floor(2, 9, top=-2.5, depth=1, name="PoolBed")
+    l.floor(2, 9, top=-2.5, name="PoolBed")
     l.add("Tunnelix/Parts/Water", "Pool", 5.5, -1.35, components=[{"type": "WaterBody", "size": [7, 2.3]}])
     l.floor(8.2, 9.8, top=0.5, depth=0.3, name="Pier")
     l.obj("Ladder", 8.6, -0.9, name="Ladder", scale=[1, 2.6], components=[{"type": "Ladder", "finishPositionY": 1.45}])
@@ -118,7 +120,7 @@ def level6():
     l.save(6, "5.0 tap Crate\n", "5.0 tap Crate\n5.5 tap Bridge\n", target="Prisoner")
 
 def level9():
-    l = L("9"); l.floor(-6, 6); l.wall(6.3, -3, 7); l.prisoner(-3)
+    l = L("9"); l.floor(-6, 6); l.floor(6, 6.6, name="Under"); l.wall(6.3, 0, 7); l.prisoner(-3)
     l.obj("Teleport", 3, 0, name="Tele", children=[{"name": "Out", "position": [5.5, 0.91]}])
     l.floor(6.6, 13.2)
     l.crate(12)
@@ -151,7 +153,7 @@ def level8():
     raised_switch(l, "SwitchPlatform", sx, [{"name": "Platform", "position": [13.6 - sx, -0.2 - (top + 0.65)],
         "components": [{"type": "PlatformMovement", "targetPos": [10.5 - sx, -0.2 - (top + 0.65)], "duration": 0.8},
                        {"type": "SpriteRenderer", "sortingOrder": -1}]}], top)
-    l.floor(9, 12, top=-3, depth=1, name="PitBed"); l.spikes(9, 12, -3)
+    l.floor(9, 12, top=-3, name="PitBed"); l.spikes(9, 12, -3)
     l.floor(12, 22); l.car(16)
     l.save(8, "1.6 tap Shelf\n", "4.6 tap Shelf\n")
 
@@ -167,7 +169,7 @@ levels.update({7: level7, 8: level8, 10: level10})
 
 def level11():
     l = L("11"); l.floor(-6, 3); l.prisoner(-3); l.crate(1.5, name="Gate")
-    l.floor(3, 5.6, top=-1.0, depth=1, name="PitBed")
+    l.floor(3, 5.6, top=-1.0, name="PitBed")
     l.add("Tunnelix/Objects/LavaPool", "Lava", 4.3, -0.88)
     l.floor(5.6, 20); l.car(12)
     l.wall(2.8, 2.5, 4.3, w=0.2); l.wall(5.4, 2.5, 4.3, w=0.2)
@@ -235,7 +237,7 @@ def level17():
     l.obj("Ladder", 7.5, up / 2, name="Ladder", scale=[1, up], components=[{"type": "Ladder", "finishPositionY": up + 0.95}])
     l.obj("Trigger", 8.6, up, name="TurnLeft")
     l.crate(4, top=up)
-    bridge_trap(l, -0.5, 1.5, top=up, depth=1.2)
+    bridge_trap(l, -0.5, 1.5, top=up, depth=1.2, bed=1)  # the lower floor runs beneath
     l.floor(-8, -0.5, top=up, depth=0.4, name="Upper")
     l.car(-4, top=up)["scale"] = [-1, 1]
     l.save(17, "7.5 tap Crate\n", "7.5 tap Crate\n7.9 tap Bridge\n")
@@ -264,7 +266,7 @@ def level19():
 def level20():
     l = L("20"); l.floor(-6, 3); l.prisoner(-3)
     l.crate(1.6, name="Gate")
-    l.floor(3, 5, top=-1.6, depth=1, name="SawPit")
+    l.floor(3, 5, top=-1.6, name="SawPit")
     l.obj("Saw", 4, -1.0, name="Saw")
     l.plank(3, 5, 0, name="Bridge")
     l.floor(5, 20)
@@ -327,7 +329,7 @@ def seg_fire(p, gate, tank):
 def seg_lava(p, gate, tank):
     x = p.x
     p.l.floor(x, x + 3); p.l.crate(x + 2.2, name=gate)
-    p.l.floor(x + 3, x + 5.6, top=-1.0, depth=1, name="PitBed")
+    p.l.floor(x + 3, x + 5.6, top=-1.0, name="PitBed")
     p.l.add("Tunnelix/Objects/LavaPool", p.l.uniq("Lava"), x + 4.3, -0.88)
     p.l.wall(x + 2.8, 2.5, 4.3, w=0.2); p.l.wall(x + 5.4, 2.5, 4.3, w=0.2)
     p.l.obj("TapPlank", x + 4.1, 2.4, name=tank, scale=[2.8, 1]); p.l.obj("WaterPool", x + 4.1, 2.75, name=p.l.uniq("Water"))
@@ -368,7 +370,7 @@ def seg_bomb(p, gate):
 
 def seg_teleport(p):
     x = p.x
-    p.l.floor(x, x + 5); p.l.wall(x + 5.3, -3, 7)
+    p.l.floor(x, x + 5); p.l.floor(x + 5, x + 5.6, name="Under"); p.l.wall(x + 5.3, 0, 7)
     p.l.obj("Teleport", x + 2, 0, name=p.l.uniq("Tele"), children=[{"name": "Out", "position": [4.6, 0.91]}])
     p.l.floor(x + 5.6, x + 8)
     p.l.coins(x + 0.4, x + 1.3, n=2)  # on the way in: the trip itself moves the prisoner past anything
