@@ -112,7 +112,8 @@ SPRITES = {
         + [rr(0, 0, 2.8, 0.025, "#55607a90", rotation=a) for a in (45, -45)]
         + [rr(o, 0, 1.4, 0.025, "#55607a90", rotation=a) for o in (-0.7, 0.7) for a in (45, -45)]
         + [rr(0, 0.96, 2, 0.06, "#55607a")]),
-    "Prison/Beam": sprite(4, 9, 16, [poly([[-0.15, 4.5], [0.15, 4.5], [2.0, -4.5], [-2.0, -4.5]], "#fff6c024")]),
+        # drawn solid, made faint by the renderer's tint where it is placed
+    "Prison/Beam": sprite(4, 9, 16, [poly([[-0.15, 4.5], [0.15, 4.5], [2.0, -4.5], [-2.0, -4.5]], "#fff6c0")]),
     "Prison/Moon": sprite(1.4, 1.4, 64, [circle(0, 0, 0.7, "#fff6c040"), circle(0, 0, 0.5, "#fff3c2"),
                                          circle(-0.15, 0.1, 0.1, "#e8dca8"), circle(0.18, -0.14, 0.07, "#e8dca8")]),
     # the sewer: damp green brick, dark arches, pipes along the wall
@@ -176,10 +177,10 @@ def yard():
 def night():
     kids = [child("Sky", "Prison/NightSky", 0, 0, W, H, 0, layer="Background")]
     kids.append(child("Moon", "Prison/Moon", -2.3, 3.3, 1.4, 1.4, 1))
-    for i, (x, y) in enumerate([(-2.6, 3.2), (-0.4, 4.8), (0.9, 3.6), (2.5, 4.4), (-5.5, 4.0), (5.0, 3.1), (6.8, 4.9), (-7.2, 2.8)]):
+    for i, (x, y) in enumerate([(-3.4, 4.6), (-0.4, 4.8), (0.9, 3.6), (2.5, 4.4), (-5.5, 4.0), (5.0, 3.1), (6.8, 4.9), (-7.2, 2.8)]):
         kids.append(child("Star%d" % i, "Items/Star", x, y, 0.16, 0.16, 1, color="#fff6c0b0"))
-    kids.append(child("Beam", "Prison/Beam", 1.8, 1.2, 4, 9, 2, rotation=18))
-    kids.append(child("Beam2", "Prison/Beam", -5.0, 1.2, 4, 9, 2, rotation=-14))
+    kids.append(child("Beam", "Prison/Beam", 1.8, 1.2, 4, 9, 2, rotation=18, color="#ffffff24"))
+    kids.append(child("Beam2", "Prison/Beam", -5.0, 1.2, 4, 9, 2, rotation=-14, color="#ffffff24"))
     for k, y in enumerate(range(-12, 0, 2)):
         kids += row("Bricks%d_" % k, "Prison/NightBricks", y + 1, 4, 2, 3)
     kids += row("Coping", "Prison/NightCoping", 0.2, 4, 0.5, 4)
