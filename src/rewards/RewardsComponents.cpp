@@ -3,10 +3,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "rewards/LotteryPopup.h"
 #include "rewards/LotterySlotController.h"
+#include "rewards/PopDailyRewardManager.h"
 
 namespace game::rewards {
 
 void RegisterRewardsComponents(engine::ComponentRegistry& r) {
+  r.Register<PopDailyRewardManager>("PopDailyRewardManager");
   r.Register<LotteryPopup>("LotteryPopup");
   r.Register<LotterySlotController>("LotterySlotController");
 }

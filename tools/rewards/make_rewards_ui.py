@@ -7,6 +7,7 @@ data/ui/Common/LotteryBox.json      one lottery box: the gift box, its question 
                                     prize displays and its two controls
 data/ui/Popups/LotteryPopup.json    the box lottery: best prize, a 3 x 3 grid of boxes, the
                                     prize table and the close control ("NextButton")
+data/ui/Popups/DailyRewardPopup.json  the seven-day track (day 7 large) and its claim controls
 """
 
 import os
@@ -128,9 +129,102 @@ def lottery_popup():
         ]}
 
 
+# ---------------------------------------------------------------- the daily reward
+
+# The track as the popup pays it (PopDailyRewardManager): coins, diamonds, skin per day.
+DAILY = [(100, 0, 0), (0, 0, 8), (0, 2, 0), (0, 0, 14), (1000, 0, 0), (0, 5, 0), (3000, 10, 16)]
+DAY_TILE = (290, 310)
+
+
+def day_tile(i):
+    coins, diamonds, skin = DAILY[i]
+    big = i == 6
+    size = (920, 300) if big else DAY_TILE
+    items = []
+    if skin:
+        items.append(node("Skin", [rt((180, 180)), image("SkinUIAvt/%d" % skin, preserveAspect=True,
+                                                          raycastTarget=False)],
+                          pos=(-250, 10) if big else (0, 24)))
+    if coins:
+        items.append(node("Coin", [rt((110, 110)), image("Items/Coin", preserveAspect=True, raycastTarget=False)],
+                          pos=(0, 30) if big else (0, 20)))
+        items.append(label("CoinTxt", "%d" % coins, 54, (220, 70), pos=(0, -50) if big else (0, -70),
+                           outline="#00000080", lw=4))
+    if diamonds:
+        items.append(node("Diamond", [rt((110, 110)), image("Items/Diamond", preserveAspect=True,
+                                                             raycastTarget=False)],
+                          pos=(250, 30) if big else (0, 20)))
+        items.append(label("DiamondTxt", "%d" % diamonds, 54, (220, 70), pos=(250, -50) if big else (0, -70),
+                           outline="#00000080", lw=4))
+    if skin and not big:
+        items.append(label("SkinTxt", "NEW SKIN", 40, (260, 60), pos=(0, -100), outline="#00000080", lw=3))
+    if big:
+        items.append(label("SkinTxt", "+ NEW SKIN", 40, (260, 60), pos=(-250, -120), outline="#00000080", lw=3))
+    top, bottom, edge = ("#ffd56b", "#f39a1e", "#9a5200") if big else ("#8fc9ff", "#3f7fd0", "#23457f")
+    cols, x0, y0 = 3, -310, 400
+    pos = (0, y0 - 2 * 350) if big else (x0 + (i % cols) * 310, y0 - (i // cols) * 350)
+    return node("Day%d" % (i + 1), [rt(size)], [
+        node("Glow", [rt((size[0] + 40, size[1] + 40)), image(color=[1, 0.92, 0.35, 0.9], shape="RoundRect",
+                                                             cornerRadius=56, raycastTarget=False)],
+             active=False),
+        node("Tile", [STRETCH, image(color=top, shape="RoundRect", cornerRadius=40, gradient=True, gradientColor=bottom,
+                                     outlineColor=edge, outlineWidth=6, raycastTarget=False)]),
+        node("Ribbon", [rt((200, 64)), image(color="#ffffff", shape="RoundRect", cornerRadius=30, outlineColor=edge,
+                                             outlineWidth=4, raycastTarget=False)],
+             [label("Label", "DAY %d" % (i + 1), 40, (180, 56), color="#3a2a20")], pos=(0, size[1] / 2 - 12)),
+    ] + items + [
+        node("Got", [STRETCH], [
+            node("Shade", [STRETCH, image(color=[0.1, 0.2, 0.1, 0.45], shape="RoundRect", cornerRadius=40,
+                                          raycastTarget=False)]),
+            node("Tick", [rt((150, 150)), image("Icons/Check", color="#7ee86a", preserveAspect=True,
+                                               raycastTarget=False)])],
+             active=False),
+    ], pos=pos)
+
+
+def daily_popup():
+    days = [day_tile(i) for i in range(7)]
+    menu = {"type": "PopDailyRewardManager", "openAnimation": "Pop", "panel": "Panel",
+            "dayParent": "Panel/Days",
+            "gotObj": ["Panel/Days/Day%d/Got" % (i + 1) for i in range(7)],
+            "canGetObj": ["Panel/Days/Day%d/Glow" % (i + 1) for i in range(7)],
+            "claimButton": "Panel/ClaimButton", "claimX2Button": "Panel/ClaimX2Button",
+            "claimSkinButton": "Panel/ClaimSkinButton", "closeButton": "Panel/CloseButton"}
+    return {
+        "name": "DailyRewardPopup",
+        "components": [STRETCH, {"type": "CanvasGroup"}, menu,
+                       {"type": "ScreenAnalytics", "trackingType": "Screen", "screenID": "DailyRewardPopup"}],
+        "children": [
+            node("Dim", [STRETCH, image(color=[0.04, 0.06, 0.12, 0.8])]),
+            node("Panel", [rt((1000, 1500)), panel_face()], [
+                node("Title", [rt((640, 140)), button_face("#ff8a3d", "#e2541b", "#8a2e0a", 64)],
+                     [label("Label", "DAILY REWARD", 76, (600, 120), outline="#8a2e0a", lw=6)], pos=(0, 740)),
+                node("CloseButton", [rt((120, 120)), image("UI/IconClose", preserveAspect=True), {"type": "Button"},
+                                     {"type": "ButtonSound"}, {"type": "AndroidBackButton"}, analytics("Close")],
+                     pos=(430, 730), active=False),
+                label("Caption", "Come back every day for a prize!", 46, (900, 70), pos=(0, 630), color="#6b3f17"),
+                node("Days", [rt((960, 1100))], days, pos=(0, 20)),
+                node("ClaimX2Button", [rt((520, 150)), button_face("#ffb648", "#f07f12", "#93470a", 56),
+                                       {"type": "Button"}, {"type": "ButtonSound"}, analytics("X2Reward")], [
+                    node("Video", [rt((80, 80)), image("Icons/Video", preserveAspect=True, raycastTarget=False)],
+                         pos=(-170, 4)),
+                    label("Label", "CLAIM x2", 70, (320, 110), pos=(40, 4), outline="#93470a", lw=5)],
+                     pos=(0, -570), active=False),
+                node("ClaimButton", [rt((360, 90)), image(color=[1, 1, 1, 0]), {"type": "Button"},
+                                     {"type": "ButtonSound"}],
+                     [label("Label", "Claim", 54, (340, 80), color="#8a6a4a")], pos=(0, -680), active=False),
+                node("ClaimSkinButton", [rt((520, 150)), button_face("#7ed957", "#3fae2a", "#23661a", 56),
+                                         {"type": "Button"}, {"type": "ButtonSound"}],
+                     [label("Label", "CLAIM", 76, (420, 110), pos=(0, 4), outline="#23661a", lw=5)],
+                     pos=(0, -600), active=False),
+            ], pos=(0, -30)),
+        ]}
+
+
 def main():
     write("ui/Common/LotteryBox.json", lottery_box())
     write("ui/Popups/LotteryPopup.json", lottery_popup())
+    write("ui/Popups/DailyRewardPopup.json", daily_popup())
 
 
 if __name__ == "__main__":
