@@ -196,6 +196,11 @@ void PopDailyRewardManager::Pay(int day, int factor) {
   if (auto* channel = world().Get<EventDispatcher>()) channel->Post(EventID::UpdateData);
 }
 
-void PopDailyRewardManager::OnClosed() { StopAllRoutines(); }
+void PopDailyRewardManager::OnClosed() {
+  StopAllRoutines();
+  std::function<void()> then = std::move(onClosedUnclaimed);
+  onClosedUnclaimed = nullptr;
+  if (!claimed_ && then) then();
+}
 
 }  // namespace game::rewards

@@ -7,6 +7,7 @@
 // Controls by name: "ClaimButton", "ClaimX2Button", "ClaimSkinButton", "CloseButton".
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class PopDailyRewardManager : public BaseUIMenu {
   engine::Ref<engine::Button> claimSkinButton;
   // Shown only when nothing can be claimed, so a player who opens the popup anyway is not stuck.
   engine::Ref<engine::Button> closeButton;
+  // The opener's way on, run when the popup closes without a claim (a claim leaves by itself:
+  // the popup closes or fades home). Set by whoever opens it; cleared each time it runs.
+  std::function<void()> onClosedUnclaimed;
 
   void Awake() override;
   void Init(const Params& params) override;
