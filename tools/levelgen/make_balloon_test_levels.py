@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the balloon hazard test levels data/Brevik/Level/Level_106 ... Level_110 (outside the
+"""Writes the balloon hazard test levels data/Brevik/Level/Level_106 ... Level_111 (outside the
 campaign; `--level 1-106` plays one): one room each, one hazard family each, built from the part
 templates of data/Brevik/Parts and data/Brevik/Hazards. Their recorded plays are in screen pixels
 of a 540x960 screen, seconds from placement; `levelcheck Brevik/Level/Level_106` replays them.
@@ -89,3 +89,12 @@ write(110, base()+[
  {"name":"Bumper","template":"Brevik/Hazards/Bumper","position":[0.2,1.6]}]+finish(3.0),
  [tapAt(1.0,0,-1.0), release_balloon(2.5)],
  [release_balloon(1.0)])
+
+# 111 the balloon laser: the room's own laser humming across the shaft; the plank slid into its
+# beam near the emitter stops it (it stops at items), slid the other way it leaves it on.
+Y=-0.6
+write(111, base()+plank(Y)+[
+ {"name":"Laser","template":"Brevik/Parts/Laser","position":[-3.3,Y],
+  "components":[{"type":"LaserBrevik","ID":0}]}]+finish(2.8),
+ drag(1.0,(0,Y),(-1.8,Y))+[release_balloon(2.0)],
+ drag(1.0,(0,Y),(1.8,Y))+[release_balloon(2.0)])
