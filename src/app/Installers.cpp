@@ -232,10 +232,12 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   InstallNetwork(world, options);
   InstallDeviceServices(world, folder, options.headless);
-  auto& audio = engine::InstallAudio(
-      world, options.headless,
-      /*synthesiseAhead=*/!options.headless && engine::WorkerThreadsAvailable(),
-      options.audioDevice);
+  engine::AudioOptions audioOptions;
+  audioOptions.headless = options.headless;
+  audioOptions.synthesiseAhead = !options.headless && engine::WorkerThreadsAvailable();
+  audioOptions.openDevice = options.audioDevice;
+  audioOptions.heard = !options.headless;  // SDL's dummy driver plays to nobody
+  auto& audio = engine::InstallAudio(world, std::move(audioOptions));
   engine::RegisterAudioComponents(world.registry());
   // Losing focus silences the game in the same frame; the channels resume where they were.
   input.AddFocusListener([&audio](bool focused) {
