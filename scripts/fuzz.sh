@@ -55,17 +55,10 @@ run_one() {
   fi
   local execs cov
   execs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
-  # The ci build's counters carry no table of their code places, so libFuzzer counts features
-  # (edges and hit counts) there, not edges.
-  cov="$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || true)"
-  if [ -n "$cov" ]; then
-    cov="$cov edges"
-  else
-    cov="$(grep -o 'ft: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo '?') features"
-  fi
+  cov="$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*' || echo '?')"
   local took
   took="$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o '[0-9]* second' | grep -o '[0-9]*' || echo "$seconds")"
-  echo "fuzz $name: ${took} s, ${execs} executions, coverage ${cov}, no crash"
+  echo "fuzz $name: ${took} s, ${execs} executions, coverage ${cov} edges, no crash"
 }
 
 status=0
