@@ -57,6 +57,7 @@
 #include "shell/PlatformPromptPresenter.h"
 #include "shell/ShellComponents.h"
 #include "shell/ShellPlatformComponents.h"
+#include "decor/DecorComponents.h"
 #include "skins/SkinsComponents.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
@@ -253,6 +254,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterShellComponents(world.registry());
   game::RegisterShellPlatformComponents(world.registry());
   game::skins::RegisterSkinsComponents(world.registry());
+  game::decor::RegisterDecorComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   game::escape::InstallEscapeMode(world);
