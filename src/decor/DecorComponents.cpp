@@ -7,6 +7,7 @@
 #include "decor/DecorCityUI.h"
 #include "decor/DecorItem.h"
 #include "decor/DecorItemUi.h"
+#include "decor/DecorPulse.h"
 #include "decor/PoinDirection.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -21,6 +22,7 @@ void RegisterDecorComponents(engine::ComponentRegistry& r) {
   r.Register<CameraCityDecor>("CameraCityDecor");
   r.Register<CharacterDecor>("CharacterDecor");
   r.Register<PoinDirection>("PoinDirection");
+  r.Register<DecorPulse>("DecorPulse");
 }
 
 }  // namespace game::decor
