@@ -10,6 +10,7 @@
 
 #include "app/Application.h"
 #include "app/PhysicsDebugOverlay.h"
+#include "decor/DecorComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Tween.h"
@@ -57,7 +58,6 @@
 #include "shell/PlatformPromptPresenter.h"
 #include "shell/ShellComponents.h"
 #include "shell/ShellPlatformComponents.h"
-#include "decor/DecorComponents.h"
 #include "skins/SkinsComponents.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"

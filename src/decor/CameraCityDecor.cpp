@@ -48,8 +48,8 @@ void CameraCityDecor::LateUpdate() {
 }
 
 void CameraCityDecor::SetCamPos(engine::Vec2 position) {
-  rig().SetPosition({std::clamp(position.x, std::min(minX, maxX), std::max(minX, maxX)),
-                     position.y});
+  rig().SetPosition(
+      {std::clamp(position.x, std::min(minX, maxX), std::max(minX, maxX)), position.y});
 }
 
 }  // namespace game::decor

@@ -17,7 +17,7 @@ class CameraCityDecor : public engine::Component, public engine::WorldSingleton<
   static constexpr float kWidestAspect = 0.5625f;  // 9:16
   static constexpr float kDragPerPixel = 0.0075f;
 
-  float defaultSizeCam = 9.8f;            // half-height of the view on 9:16 and wider
+  float defaultSizeCam = 9.8f;               // half-height of the view on 9:16 and wider
   engine::Ref<engine::Transform> vitualCam;  // the rig that moves (default: this object)
   // The rig's x stays within these: the centres of the first and the last area.
   float minX = 0;

@@ -40,10 +40,18 @@ void CharacterDecor::Update() {
   float step = kSpeed * world().time().deltaTime;
   engine::Vec2 p = transform().position();
   switch (currentDirect) {
-    case Direct::left: p.x -= step; break;
-    case Direct::right: p.x += step; break;
-    case Direct::top: p.y += step; break;
-    case Direct::down: p.y -= step; break;
+    case Direct::left:
+      p.x -= step;
+      break;
+    case Direct::right:
+      p.x += step;
+      break;
+    case Direct::top:
+      p.y += step;
+      break;
+    case Direct::down:
+      p.y -= step;
+      break;
   }
   transform().SetPosition(p);
 
@@ -56,8 +64,9 @@ void CharacterDecor::Update() {
   });
   for (engine::Collider2D* c : now) {
     if (!c->isTrigger) continue;
-    bool known = std::any_of(inside_.begin(), inside_.end(),
-                             [&](const engine::Ref<engine::Collider2D>& r) { return r.Get() == c; });
+    bool known =
+        std::any_of(inside_.begin(), inside_.end(),
+                    [&](const engine::Ref<engine::Collider2D>& r) { return r.Get() == c; });
     if (known) continue;
     inside_.emplace_back(c);
     Enter(c->gameObject());
@@ -86,8 +95,7 @@ void CharacterDecor::Leave(engine::GameObject& end) {
     engine::Vec2 at = anchorFX ? anchorFX->position() : transform().position();
     city->SpawnEffect(city->hideEffect, at, 1);
   }
-  if (end.name() != kSilentEnd)
-    PlayShot("MapCharacterHide");
+  if (end.name() != kSilentEnd) PlayShot("MapCharacterHide");
   auto& pools = engine::PoolingManager::Of(world());
   if (!pools.pool().Recycle(gameObject())) gameObject().Destroy();
 }

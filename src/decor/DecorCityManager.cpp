@@ -1,10 +1,10 @@
-#include "decor/DecorLooks.h"
 #include "decor/DecorCityManager.h"
 
 #include <cmath>
 
 #include "decor/CameraCityDecor.h"
 #include "decor/CharacterDecor.h"
+#include "decor/DecorLooks.h"
 #include "decor/DecorRules.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/World.h"
@@ -66,8 +66,7 @@ void DecorCityManager::Start() {
       StartArea(user.levelUnlockArea, best, user.areaData, *catalog, user.Coin(), user.Diamond());
   if (auto* camera = CameraCityDecor::Instance())
     for (auto& area : areaDecorManagers)
-      if (area && area->ID == startArea_)
-        camera->SetCamPos({area->transform().position().x, 0});
+      if (area && area->ID == startArea_) camera->SetCamPos({area->transform().position().x, 0});
 
   if (auto* canvas = CanvasManager::Instance()) {
     canvas->ClearAllCacheUI();
@@ -76,8 +75,8 @@ void DecorCityManager::Start() {
   // Both balances: the city is where coins are spent.
   UserInfoPanel::Open(world(), UserInfoPanel::kBoth);
 
-  bool tutorial = user.IsTutDecor() == 0 && !user.levelUnlockArea.empty() &&
-                  best >= user.levelUnlockArea[0];
+  bool tutorial =
+      user.IsTutDecor() == 0 && !user.levelUnlockArea.empty() && best >= user.levelUnlockArea[0];
   if (engine::GameObject* hand = tut1Map.Get()) hand->SetActive(tutorial);
 
   if (auto* audio = AudioManager::Instance()) audio->PLayMusicDecor();
@@ -175,10 +174,9 @@ void DecorCityManager::SpawnCharacter() {
   if (!tl || !bl || !tr || !br) return;
   engine::Random& random = world().random();
   bool left = random.Range(0, 2) == 0;
-  engine::Vec2 at = left ? engine::Vec2{tl->position().x,
-                                        random.Range(bl->position().y, tl->position().y)}
-                         : engine::Vec2{tr->position().x,
-                                        random.Range(br->position().y, tr->position().y)};
+  engine::Vec2 at =
+      left ? engine::Vec2{tl->position().x, random.Range(bl->position().y, tl->position().y)}
+           : engine::Vec2{tr->position().x, random.Range(br->position().y, tr->position().y)};
   auto& pools = engine::PoolingManager::Of(world());
   engine::GameObject* go = pools.pool().Spawn(character.path, walkers.Get(), at);
   if (!go) return;

@@ -20,8 +20,7 @@
 
 namespace game::decor {
 
-class DecorCityManager : public engine::Component,
-                         public engine::WorldSingleton<DecorCityManager> {
+class DecorCityManager : public engine::Component, public engine::WorldSingleton<DecorCityManager> {
  public:
   static constexpr float kTapPixels = 10;
   static constexpr float kTapRay = 0.001f;

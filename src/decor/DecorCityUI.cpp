@@ -1,4 +1,3 @@
-#include "decor/DecorLooks.h"
 #include "decor/DecorCityUI.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include <optional>
 
 #include "decor/DecorCityManager.h"
+#include "decor/DecorLooks.h"
 #include "decor/DecorRules.h"
 #include "engine/anim/Tweens.h"
 #include "engine/canvas/RectTransform.h"
@@ -234,14 +234,16 @@ void DecorCityUI::AddStar(int count, const engine::Transform* origin) {
   int icons = std::min(count, StarBar::kMaxFlyingStars);
   engine::Vec2 from = origin ? origin->position() : transform().position();
   engine::Vec2 to = starIcon ? starIcon->position() : from;
-  countStarted_ = false;
+  // The first icon of this gain to land starts its count; icons of an earlier gain still in
+  // the air belong to that one.
+  auto counted = std::make_shared<bool>(false);
   engine::Ref<DecorCityUI> self(this);
-  auto arrive = [self, count]() {
+  auto arrive = [self, count, counted]() {
     DecorCityUI* me = self.Get();
     if (!me) return;
     Vibration::Vibrate(me->world(), 10);
-    if (me->countStarted_) return;
-    me->countStarted_ = true;
+    if (*counted) return;
+    *counted = true;
     if (engine::GameObject* vfx = me->starVfx.Get()) {
       vfx->SetActive(false);
       vfx->SetActive(true);
@@ -268,9 +270,9 @@ void DecorCityUI::AddStar(int count, const engine::Transform* origin) {
     }
     if (!star) {
       // No icon to fly: the count still runs, as if every star had landed.
-      if (i == 0) Invoke("StarsArrive", kStarStagger + kStarPopSeconds + kStarWaitSeconds +
-                                            kStarFlySeconds,
-                         arrive);
+      if (i == 0)
+        Invoke("StarsArrive", kStarStagger + kStarPopSeconds + kStarWaitSeconds + kStarFlySeconds,
+               arrive);
       continue;
     }
     star->transform().SetPosition(at);

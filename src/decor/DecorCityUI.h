@@ -34,8 +34,7 @@ class DecorCityUI : public SingletonUI<DecorCityUI> {
   static constexpr float kStarStagger = 0.05f, kStarPopSeconds = 0.2f, kStarWaitSeconds = 0.15f,
                          kStarFlySeconds = 0.25f;
   static constexpr float kJumpPower = 5, kJumpSeconds = 0.7f;
-  static constexpr float kAdChestAfterSeconds = 2, kDeclineAfterSeconds = 3,
-                         kCloseAfterSeconds = 2;
+  static constexpr float kAdChestAfterSeconds = 2, kDeclineAfterSeconds = 3, kCloseAfterSeconds = 2;
   static constexpr float kPrizeSeconds = 0.5f;
 
   engine::Ref<engine::RectTransform> popup;  // the bottom panel
@@ -143,7 +142,6 @@ class DecorCityUI : public SingletonUI<DecorCityUI> {
   std::vector<engine::Ref<DecorItemUi>> cards_;  // built once, reused
   int shownCards_ = 0;
   std::vector<int> lastSteps_;
-  bool countStarted_ = false;
 };
 
 }  // namespace game::decor

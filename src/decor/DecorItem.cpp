@@ -1,7 +1,7 @@
-#include "decor/DecorLooks.h"
 #include "decor/DecorItem.h"
 
 #include "decor/DecorCityManager.h"
+#include "decor/DecorLooks.h"
 #include "decor/DecorRules.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
@@ -34,15 +34,15 @@ void DecorItem::Awake() {
 }
 
 void DecorItem::Start() {
-  const DecorCatalog* catalog = GameManager::Instance() ? GameManager::Instance()->decorCatalog()
-                                                        : nullptr;
+  const DecorCatalog* catalog =
+      GameManager::Instance() ? GameManager::Instance()->decorCatalog() : nullptr;
   int v = catalog ? PlacedVariant(UserConfig::Instance(), *catalog, IDArea, ID) : 0;
   ChangeSkin(v, true);
 }
 
 void DecorItem::ChangeSkin(int v, bool start) {
-  const DecorCatalog* catalog = GameManager::Instance() ? GameManager::Instance()->decorCatalog()
-                                                        : nullptr;
+  const DecorCatalog* catalog =
+      GameManager::Instance() ? GameManager::Instance()->decorCatalog() : nullptr;
   // A variant the catalogue does not have (an older catalogue, a damaged store) is an empty
   // plot rather than a missing sprite.
   if (v < 1 || !catalog || !catalog->Variant(IDArea, ID, v)) {
@@ -83,8 +83,8 @@ void DecorItem::Apply(int v) {
 }
 
 void DecorItem::SetSprites(int v) {
-  const DecorCatalog* catalog = GameManager::Instance() ? GameManager::Instance()->decorCatalog()
-                                                        : nullptr;
+  const DecorCatalog* catalog =
+      GameManager::Instance() ? GameManager::Instance()->decorCatalog() : nullptr;
   const ItemInfo* info = catalog ? catalog->Variant(IDArea, ID, v) : nullptr;
   if (!info) return;
   std::string sprite = DecorCatalog::SpritePath(IDArea, info->ID);

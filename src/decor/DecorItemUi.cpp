@@ -1,7 +1,7 @@
-#include "decor/DecorLooks.h"
 #include "decor/DecorItemUi.h"
 
 #include "decor/DecorCityUI.h"
+#include "decor/DecorLooks.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "shell/API.h"
@@ -59,8 +59,8 @@ void DecorItemUi::Init(int area, int slot, int variant, ePriceItemDecorType type
   }
   if (engine::Text* t = starCountTxt.Get()) t->SetText(std::to_string(starCount));
 
-  const DecorCatalog* catalog = GameManager::Instance() ? GameManager::Instance()->decorCatalog()
-                                                        : nullptr;
+  const DecorCatalog* catalog =
+      GameManager::Instance() ? GameManager::Instance()->decorCatalog() : nullptr;
   const DecorItemData* data = catalog ? catalog->Slot(area, slot) : nullptr;
   const ItemInfo* info = catalog ? catalog->Variant(area, slot, variant) : nullptr;
   if (engine::Image* i = icon.Get()) {

@@ -10,8 +10,8 @@ namespace game::decor {
 
 class DecorPulse : public engine::Component {
  public:
-  float amount = 0.08f;    // how much larger at the top of a pulse (fraction of the rest size)
-  float period = 0.9f;     // seconds per pulse
+  float amount = 0.08f;      // how much larger at the top of a pulse (fraction of the rest size)
+  float period = 0.9f;       // seconds per pulse
   engine::Vec2 shift{0, 0};  // a nudge towards this offset at the top of a pulse (a pointing hand)
 
   void OnEnable() override;

@@ -12,8 +12,10 @@ namespace game::decor {
 enum class Direct { left = 0, right = 1, top = 2, down = 3 };
 
 inline const engine::EnumNames<Direct>& NamesOf(Direct) {
-  static const engine::EnumNames<Direct> n{
-      {"left", Direct::left}, {"right", Direct::right}, {"top", Direct::top}, {"down", Direct::down}};
+  static const engine::EnumNames<Direct> n{{"left", Direct::left},
+                                           {"right", Direct::right},
+                                           {"top", Direct::top},
+                                           {"down", Direct::down}};
   return n;
 }
 

@@ -33,7 +33,7 @@ struct ItemInfo {
   std::string ID;  // sprite name under the area's theme folder
   int price = 0;   // 0 or less: free to select
   ePriceItemDecorType priceType = ePriceItemDecorType::Coin;  // "ePriceItemDecorType"
-  int starCount = 0;  // stars granted when bought
+  int starCount = 0;                                          // stars granted when bought
 
   template <class B>
   static void Reflect(B& b) {

@@ -99,11 +99,10 @@ const DecorCatalog* GameManager::decorCatalog() {
     std::string file = std::string(DecorCatalog::kResourcePath) + ".json";
     auto json = resources.ReadJson(DecorCatalog::kResourcePath);
     std::set<std::string> sprites = SpriteNames(resources);
-    decorCatalog_ = json ? DecorCatalog::Parse(*json, file,
-                                               [&](const std::string& s) {
-                                                 return sprites.count(s) > 0;
-                                               })
-                         : engine::Result<DecorCatalog>(json.error());
+    decorCatalog_ =
+        json ? DecorCatalog::Parse(*json, file,
+                                   [&](const std::string& s) { return sprites.count(s) > 0; })
+             : engine::Result<DecorCatalog>(json.error());
     if (!*decorCatalog_)
       engine::Debug::LogError("City catalogue: " + decorCatalog_->error().Describe());
   }

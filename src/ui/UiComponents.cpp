@@ -1,7 +1,7 @@
 #include "ui/UiComponents.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "decor/DecorComponents.h"
+#include "engine/core/ComponentRegistry.h"
 #include "skins/SkinsComponents.h"
 #include "ui/CanvasOverrideSetup.h"
 #include "ui/GameMenu.h"

@@ -2,9 +2,9 @@
 // path), the sprite folders by area, variant look-ups and the affordability rule.
 #include <gtest/gtest.h>
 
-#include "DecorCatalogFixture.h"
 #include "shell/DecorCatalog.h"
 #include "shell/GameManager.h"
+#include "support/DecorCatalogFixture.h"
 
 using game::DecorCatalog;
 using game::ePriceItemDecorType;
@@ -74,7 +74,9 @@ TEST(DecorCatalog, MalformedFilesNameTheFileAndPath) {
        },
        "/areaDecors/3/decorItems/0/decorItemInfo/1/ID", "Decor/Theme4/Nowhere"},
       {"an empty ID",
-       [](nlohmann::json& j) { j["areaDecors"][0]["decorItems"][0]["decorItemInfo"][0]["ID"] = ""; },
+       [](nlohmann::json& j) {
+         j["areaDecors"][0]["decorItems"][0]["decorItemInfo"][0]["ID"] = "";
+       },
        "/areaDecors/0/decorItems/0/decorItemInfo/0/ID", "names its sprite"},
       {"an unknown price kind",
        [](nlohmann::json& j) {

@@ -650,7 +650,8 @@ def area_node(a):
     name, slots = AREAS[a]
     ground = GROUND[a]
     kids = [
-        node("Ground", (0, -2.0), [sr("Decor/Ground", "Background", 0, ground, [AREA_W + 0.05, 16.0])]),
+        # Deep enough for the tallest phones (9:21 shows about 14 units below the street).
+        node("Ground", (0, -7.0), [sr("Decor/Ground", "Background", 0, ground, [AREA_W + 0.05, 26.0])]),
         node("Backdrop", (0, 6.8), [sr("Decor/Skyline" if a == 3 else "Decor/Hills", "Background", 1)]),
         node("BackStrip", (0, 3.4), [sr("Decor/Ground", "Background", 2, BACKDROP[a], [AREA_W + 0.05, 2.6])]),
         node("Road", (0, (ROAD[0] + ROAD[1]) / 2), [sr("Decor/Road", "BackgroundDecor", 0)]),
@@ -664,7 +665,7 @@ def area_node(a):
     kids.append(node("CarA", (-3.6 + a * 0.7, -0.35), [sr(cars[a % 4], "Level", 6)]))
     kids.append(node("CarB", (3.4 - a * 0.5, 0.55), [sr(cars[(a + 2) % 4], "Level", 6)]))
     if a == 1:   # the harbour: water below the front row, a pier, the boat slot on it
-        kids.append(node("Water", (0, -7.2), [sr("Decor/Water", "Background", 3, size=[AREA_W + 0.05, 6.0])]))
+        kids.append(node("Water", (0, -12.2), [sr("Decor/Water", "Background", 3, size=[AREA_W + 0.05, 16.0])]))
         kids.append(node("Pier", (-2.7, -4.7), [sr("Decor/Pier", "BackgroundDecor", 3)]))
     elif a == 2:  # the park: flowers and trees
         for i, (tx, ty) in enumerate(((-5.0, -6.5), (-1.2, -7.4), (1.5, -6.8), (4.9, -7.5))):
@@ -682,7 +683,7 @@ def area_node(a):
     # answers a tap with the level that opens it.
     kids.append(node("Lock", (0, 0), [
         {"type": "BoxCollider2D", "size": [AREA_W, 16.0], "offset": [0, -1.0], "isTrigger": True}],
-        [node("Fog", (0, -1.0), [sr("Decor/LockFog", "Foreground", 0, "#dfe5ecd9", [AREA_W + 0.05, 20.0])]),
+        [node("Fog", (0, -1.0), [sr("Decor/LockFog", "Foreground", 0, "#dfe5ecd9", [AREA_W + 0.05, 30.0])]),
          node("CloudA", (-3.0, 4.2), [sr("Decor/Cloud", "Foreground", 1)]),
          node("CloudB", (2.8, -3.6), [sr("Decor/Cloud", "Foreground", 1)]),
          node("CloudC", (3.2, 3.0), [sr("Decor/Cloud", "Foreground", 1)]),

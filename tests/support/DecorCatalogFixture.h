@@ -10,7 +10,8 @@
 
 inline nlohmann::json DecorCatalogFixture() {
   static const char* kSecondKind[] = {"Coin", "Diamond", "RewardAds", "Coin"};
-  static const int kSecondPrice[] = {150, 5, 0, 0};
+  // An advertisement variant needs a price above 0 to be bought (0 or less is free).
+  static const int kSecondPrice[] = {150, 5, 1, 0};
   nlohmann::json areas = nlohmann::json::array();
   for (int a = 0; a < 4; ++a) {
     nlohmann::json slots = nlohmann::json::array();
