@@ -7,6 +7,7 @@
 #include "decor/DecorLooks.h"
 #include "decor/DecorRules.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Debug.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
@@ -57,6 +58,8 @@ void DecorCityManager::Start() {
   loaded_ = true;
   if (engine::GameObject* panel = comingSoon.Get()) panel->SetActive(false);
   UserConfig& user = UserConfig::Instance();
+  for (const std::string& line : RepairStoredState(user, *catalog))
+    engine::Debug::LogError("City progress: " + line);
   int best = user.BestLevelPlay();
   int k = HighestOpenArea(user.levelUnlockArea, best);
   for (auto& area : areaDecorManagers)

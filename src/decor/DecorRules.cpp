@@ -46,6 +46,34 @@ int PlacedVariant(const UserConfig& user, const DecorCatalog& catalog, int area,
   return catalog.Variant(area, slot, v) ? v : 0;
 }
 
+std::vector<std::string> RepairStoredState(UserConfig& user, const DecorCatalog& catalog) {
+  std::vector<std::string> fixed;
+  if (user.Star() < 0) {
+    fixed.push_back("Star " + std::to_string(user.Star()) + " read as 0");
+    user.Star.Set(0);
+  }
+  int stage = user.StarProgressLevel();
+  if (stage < 1 || stage > StarBar::kLastStage) {
+    int clamped = std::clamp(stage, 1, StarBar::kLastStage);
+    fixed.push_back("StarProgressLevel " + std::to_string(stage) + " read as " +
+                    std::to_string(clamped));
+    user.StarProgressLevel.Set(clamped);
+  }
+  for (int a = 0; a < UserConfig::kAreaCount; ++a) {
+    const auto& data = user.areaData[static_cast<size_t>(a)];
+    std::vector<int> repaired(size_t{UserConfig::kDecorKindsPerArea}, 0);
+    for (int s = 0; s < UserConfig::kDecorKindsPerArea; ++s)
+      repaired[static_cast<size_t>(s)] = PlacedVariant(user, catalog, a, s);
+    if (repaired == data) continue;
+    std::string was;
+    for (int v : data) was += (was.empty() ? "" : ",") + std::to_string(v);
+    fixed.push_back("Area" + std::to_string(a + 1) + " [" + was + "] read with empty slots");
+    // Kept in memory only: the slots show as plots and the next placement writes the array.
+    user.areaData[static_cast<size_t>(a)] = repaired;
+  }
+  return fixed;
+}
+
 int StarBar::Threshold(int stage) {
   int i = std::clamp(stage, 1, static_cast<int>(kThresholds.size())) - 1;
   return kThresholds[static_cast<size_t>(i)];

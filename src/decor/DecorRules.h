@@ -32,6 +32,12 @@ int StartArea(const std::vector<int>& levelUnlockArea, int bestLevelPlay,
 // is short, the entry is below 1, or past the slot's variant list.
 int PlacedVariant(const UserConfig& user, const DecorCatalog& catalog, int area, int slot);
 
+// Puts stored city values back in range (a damaged or hand-edited store): a negative star
+// total reads as 0, a star stage outside 1..5 as the nearest stage, and an area array that is
+// not four variants the catalogue has reads as its valid slots with the rest empty. Returns
+// one line per value changed, for the log.
+std::vector<std::string> RepairStoredState(UserConfig& user, const DecorCatalog& catalog);
+
 // The star bar: thresholds by stage (1-based), the last stage a chest advances to, and the
 // steps a gain counts up in.
 struct StarBar {

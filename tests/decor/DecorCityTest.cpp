@@ -176,7 +176,13 @@ TEST(DecorCity, FillingAnAreaPaysFiveHundredOnceAndAMissedRewardIsPaidAtStart) {
 TEST(DecorCity, DamagedStoredSlotsShowTheirPlots) {
   CityWorld w;
   w.user().areaData[0] = {2, 7};  // short, and a variant the slot does not have
+  w.user().Star.Set(-5);
+  w.user().StarProgressLevel.Set(9);
   w.Open();
+  EXPECT_EQ(w.user().areaData[0], (std::vector<int>{2, 0, 0, 0}));
+  EXPECT_EQ(w.user().Star(), 0);
+  EXPECT_EQ(w.user().StarProgressLevel(), 5);
+  EXPECT_EQ(w.ui().starLabel(), "0/100");
   EXPECT_TRUE(Shown(w.Slot(0, 0).buildingObj));
   EXPECT_TRUE(Shown(w.Slot(0, 1).addObj));
   EXPECT_TRUE(Shown(w.Slot(0, 2).addObj));
