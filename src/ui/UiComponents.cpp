@@ -2,6 +2,7 @@
 
 #include "decor/DecorComponents.h"
 #include "engine/core/ComponentRegistry.h"
+#include "rewards/RewardsComponents.h"
 #include "skins/SkinsComponents.h"
 #include "ui/CanvasOverrideSetup.h"
 #include "ui/GameMenu.h"
@@ -30,6 +31,8 @@ namespace game {
 void RegisterUiComponents(engine::ComponentRegistry& r) {
   // The menus show the hero in his skin.
   skins::RegisterSkinsComponents(r);
+  // The win flow's lottery and the home screen's rewards.
+  rewards::RegisterRewardsComponents(r);
   // The city map's scene and screen.
   decor::RegisterDecorComponents(r);
   r.Register<ItemCollected>("ItemCollected");
