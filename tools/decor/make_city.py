@@ -696,6 +696,23 @@ def area_node(a):
                 kids)
 
 
+def outskirts(name, x, ground, backdrop):
+    """Road and fields past the ends of the town, so a screen wider than 9:16 (a tablet) never
+    looks past the edge of the world."""
+    return node(name, (x, 0), [], [
+        node("Ground", (0, -7.0), [sr("Decor/Ground", "Background", 0, ground, [AREA_W + 0.05, 26.0])]),
+        node("Backdrop", (0, 6.8), [sr("Decor/Hills", "Background", 1)]),
+        node("BackStrip", (0, 3.4), [sr("Decor/Ground", "Background", 2, backdrop, [AREA_W + 0.05, 2.6])]),
+        node("Road", (0, (ROAD[0] + ROAD[1]) / 2), [sr("Decor/Road", "BackgroundDecor", 0)]),
+        node("UpperWalk", (0, (UPPER_WALK[0] + UPPER_WALK[1]) / 2), [sr("Decor/Sidewalk", "BackgroundDecor", 1)]),
+        node("LowerWalk", (0, (LOWER_WALK[0] + LOWER_WALK[1]) / 2), [sr("Decor/Sidewalk", "BackgroundDecor", 1)]),
+        node("TreeA", (-2.5, 2.3), [sr("Decor/Tree", "Level", 0)]),
+        node("TreeB", (2.0, 2.4), [sr("Decor/Pine", "Level", 0)]),
+        node("TreeC", (-1.0, -3.5), [sr("Decor/Tree", "Items", 2)]),
+        node("TreeD", (3.0, -5.5), [sr("Decor/Pine", "Items", 2)]),
+    ])
+
+
 def street_triggers():
     """The passers-by's street plan: left-walkers enter at the right end on the lower sidewalk,
     right-walkers at the left end on the upper one; at each block's centre a corner lets them
@@ -735,7 +752,9 @@ def scene():
                  "topRight": "City/Streets/topRight", "botRight": "City/Streets/botRight",
                  "topLeft": "City/Streets/topLeft", "botLeft": "City/Streets/botLeft",
                  "walkers": "City/Walkers", "maxCharacterSpawn": 6}],
-                [area_node(a) for a in range(4)] + [
+                [outskirts("OutskirtsWest", AREA_X[0] - AREA_W, GROUND[0], BACKDROP[0]),
+                 outskirts("OutskirtsEast", AREA_X[3] + AREA_W, GROUND[2], BACKDROP[2])]
+                + [area_node(a) for a in range(4)] + [
                     street_triggers(), node("Walkers", (0, 0)),
                     node("Hand", (SLOT_X[2] + 0.35, FRONT_Y + 0.1), [
                         sr("Icons/Hand", "Foreground", 10, size=[1.8, 1.8]),
