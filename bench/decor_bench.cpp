@@ -17,6 +17,7 @@
 #include "shell/CanvasManager.h"
 #include "shell/GameManager.h"
 #include "shell/RemoteConfigStore.h"
+#include "shell/ShellPlatformComponents.h"
 #include "shell/UserConfig.h"
 #include "ui/UiComponents.h"
 
@@ -26,6 +27,7 @@ std::unique_ptr<engine::World> CityWorld() {
   auto world = PinPullServicesWorld();
   auto& w = *world;
   engine::RegisterCanvasComponents(w.registry());
+  game::RegisterShellPlatformComponents(w.registry());
   game::RegisterUiComponents(w.registry());
   game::decor::RegisterDecorComponents(w.registry());
   w.AddSystem<engine::CanvasSystem>(nullptr);
@@ -40,12 +42,16 @@ std::unique_ptr<engine::World> CityWorld() {
   user.levelUnlockArea = {1, 2, 3, 4};
   user.BestLevelPlay.Set(10);
   user.IsTutDecor.Set(1);
+  user.StarProgressLevel.Set(1);
   for (int a = 0; a < game::UserConfig::kAreaCount; ++a) {
     user.areaData[size_t(a)] = {1, 2, 1, 2};
     user.SetAreaUnlock(a, true);
   }
   w.Instantiate("scenes/4_Map");
-  w.RunFor(13.0);  // six walkers out, one every two seconds
+  // Six walkers out, one every two seconds; some leave early by an alley, so wait until six
+  // walk at once.
+  auto* city = game::decor::DecorCityManager::Instance();
+  for (int i = 0; i < 120 && city && city->currentCharacterSpawn < 6; ++i) w.RunFor(0.5);
   if (auto* ui = game::decor::DecorCityUI::Instance()) ui->LoadItemDecor(0, 0);
   w.RunFor(1.0);
   return world;
