@@ -48,7 +48,7 @@ TEST(CameraCityDecor, DraggingMovesSidewaysOnlyAndStopsAtTheEndsOfTheCity) {
 
 TEST(Passersby, NeverMoreThanSixWalkAndEachLeavingMakesRoom) {
   CityWorld w;
-  auto& city = w.Open();
+  auto& city = w.Open(/*walkers=*/true);
   int most = 0;
   for (int i = 0; i < 120; ++i) {
     w.Run(0.5);
@@ -65,7 +65,7 @@ TEST(Passersby, NeverMoreThanSixWalkAndEachLeavingMakesRoom) {
 
 TEST(Passersby, TheySilentlyLeaveAtTheTownsEdgeAndTurnAtCorners) {
   CityWorld w;
-  auto& city = w.Open();
+  auto& city = w.Open(/*walkers=*/true);
   city.CancelInvoke();  // no spawner: walkers by hand
   engine::Transform* edge = w.city->transform().Find("City/Streets/PointEnd");
   engine::Transform* gate = w.city->transform().Find("City/Streets/GateLow1");

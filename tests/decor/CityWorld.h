@@ -67,11 +67,14 @@ struct CityWorld : ScreensWorld {
     user().Diamond.Set(20);
   }
 
-  // Places the shipped city and lets it start.
-  game::decor::DecorCityManager& Open() {
+  // Places the shipped city and lets it start. Passers-by are the costly part of a frame, so
+  // only the tests about them send any out.
+  game::decor::DecorCityManager& Open(bool walkers = false) {
     auto placed = world->resources().Instantiate("scenes/4_Map");
     EXPECT_TRUE(placed) << placed.error().Describe();
     city = placed ? *placed : nullptr;
+    if (!walkers)
+      if (auto* manager = game::decor::DecorCityManager::Instance()) manager->maxCharacterSpawn = 0;
     Step(3);
     audio->ClearPlayed();
     return *game::decor::DecorCityManager::Instance();

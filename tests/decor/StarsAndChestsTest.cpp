@@ -95,32 +95,32 @@ TEST(StarsAndChests, TheFreeChestPaysItsLabelsThenTheAdChestWaitsForAWatchedAd) 
 }
 
 TEST(StarsAndChests, AWatchedAdChestDoublesThePrizeOrGivesALockedSkin) {
+  CityWorld w;
+  w.Open();
+  auto& ui = w.ui();
+  w.user().Star.Set(15);
   bool sawSkin = false, sawCurrency = false;
-  for (uint64_t seed = 1; seed <= 6 && !(sawSkin && sawCurrency); ++seed) {
-    CityWorld w;
-    w.world->random().Seed(seed);
-    w.Open();
-    auto& ui = w.ui();
-    w.user().Star.Set(15);
+  // The prize is a coin toss: chest after chest until both sides have come up.
+  for (int chest = 0; chest < 12 && !(sawSkin && sawCurrency); ++chest) {
+    int coin = w.user().Coin(), skinBefore = w.user().CurrentSkinUsing();
+    int tracked = w.Count("skin_tracking");
     ui.ShowChest();
     w.ads().Script({engine::AdOutcome::Watched});
     ui.PressedAdsChest();
     w.Run(1.5);
-    int coin = w.user().Coin(), skin = w.user().CurrentSkinUsing();
-    if (skin != 0) {
+    int skin = w.user().CurrentSkinUsing();
+    if (skin != skinBefore) {
       sawSkin = true;
       EXPECT_TRUE(w.user().CheckSkinUnlock(skin));
-      EXPECT_NE(skin, 8);
-      EXPECT_NE(skin, 14);
-      EXPECT_NE(skin, 16);
-      EXPECT_EQ(coin, 1000);
-      EXPECT_EQ(w.Count("skin_tracking"), 3);
+      EXPECT_TRUE(skin != 8 && skin != 14 && skin != 16 && skin >= 1 && skin <= 23) << skin;
+      EXPECT_EQ(w.user().Coin(), coin);
+      EXPECT_EQ(w.Count("skin_tracking") - tracked, 3);
       EXPECT_EQ(ui.skinImg->sprite, "SkinUIAvt/" + std::to_string(skin));
     } else {
       sawCurrency = true;
-      EXPECT_EQ(coin, 1000 + Prize(ui.coinChestTxt));
-      EXPECT_EQ(Prize(ui.coinChestTxt) % 2, 0);
-      EXPECT_TRUE(std::set<int>({400, 500, 600, 700, 800}).count(Prize(ui.coinChestTxt)));
+      int paid = Prize(ui.coinChestTxt);
+      EXPECT_EQ(w.user().Coin(), coin + paid);
+      EXPECT_TRUE(std::set<int>({400, 500, 600, 700, 800}).count(paid)) << paid;
     }
     w.Run(1);
     EXPECT_FALSE(ui.chestShowing()) << "the overlay closes two seconds after the prize";
@@ -130,18 +130,19 @@ TEST(StarsAndChests, AWatchedAdChestDoublesThePrizeOrGivesALockedSkin) {
 }
 
 TEST(StarsAndChests, WithEverySkinOwnedTheAdChestPaysDoubleCurrency) {
-  for (uint64_t seed = 1; seed <= 4; ++seed) {
-    CityWorld w;
-    w.world->random().Seed(seed);
-    for (int id = 1; id < game::skins::SkinCatalog::kSkinCount; ++id) w.user().AddSkinUnlocked(id);
-    w.Open();
-    w.user().Star.Set(15);
+  CityWorld w;
+  for (int id = 1; id < game::skins::SkinCatalog::kSkinCount; ++id) w.user().AddSkinUnlocked(id);
+  w.Open();
+  w.user().Star.Set(15);
+  // Whichever way the coin falls, there is no skin left to give.
+  for (int chest = 0; chest < 4; ++chest) {
+    int coin = w.user().Coin(), diamond = w.user().Diamond();
     w.ui().ShowChest();
     w.ads().Script({engine::AdOutcome::Watched});
     w.ui().PressedAdsChest();
-    w.Run(1.5);
-    EXPECT_EQ(w.user().CurrentSkinUsing(), 0) << seed;
-    EXPECT_EQ(w.user().Coin(), 1000 + Prize(w.ui().coinChestTxt)) << seed;
-    EXPECT_EQ(w.user().Diamond(), 20 + Prize(w.ui().diamondChestTxt)) << seed;
+    w.Run(2.5);
+    EXPECT_EQ(w.user().CurrentSkinUsing(), 0) << chest;
+    EXPECT_EQ(w.user().Coin(), coin + Prize(w.ui().coinChestTxt)) << chest;
+    EXPECT_EQ(w.user().Diamond(), diamond + Prize(w.ui().diamondChestTxt)) << chest;
   }
 }
