@@ -391,13 +391,18 @@ engine::Routine DecorCityUI::PrepareAdChest() {
   PlayShot("ChestAppearUI");
   engine::SkeletonAnimation* chest = skeletonChestAds.Get();
   if (chest && chestEndPos) {
-    // Shared with the tween, which may outlive this routine when the overlay closes early.
-    auto landed = std::make_shared<bool>(false);
+    // A member, not a local shared with the tween: the wait's predicate then holds nothing
+    // that needs destroying when the routine moves on.
+    adChestLanded_ = false;
+    engine::Ref<DecorCityUI> self(this);
+    auto land = [self] {
+      if (DecorCityUI* me = self.Get()) me->adChestLanded_ = true;
+    };
     engine::tween::Jump(chest->transform(), chestEndPos->position(), kJumpPower, 1, kJumpSeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([landed] { *landed = true; })
-        .OnKill([landed] { *landed = true; });
-    co_await engine::Wait::Until([landed] { return *landed; });
+        .OnComplete(land)
+        .OnKill(land);
+    co_await engine::Wait::Until([this] { return adChestLanded_; });
   }
   skins::MixSkinManager::SetAnimation(chest, "idle", true);
   SetShown(btnAdsChest, true);

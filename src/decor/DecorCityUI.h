@@ -142,6 +142,7 @@ class DecorCityUI : public SingletonUI<DecorCityUI> {
   std::vector<engine::Ref<DecorItemUi>> cards_;  // built once, reused
   int shownCards_ = 0;
   std::vector<int> lastSteps_;
+  bool adChestLanded_ = false;
 };
 
 }  // namespace game::decor
