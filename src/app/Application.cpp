@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/render/Renderer.h"
+#include "shell/GameManager.h"
 #include "shell/LevelEntry.h"
 #include "shell/LoadLevel.h"
 #include "shell/RemoteConfigStore.h"
@@ -101,6 +102,14 @@ bool Application::PlayOneLevel() {
   return true;
 }
 
+void Application::OpenCityOnce() {
+  if (!options_.city || cityOpened_) return;
+  int scene = world_->scenes().activeSceneIndex();
+  if (scene <= 0 || scene == static_cast<int>(game::eModeGame::Map)) return;
+  cityOpened_ = true;
+  if (auto* gm = game::GameManager::Instance()) gm->ChangeAndGoTModeGame(game::eModeGame::Map);
+}
+
 void Application::RequestDueScreenshots(double nextFrameSeconds) {
   auto* renderer = world_->Get<engine::Renderer>();
   if (!renderer) return;
@@ -151,6 +160,7 @@ int Application::RunHeadless() {
   while (!world_->quitRequested() && !StopSignal::Received() && runFrames < frames &&
          runSeconds < limit - 1e-9) {
     RequestDueScreenshots(frameSeconds);
+    OpenCityOnce();
     world_->StepHeadless();
     ++runFrames;
     runSeconds += frameSeconds;
@@ -174,6 +184,7 @@ bool Application::StepWindowed(double dt) {
       windowedSeconds_ >= limit - 1e-9)
     return false;
   RequestDueScreenshots(std::min<double>(dt, time.maximumDeltaTime));
+  OpenCityOnce();
   world_->Step(dt);
   ++windowedFrames_;
   windowedSeconds_ += std::min<double>(dt, time.maximumDeltaTime);

@@ -40,6 +40,9 @@ class Application {
  private:
   // Makes the campaign the one level of --level; false (and a message) when it does not exist.
   bool PlayOneLevel();
+  // With --city: once a level scene is up, switch to the city map (once).
+  void OpenCityOnce();
+  bool cityOpened_ = false;
   int RunHeadless();
   int RunWindowed();
   // Asks the renderer for every screenshot due by the end of the next frame.

@@ -42,6 +42,7 @@ std::string HelpText() {
   --screenshot FILE.png    write a screenshot (repeatable; pairs with --screenshot-at)
   --screenshot-at SECONDS  when to take the screenshot named before it
   --level MODE-LEVEL       play one level template directly, e.g. 3-12
+  --city                   go on to the city map once the start-up has opened a level
   --size WxH               window size (default 540x960)
   --safe-area T,B          pixels at the top and bottom kept clear (a notch, a home bar)
   --fullscreen             start in full screen
@@ -69,6 +70,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless")
       o.headless = true;
+    else if (a == "--city")
+      o.city = true;
     else if (a == "--help" || a == "-h")
       o.help = true;
     else if (a == "--version")

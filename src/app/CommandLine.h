@@ -34,6 +34,7 @@ struct AppOptions {
   std::optional<int64_t> frames;
   std::optional<double> maxSeconds;
   std::string level;        // MODE-LEVEL, e.g. 3-12
+  bool city = false;        // go to the city map once the first level's scene is up
   bool audioDevice = true;  // false: sounds are only recorded (tools running many games at once)
   int width = 540, height = 960;
   int safeTop = 0, safeBottom = 0;  // safe-area insets, pixels

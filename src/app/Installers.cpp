@@ -10,6 +10,7 @@
 
 #include "app/Application.h"
 #include "app/PhysicsDebugOverlay.h"
+#include "decor/DecorComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Tween.h"
@@ -276,6 +277,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterShellComponents(world.registry());
   game::RegisterShellPlatformComponents(world.registry());
   game::skins::RegisterSkinsComponents(world.registry());
+  game::decor::RegisterDecorComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   game::escape::InstallEscapeMode(world);

@@ -1,6 +1,10 @@
 #include "shell/GameManager.h"
 
+#include <filesystem>
+#include <set>
+
 #include "engine/core/Debug.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "shell/PlatformAccess.h"
 #include "shell/RemoteConfigStore.h"
@@ -70,6 +74,61 @@ engine::Routine GameManager::EndTransition() {
 void GameManager::ChangeAndGoTModeGame(eModeGame mode) {
   currentModeGame = mode;
   if (auto* loader = SceneLoadManager::Instance()) loader->LoadSceneIndex(static_cast<int>(mode));
+}
+
+namespace {
+// Every sprite name the files under data/sprites/ define; the catalogue names its art.
+std::set<std::string> SpriteNames(engine::Resources& resources) {
+  std::set<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(resources.root() / "sprites", ec)) {
+    if (entry.path().extension() != ".json") continue;
+    auto json = resources.ReadJson("sprites/" + entry.path().stem().string());
+    if (!json || !json->is_object() || !json->contains("sprites") ||
+        !(*json)["sprites"].is_object())
+      continue;
+    for (const auto& [name, sprite] : (*json)["sprites"].items()) names.insert(name);
+  }
+  return names;
+}
+}  // namespace
+
+const DecorCatalog* GameManager::decorCatalog() {
+  if (!decorCatalog_) {
+    engine::Resources& resources = world().resources();
+    std::string file = std::string(DecorCatalog::kResourcePath) + ".json";
+    auto json = resources.ReadJson(DecorCatalog::kResourcePath);
+    std::set<std::string> sprites = SpriteNames(resources);
+    decorCatalog_ =
+        json ? DecorCatalog::Parse(*json, file,
+                                   [&](const std::string& s) { return sprites.count(s) > 0; })
+             : engine::Result<DecorCatalog>(json.error());
+    if (!*decorCatalog_)
+      engine::Debug::LogError("City catalogue: " + decorCatalog_->error().Describe());
+  }
+  return *decorCatalog_ ? &decorCatalog_->value() : nullptr;
+}
+
+bool GameManager::CheckItemDecorCanBuy(const std::vector<ItemInfo>& variants, int coin,
+                                       int diamond) {
+  for (const ItemInfo& v : variants) {
+    switch (v.priceType) {
+      case ePriceItemDecorType::RewardAds:
+        return true;
+      case ePriceItemDecorType::Coin:
+        if (coin >= v.price) return true;
+        break;
+      case ePriceItemDecorType::Diamond:
+        if (diamond >= v.price) return true;
+        break;
+    }
+  }
+  return false;
+}
+
+bool GameManager::CheckItemDecorCanBuy(const std::vector<ItemInfo>& variants) const {
+  const UserConfig& user = UserConfig::Instance();
+  return CheckItemDecorCanBuy(variants, user.Coin(), user.Diamond());
 }
 
 bool GameManager::IsPoiterUI() const { return IsPointerOverUI(world()); }

@@ -2,12 +2,14 @@
 // The shell: holds the current game mode and the level's running tallies, and runs the
 // configuration load once per run (as soon as remote data arrives, or after 3 s of real time).
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/WorldSingleton.h"
 #include "engine/kit/PathTerrain.h"
+#include "shell/DecorCatalog.h"
 #include "shell/eModeGame.h"
 
 namespace game {
@@ -43,6 +45,16 @@ class GameManager : public engine::Component, public engine::WorldSingleton<Game
   void LoadConfig();
   int configLoadCount() const { return configLoadCount_; }
 
+  // The city's catalogue (data/Decor/DecorCatalog.json), read and checked on first use; null
+  // when it does not load (the error is logged once, naming file, JSON path and the fix).
+  const DecorCatalog* decorCatalog();
+  // Replaces the catalogue (tests, tools); a failed result stands for a broken file.
+  void SetDecorCatalog(engine::Result<DecorCatalog> catalog) { decorCatalog_ = std::move(catalog); }
+  // Whether the player can get one of these variants now: any advertisement variant, a coin
+  // variant within the coins, or a diamond variant within the diamonds.
+  static bool CheckItemDecorCanBuy(const std::vector<ItemInfo>& variants, int coin, int diamond);
+  bool CheckItemDecorCanBuy(const std::vector<ItemInfo>& variants) const;
+
   template <class B>
   static void Reflect(B& b) {
     b.Field("currentModeGame", &GameManager::currentModeGame);
@@ -57,6 +69,7 @@ class GameManager : public engine::Component, public engine::WorldSingleton<Game
   engine::Routine EndTransition();
 
   int configLoadCount_ = 0;
+  std::optional<engine::Result<DecorCatalog>> decorCatalog_;
 };
 
 }  // namespace game

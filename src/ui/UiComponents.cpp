@@ -1,5 +1,6 @@
 #include "ui/UiComponents.h"
 
+#include "decor/DecorComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "rewards/RewardsComponents.h"
 #include "skins/SkinsComponents.h"
@@ -32,6 +33,8 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   skins::RegisterSkinsComponents(r);
   // The win flow's lottery and the home screen's rewards.
   rewards::RegisterRewardsComponents(r);
+  // The city map's scene and screen.
+  decor::RegisterDecorComponents(r);
   r.Register<ItemCollected>("ItemCollected");
   r.Register<Magnet>("Magnet");
   r.Register<IngameMenu>("IngameMenu");

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the character skeletons of data/skeletons/ (Hero, Police, Dog, WinText, Chest, LotteryBox, Car),
+"""Writes the character skeletons of data/skeletons/ (Hero, Police, Dog, WinText, Chest, LotteryBox, Car,
+Townsfolk),
 and the hero's skin avatars "SkinUIAvt/0".."23" (data/sprites/SkinUIAvt.json), head and
 shoulders drawn from the hero's setup pose in each skin.
 
@@ -964,6 +965,50 @@ def hero():
     }
 
 
+# The city's passers-by wear the hero's outfits plus one of their own (a postman), "0".."24".
+TOWNSFOLK_LOOKS = HERO_LOOKS + [
+    dict(skin="#d9a27a", shirt="#f2b632", pants="#3b4f8a", shoes="#3a2a1c", hair="short",
+         hairColour="#3a2414", hat="cap", hatColour="#2f5fb3"),
+]
+
+
+def walk_cycle(a, d):
+    """An unhurried stroll: smaller steps than a run, arms loose, an upright back."""
+    h = d / 2
+    q = d / 4
+    a.rot("thighF", [(0, 22), (h, -20), (d, 22)])
+    a.rot("shinF", [(0, -6), (q, -30), (h, -10), (h + q, -4), (d, -6)])
+    a.rot("thighB", [(0, -20), (h, 22), (d, -20)])
+    a.rot("shinB", [(0, -10), (q, -4), (h, -6), (h + q, -30), (d, -10)])
+    a.rot("footF", [(0, 6), (h, -10), (d, 6)])
+    a.rot("footB", [(0, -10), (h, 6), (d, -10)])
+    a.move("hip", [(0, 0, -0.02), (q, 0, 0.1), (h, 0, -0.02), (h + q, 0, 0.1), (d, 0, -0.02)])
+    a.rot("armF", [(0, -18), (h, 18), (d, -18)])
+    a.rot("foreF", [(0, 20), (h, 30), (d, 20)])
+    a.rot("armB", [(0, 18), (h, -18), (d, 18)])
+    a.rot("foreB", [(0, 30), (h, 20), (d, 30)])
+    return a
+
+
+def townsfolk():
+    default = {}
+    default.update(face_attachments())
+    default.update(body_skin(TOWNSFOLK_LOOKS[0]))
+    skins = {"default": default}
+    for i, look in enumerate(TOWNSFOLK_LOOKS):
+        skins[str(i)] = body_skin(look)
+    walk = walk_cycle(Anim(1.0), 1.0)
+    blink(walk, 0.6)
+    idle = breathe(Anim(1.6), 1.6)
+    return {
+        "name": "Townsfolk",
+        "bones": HUMAN_BONES,
+        "slots": humanoid_slots(),
+        "skins": skins,
+        "animations": {"walk": walk.to_json(), "idle": idle.to_json()},
+    }
+
+
 def police_up_gun():
     """A rider hanging from his balloon by one hand, the gun held out level in the other."""
     U = "Mode_Up/"
@@ -1585,6 +1630,7 @@ def main():
     write("Chest", chest())
     write("LotteryBox", lottery_box())
     write("Car", car())
+    write("Townsfolk", townsfolk())
     write("Helicopter", helicopter())
     write("Hand", tutorial_hand())
 
