@@ -212,14 +212,18 @@ BalloonOutcome PlayBalloon(const Options& options, int level, const std::string&
     return out;
   }
   out.placed = true;
-  if (!game.Play(script, "Brevik/Level/Level_" + std::to_string(level), out.error)) return out;
+  PlayPlaced(game, level, script, out);
+  return out;
+}
+
+void PlayPlaced(HeadlessGame& game, int level, const std::string& script, BalloonOutcome& out) {
+  if (!game.Play(script, "Brevik/Level/Level_" + std::to_string(level), out.error)) return;
   double start = game.world().time().unscaledTime;
   game.RunUntil(kPlaySeconds, [] { return Won() || Popped(); });
   out.seconds = game.world().time().unscaledTime - start;
   // The win is final: a pop in the seconds after it must change nothing, and is not counted.
   out.won = Won();
   out.popped = !out.won && Popped();
-  return out;
 }
 
 BalloonOutcome PlayBalloonTapsOnly(const Options& options, int level) {
@@ -251,8 +255,17 @@ BalloonOutcome PlayBalloonTapsOnly(const Options& options, int level) {
 }
 
 const ModeCheck& BalloonCheck() {
-  static const ModeCheck check{
-      "balloon", kBalloonMode, "Brevik/Level/Level_", CheckBalloonLevel, {}};
+  static const ModeCheck check{"balloon",
+                               kBalloonMode,
+                               "Brevik/Level/Level_",
+                               CheckBalloonLevel,
+                               {},
+                               Placed,
+                               [](HeadlessGame& game, int level, const std::string& play) {
+                                 BalloonOutcome out;
+                                 PlayPlaced(game, level, play, out);
+                                 return PlayResult{out.won, out.popped, out.seconds, out.error};
+                               }};
   return check;
 }
 

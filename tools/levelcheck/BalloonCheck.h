@@ -19,6 +19,8 @@ struct BalloonOutcome {
   std::string error;
 };
 BalloonOutcome PlayBalloon(const Options& options, int level, const std::string& script);
+// The same script in a game whose balloon level is already placed (times from now).
+void PlayPlaced(HeadlessGame& game, int level, const std::string& script, BalloonOutcome& out);
 
 // Plays a level tapping only the rig at every checkpoint: what a player who touches nothing
 // else gets.
