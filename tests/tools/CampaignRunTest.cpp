@@ -12,16 +12,16 @@
 
 TEST(CampaignRunTest, TheFirstEntriesPlayThroughWithProgressAsTheRulesGive) {
   campaign_run::RunOptions o;
-  o.entries = 7;       // entry 7 comes after the first race
+  o.entries = 8;       // the first race comes before entry 7
   o.restartEvery = 4;  // the app closes after entry 4 and starts again
-  o.lossEvery = 7;     // entry 7 is lost first, then retried
+  o.lossEvery = 7;     // the first entry from 7 on with a losing play is lost, then retried
   std::string log;
   o.log = [&log](const std::string& line) { log += line + "\n"; };
   campaign_run::RunResult r = campaign_run::Run(o);
   std::string errors;
   for (const auto& e : r.errors) errors += e + "\n";
   ASSERT_TRUE(r.ok()) << errors << "\n" << log;
-  EXPECT_EQ(r.entriesWon, 7);
+  EXPECT_EQ(r.entriesWon, 8);
   EXPECT_EQ(r.racesWon, 1) << log;
   EXPECT_EQ(r.retries, 1) << log;
   EXPECT_EQ(r.launches, 2) << log;

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CampaignSheet.h"
+#include "ContactSheet.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +20,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/render/Renderer.h"
+#include "rewards/LotteryPopup.h"
+#include "rewards/LotterySlotController.h"
 #include "shell/BaseUIMenu.h"
 #include "shell/CanvasManager.h"
 #include "shell/ComingSoonPanel.h"
@@ -160,8 +162,10 @@ class Runner {
     if (!fatal_ && game_ && game::UserConfig::Instance().LevelPlay() > length) DescribeEnd();
     result_.skipped = skipped_;
     Close();
-    if (!o_.sheet.empty() && result_.ok())
-      if (std::string e = WriteCampaignSheet(cells_, o_.sheet); !e.empty()) Fail(e);
+    if (sheet_) {
+      std::string error;
+      if (!sheet_->Save(o_.sheet, error)) Fail("contact sheet: " + error);
+    }
     if (fresh_) {
       std::error_code ec;
       std::filesystem::remove_all(folder_, ec);
@@ -236,36 +240,51 @@ class Runner {
     return json ? json.value().value(field, std::string()) : std::string();
   }
 
-  bool TopIsPopup() {
+  static bool IsPopup(const game::BaseUIMenu& menu) {
+    return menu.identifier().starts_with("Popups/") || menu.identifier() == "MainUI/GiftBoxMenu";
+  }
+  // The popup nearest the top of the screen stack (the currency bar may sit above it).
+  game::BaseUIMenu* TopPopup() {
     auto* canvas = game::CanvasManager::Instance();
-    game::BaseUIMenu* top = canvas ? canvas->Top() : nullptr;
-    return top &&
-           (top->identifier().starts_with("Popups/") || top->identifier() == "MainUI/GiftBoxMenu");
+    if (!canvas) return nullptr;
+    auto open = canvas->OpenMenus();
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+      if (IsPopup(**it)) return *it;
+    return nullptr;
+  }
+  bool TopIsPopup() { return TopPopup() != nullptr; }
+
+  // A player reads a popup for a moment before pressing on: the button is pressed once it has
+  // shown for kReadSeconds; returns `what` when pressed, empty while still reading.
+  std::string PressAfterReading(engine::Button& button, const std::string& what) {
+    double now = world().time().unscaledTime;
+    auto at = shownSince_.emplace(&button, now).first;
+    if (now - at->second < kReadSeconds) return {};
+    shownSince_.clear();
+    Press(*game_, button);
+    result_.popups.push_back(what);
+    return what;
   }
 
   // Presses whatever takes the player on from the top popup; returns what it pressed.
   std::string PressTopPopup() {
-    auto* canvas = game::CanvasManager::Instance();
-    game::BaseUIMenu* top = canvas ? canvas->Top() : nullptr;
+    game::BaseUIMenu* top = TopPopup();
     if (!top) return {};
-    const std::string& id = top->identifier();
-    bool popup = id.starts_with("Popups/") || id == "MainUI/GiftBoxMenu";
-    if (!popup) return {};
     std::string name = top->gameObject().name();
+    // The box lottery: the free box first, as a player would, then the way on.
+    if (auto* lottery = dynamic_cast<game::rewards::LotteryPopup*>(top); lottery && !lotteryOpened_)
+      for (auto& box : lottery->listLottery)
+        if (auto* b = box ? box->openNormalButton.Get() : nullptr;
+            b && b->gameObject().activeInHierarchy() && b->interactable)
+          if (std::string pressed = PressAfterReading(*b, name + "/FreeBox"); !pressed.empty()) {
+            lotteryOpened_ = true;
+            return pressed;
+          }
     auto listed = kMoveOn.find(name);
     const auto& order = listed != kMoveOn.end() ? listed->second : kAnyPopup;
     for (const auto& b : order) {
-      if (engine::Button* button = ShownButton(top->gameObject(), b)) {
-        // A player reads a popup for a moment before pressing on.
-        double now = world().time().unscaledTime;
-        auto at = shownSince_.emplace(button, now).first;
-        if (now - at->second < kReadSeconds) return {};
-        shownSince_.clear();
-        Press(*game_, *button);
-        std::string pressed = name + "/" + b;
-        result_.popups.push_back(pressed);
-        return pressed;
-      }
+      if (engine::Button* button = ShownButton(top->gameObject(), b))
+        return PressAfterReading(*button, name + "/" + b);
     }
     return {};
   }
@@ -275,6 +294,7 @@ class Runner {
   bool MoveOn(const std::string& who, int loadsBefore) {
     bool visited = false;
     winShown_ = -1;
+    lotteryOpened_ = false;
     double start = world().time().unscaledTime;
     while (world().time().unscaledTime - start < kMoveOnSeconds) {
       std::string error;
@@ -419,7 +439,8 @@ class Runner {
     for (const auto& p : seen) Log("    " + p);
     // The player closes the app now and then and comes back to the level in play.
     if (!race && result_.entriesWon % o_.restartEvery == 0 && o_.restartEvery > 0 &&
-        after.levelPlay <= static_cast<int>(campaign_.lv.size())) {
+        after.levelPlay <= static_cast<int>(campaign_.lv.size()) &&
+        (o_.entries == 0 || result_.entriesWon < o_.entries)) {
       Launch();
       // The level in play when the app closed was started already: it loads as a retry.
       std::string e;
@@ -586,19 +607,15 @@ class Runner {
     return file;
   }
 
+  // The entry's cell of the contact sheet, labelled "entry-mode-area" ("12-3-1": entry 12, a
+  // pull-the-pin level, in the first city area's run).
   void Shoot(int n, const game::LevelChoice& choice) {
     shot_.insert(n);
-    auto* renderer = world().Get<engine::Renderer>();
-    if (!renderer) return;
-    SheetCell cell;
-    cell.number = n;
-    cell.mode = choice.entry.mode;
-    cell.background = choice.entry.background;
-    cell.picture =
-        (std::filesystem::path(folder_) / ("entry-" + std::to_string(n) + ".png")).string();
-    renderer->RequestScreenshot(cell.picture);
-    world().StepHeadless();
-    cells_.push_back(cell);
+    if (!sheet_) sheet_ = std::make_unique<levelcheck::ContactSheet>(12, 180, 320);
+    std::string label = std::to_string(n) + "-" + std::to_string(choice.entry.mode) + "-" +
+                        std::to_string(choice.entry.background + 1);
+    std::string error;
+    if (!sheet_->Add(*game_, label, error)) Fail(Name(n) + ": contact sheet: " + error);
   }
 
   RunOptions o_;
@@ -610,13 +627,14 @@ class Runner {
   bool fresh_ = false;
   bool lossDue_ = false;
   int winShown_ = -1;
+  bool lotteryOpened_ = false;  // the free box of the lottery on screen was opened
   int skipped_ = 0;
   bool fatal_ = false;  // the run cannot go on
   std::set<int> skippedEntries_;
   std::map<const engine::Button*, double> shownSince_;  // when each popup button first showed
   int cityPaid_ = 0;
   std::set<int> retried_, relaunchedAt_, races_, racedBefore_, shot_;
-  std::vector<SheetCell> cells_;
+  std::unique_ptr<levelcheck::ContactSheet> sheet_;  // with --sheet, one cell per entry
 };
 
 }  // namespace

@@ -13,18 +13,20 @@ The checker replays each play through the real input path and refuses taps that 
 screen, under the menu, or not on a tappable obstacle.
 """
 import json, sys, os
+# Ground reaches this far down, so no floor shows its underside even on the tallest screens.
+DEEP = 8
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "Tunnelix", "Level_New")
 
 class L:
     def __init__(s, name):
-        s.name = name; s.kids = []; s.start = []; s.n = {}
+        s.name = name; s.kids = []; s.start = []; s.n = {}; s.items = []
     def add(s, t, name, x, y, **o):
         d = {"template": t, "name": name, "position": [round(x, 3), round(y, 3)]}
         d.update(o); s.kids.append(d); return d
     def uniq(s, base):
         s.n[base] = s.n.get(base, 0) + 1
         return base if s.n[base] == 1 else "%s%d" % (base, s.n[base])
-    def floor(s, x0, x1, top=0, depth=3, name="Floor"):
+    def floor(s, x0, x1, top=0, depth=DEEP, name="Floor"):
         return s.add("Tunnelix/Parts/Floor", s.uniq(name), (x0 + x1) / 2, top - depth / 2, scale=[round(x1 - x0, 3), depth])
     def wall(s, x, y0, y1, w=0.6, name="Wall"):
         return s.add("Tunnelix/Parts/Wall", s.uniq(name), x, (y0 + y1) / 2, scale=[w, round(y1 - y0, 3)])
@@ -36,6 +38,12 @@ class L:
     def obj(s, t, x, y, name=None, **o):
         return s.add("Tunnelix/Objects/" + t, name or s.uniq(t), x, y, **o)
     def car(s, x, top=0): return s.obj("Car", x, top, name="Car")
+    def item(s, kind, x, top=0):
+        """A coin, key or diamond at a prisoner's chest height; numbered in level order."""
+        d = s.obj(kind, x, top + 1.0, components=[{"type": "ItemCollected", "ID": len(s.items)}])
+        s.items.append(d["name"]); return d
+    def coins(s, x0, x1, top=0, n=3):
+        for i in range(n): s.item("Coin", x0 + (x1 - x0) * i / max(1, n - 1), top)
     def crate(s, x, top=0, name=None): return s.obj("TapCrate", x, top + 0.5, name=name or s.uniq("Crate"))
     def spikes(s, x0, x1, top): return s.obj("Spikes", (x0 + x1) / 2, top + 0.2, scale=[round(x1 - x0, 3), 1])
     def plank(s, x0, x1, top, name=None):  # a tappable plank floor, top at `top`
@@ -44,6 +52,7 @@ class L:
         d = {"name": "Level_%d" % number, "solution": solution}
         if losing: d["losingPlay"] = losing
         d["components"] = [{"type": "LevelController", "characterTarget": target or s.start[-1], "characterStart": s.start}]
+        if s.items: d["components"][0]["temp"] = s.items
         d["children"] = s.kids
         with open(os.path.join(OUT, "Level_%d.json" % number), "w") as f:
             f.write("{\n")
@@ -62,8 +71,8 @@ def level1():
 levels = {1: level1}
 
 # ---- a trap for the wrong move: a tappable plank bridging a spike pit
-def bridge_trap(l, x0, x1, top=0, name="Bridge", depth=2.5):
-    l.floor(x0, x1, top - depth, depth=1, name="PitBed")
+def bridge_trap(l, x0, x1, top=0, name="Bridge", depth=2.5, bed=DEEP):
+    l.floor(x0, x1, top - depth, depth=bed, name="PitBed")
     l.spikes(x0, x1, top - depth)
     l.plank(x0, x1, top, name=name)
 
@@ -89,7 +98,7 @@ def level4():
 
 def level5():
     l = L("5"); l.floor(-6, 2); l.prisoner(-3)
-    l.floor(2, 9, top=-2.5, depth=1, name="PoolBed")
+    l.floor(2, 9, top=-2.5, name="PoolBed")
     l.add("Tunnelix/Parts/Water", "Pool", 5.5, -1.35, components=[{"type": "WaterBody", "size": [7, 2.3]}])
     l.floor(8.2, 9.8, top=0.5, depth=0.3, name="Pier")
     l.obj("Ladder", 8.6, -0.9, name="Ladder", scale=[1, 2.6], components=[{"type": "Ladder", "finishPositionY": 1.45}])
@@ -111,7 +120,7 @@ def level6():
     l.save(6, "5.0 tap Crate\n", "5.0 tap Crate\n5.5 tap Bridge\n", target="Prisoner")
 
 def level9():
-    l = L("9"); l.floor(-6, 6); l.wall(6.3, 0, 7); l.prisoner(-3)
+    l = L("9"); l.floor(-6, 6); l.floor(6, 6.6, name="Under"); l.wall(6.3, 0, 7); l.prisoner(-3)
     l.obj("Teleport", 3, 0, name="Tele", children=[{"name": "Out", "position": [5.5, 0.91]}])
     l.floor(6.6, 13.2)
     l.crate(12)
@@ -144,7 +153,7 @@ def level8():
     raised_switch(l, "SwitchPlatform", sx, [{"name": "Platform", "position": [13.6 - sx, -0.2 - (top + 0.65)],
         "components": [{"type": "PlatformMovement", "targetPos": [10.5 - sx, -0.2 - (top + 0.65)], "duration": 0.8},
                        {"type": "SpriteRenderer", "sortingOrder": -1}]}], top)
-    l.floor(9, 12, top=-3, depth=1, name="PitBed"); l.spikes(9, 12, -3)
+    l.floor(9, 12, top=-3, name="PitBed"); l.spikes(9, 12, -3)
     l.floor(12, 22); l.car(16)
     l.save(8, "1.6 tap Shelf\n", "4.6 tap Shelf\n")
 
@@ -160,7 +169,7 @@ levels.update({7: level7, 8: level8, 10: level10})
 
 def level11():
     l = L("11"); l.floor(-6, 3); l.prisoner(-3); l.crate(1.5, name="Gate")
-    l.floor(3, 5.6, top=-1.0, depth=1, name="PitBed")
+    l.floor(3, 5.6, top=-1.0, name="PitBed")
     l.add("Tunnelix/Objects/LavaPool", "Lava", 4.3, -0.88)
     l.floor(5.6, 20); l.car(12)
     l.wall(2.8, 2.5, 4.3, w=0.2); l.wall(5.4, 2.5, 4.3, w=0.2)
@@ -228,7 +237,7 @@ def level17():
     l.obj("Ladder", 7.5, up / 2, name="Ladder", scale=[1, up], components=[{"type": "Ladder", "finishPositionY": up + 0.95}])
     l.obj("Trigger", 8.6, up, name="TurnLeft")
     l.crate(4, top=up)
-    bridge_trap(l, -0.5, 1.5, top=up, depth=1.2)
+    bridge_trap(l, -0.5, 1.5, top=up, depth=1.2, bed=1)  # the lower floor runs beneath
     l.floor(-8, -0.5, top=up, depth=0.4, name="Upper")
     l.car(-4, top=up)["scale"] = [-1, 1]
     l.save(17, "7.5 tap Crate\n", "7.5 tap Crate\n7.9 tap Bridge\n")
@@ -257,7 +266,7 @@ def level19():
 def level20():
     l = L("20"); l.floor(-6, 3); l.prisoner(-3)
     l.crate(1.6, name="Gate")
-    l.floor(3, 5, top=-1.6, depth=1, name="SawPit")
+    l.floor(3, 5, top=-1.6, name="SawPit")
     l.obj("Saw", 4, -1.0, name="Saw")
     l.plank(3, 5, 0, name="Bridge")
     l.floor(5, 20)
@@ -313,25 +322,28 @@ def seg_fire(p, gate, tank):
     p.l.obj("Fire", fx, 0, name=p.l.uniq("Fire"))
     p.l.wall(fx - 1.3, 2.5, 4.3, w=0.2); p.l.wall(fx + 1.3, 2.5, 4.3, w=0.2)
     p.l.obj("TapPlank", fx, 2.4, name=tank, scale=[2.8, 1]); p.l.obj("WaterPool", fx, 2.75, name=p.l.uniq("Water"))
+    p.l.coins(p.x + 4.8, p.x + 6.8)
     p.walk(p.x + 0.2); p.tap(tank, extra=0.8); p.tap(gate, extra=1.0)
     p.walk(p.x + 8)
 
 def seg_lava(p, gate, tank):
     x = p.x
     p.l.floor(x, x + 3); p.l.crate(x + 2.2, name=gate)
-    p.l.floor(x + 3, x + 5.6, top=-1.0, depth=1, name="PitBed")
+    p.l.floor(x + 3, x + 5.6, top=-1.0, name="PitBed")
     p.l.add("Tunnelix/Objects/LavaPool", p.l.uniq("Lava"), x + 4.3, -0.88)
     p.l.wall(x + 2.8, 2.5, 4.3, w=0.2); p.l.wall(x + 5.4, 2.5, 4.3, w=0.2)
     p.l.obj("TapPlank", x + 4.1, 2.4, name=tank, scale=[2.8, 1]); p.l.obj("WaterPool", x + 4.1, 2.75, name=p.l.uniq("Water"))
     p.l.floor(x + 5.6, x + 8)
+    p.l.coins(x + 6.2, x + 7.4, n=2)  # across the pit: only the stone bridge leads there
     p.walk(x + 0.9); p.tap(tank, extra=1.4); p.tap(gate, extra=1.5)
-    p.walk(x + 8); p.t += 1.8  # the step up out of the pit
+    p.walk(x + 8); p.t += 3.0  # the step up out of the pit, and a stone lump to climb
 
 def seg_gas(p, gate, shelf):
     x = p.x
     p.l.floor(x, x + 9); p.l.crate(x + 1, name=gate)
     p.l.obj("TapPlank", x + 2.4, 2.4, name=shelf, scale=[1.4, 1]); p.l.obj("GasMask", x + 2.4, 2.9, name=p.l.uniq("Mask"))
     p.l.obj("GasCloud", x + 6.2, 1.2, name=p.l.uniq("Gas"), scale=[2.4, 2.4])
+    p.l.coins(x + 5.6, x + 6.8, n=2)  # inside the gas: worth it with the mask on
     p.walk(x + 0.2); p.tap(shelf, extra=0.6); p.tap(gate, extra=1.2)
     p.walk(x + 9)
 
@@ -342,6 +354,7 @@ def seg_shield(p, gate, shield):
         {"layer": "Hazard", "components": [{"type": "SpriteRenderer", "sprite": "Level/Glass", "color": "#bfe9ffc0"}]})
     p.l.crate(x + 2.4, top=2.4, name=shield)
     p.l.obj("Laser", x + 2.4, 6.2, name=p.l.uniq("Laser"))
+    p.l.coins(x + 4.0, x + 5.4, n=2)
     p.walk(x + 0.2); p.tap(gate, wrong=shield)
     p.walk(x + 6)
 
@@ -350,26 +363,29 @@ def seg_bomb(p, gate):
     p.l.floor(x, x + 7); p.l.crate(x + 1, name=gate)
     p.l.obj("Bomb", x + 3.2, 0.3, name=p.l.uniq("Bomb"))
     p.l.obj("BrickWall", x + 5.0, 1.25, name=p.l.uniq("BrickWall"), scale=[0.6, 2.5])
+    p.l.coins(x + 5.8, x + 6.6, n=2)  # behind the wall: the blast opens the way
     p.walk(x + 0.2); p.tap(gate)
     p.walk(x + 2.6); p.t += 2.5  # carries the bomb for its fuse
     p.walk(x + 7)
 
 def seg_teleport(p):
     x = p.x
-    p.l.floor(x, x + 5); p.l.wall(x + 5.3, 0, 7)
+    p.l.floor(x, x + 5); p.l.floor(x + 5, x + 5.6, name="Under"); p.l.wall(x + 5.3, 0, 7)
     p.l.obj("Teleport", x + 2, 0, name=p.l.uniq("Tele"), children=[{"name": "Out", "position": [4.6, 0.91]}])
     p.l.floor(x + 5.6, x + 8)
+    p.l.coins(x + 0.4, x + 1.3, n=2)  # on the way in: the trip itself moves the prisoner past anything
     p.walk(x + 2); p.t += 0.5; p.x = x + 7.7; p.walk(x + 8)
 
 def seg_captive(p, gate):
     x = p.x
     p.l.floor(x, x + 8); p.l.crate(x + 1, name=gate)
     p.l.obj("CellDoor", x + 4, 0, name=p.l.uniq("Door")); p.l.captive(x + 7.2)
+    p.l.coins(x + 5.0, x + 6.2, n=2)  # in the cell, beside the captive
     p.walk(x + 0.2); p.tap(gate)
     p.walk(x + 6.5); p.t += 1.0  # the rescue
     p.walk(x + 8)
 
-def compose(n, segs, prisoners=1):
+def compose(n, segs, prisoners=1, prize=None):
     l = L(str(n)); l.floor(-6, -1)
     for i in range(prisoners):
         l.prisoner(-3 - 1.4 * (prisoners - 1 - i) if prisoners > 1 else -3)
@@ -377,6 +393,7 @@ def compose(n, segs, prisoners=1):
     for k, seg in enumerate(segs):
         seg(p, k)
     l.floor(p.x, p.x + 10); l.car(p.x + 5)
+    if prize: l.item(prize, p.x + 2.5)  # the key or diamond waits on the last stretch to the car
     fmt = lambda taps: "".join("%.1f tap %s\n" % (t, name) for t, name in taps)
     target = l.start[0]
     l.save(n, fmt(p.solution), fmt(p.losing) if p.losing else None, target=target)
@@ -391,15 +408,18 @@ SHIELD = lambda p, k: seg_shield(p, "Gate%d" % (k + 1), "Shield%d" % (k + 1))
 BOMB, CAPTIVE = G(seg_bomb), G(seg_captive)
 TELE = lambda p, k: seg_teleport(p)
 
+# Coins lie behind most hazards; three levels end with a key (three keys open a chest), three
+# with a diamond.
 COMBOS = {
-    21: ([FIRE, TRAP], 1), 22: ([TELE, SHIELD], 1), 23: ([BOMB, TRAP], 1), 24: ([GAS, TRAP], 1),
-    25: ([LAVA, SHIELD], 1), 26: ([CAPTIVE, TRAP], 1), 27: ([FIRE, SHIELD], 1), 28: ([TELE, GAS, TRAP], 1),
-    29: ([BOMB, FIRE, SHIELD], 1), 30: ([LAVA, TELE, TRAP], 1), 31: ([CAPTIVE, GAS, TRAP], 1),
-    32: ([FIRE, TRAP], 2), 33: ([SHIELD, BOMB], 2), 34: ([LAVA, CAPTIVE, TRAP], 1), 35: ([GAS, FIRE, TRAP], 2),
-    36: ([TELE, LAVA, SHIELD], 2), 37: ([CAPTIVE, BOMB, TRAP], 2), 38: ([FIRE, LAVA, GAS, TRAP], 2),
+    21: ([FIRE, TRAP], 1, None), 22: ([TELE, SHIELD], 1, None), 23: ([BOMB, TRAP], 1, "Key"),
+    24: ([GAS, TRAP], 1, None), 25: ([LAVA, SHIELD], 1, None), 26: ([CAPTIVE, TRAP], 1, "Diamond"),
+    27: ([FIRE, SHIELD], 1, None), 28: ([TELE, GAS, TRAP], 1, None), 29: ([BOMB, FIRE, SHIELD], 1, "Key"),
+    30: ([LAVA, TELE, TRAP], 1, None), 31: ([CAPTIVE, GAS, TRAP], 1, "Diamond"), 32: ([FIRE, TRAP], 2, None),
+    33: ([SHIELD, BOMB], 2, None), 34: ([LAVA, CAPTIVE, TRAP], 1, "Key"), 35: ([GAS, FIRE, TRAP], 2, None),
+    36: ([TELE, LAVA, SHIELD], 2, None), 37: ([CAPTIVE, BOMB, TRAP], 2, None), 38: ([FIRE, LAVA, GAS, TRAP], 2, "Diamond"),
 }
-for _n, (_segs, _count) in COMBOS.items():
-    levels[_n] = (lambda n, segs, count: lambda: compose(n, segs, count))(_n, _segs, _count)
+for _n, (_segs, _count, _prize) in COMBOS.items():
+    levels[_n] = (lambda n, segs, count, prize: lambda: compose(n, segs, count, prize))(_n, _segs, _count, _prize)
 
 
 if __name__ == "__main__":

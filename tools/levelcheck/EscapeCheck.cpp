@@ -22,6 +22,7 @@
 #include "modes/escape/Switch.h"
 #include "modes/escape/TunnelixManager.h"
 #include "shell/LoadLevel.h"
+#include "ui/ItemCollected.h"
 
 namespace levelcheck {
 
@@ -175,6 +176,9 @@ void PlayPlaced(HeadlessGame& game, const std::vector<EscapeTap>& taps, const st
                 EscapeOutcome& out) {
   engine::World& world = game.world();
   engine::GameObject& root = Placed()->gameObject();
+  std::vector<std::pair<std::string, engine::Ref<game::ItemCollected>>> items;
+  for (auto* item : root.GetComponentsInChildren<game::ItemCollected>())
+    items.emplace_back(item->gameObject().name(), item);
   auto* manager = TunnelixManager::Instance();
   double start = world.time().time;
   auto ended = [&] { return manager->levelEnded(); };
@@ -210,6 +214,9 @@ void PlayPlaced(HeadlessGame& game, const std::vector<EscapeTap>& taps, const st
     if (world.time().time - stillSince > kStillSeconds) break;  // stuck for good
   }
   out.seconds = world.time().time - start;
+  for (auto& [name, ref] : items)
+    if (auto* item = ref.Get(); item && item->gameObject().activeInHierarchy())
+      out.untaken.push_back(name);
   out.won = manager->levelWon();
   out.lost = manager->levelEnded() && !manager->levelWon();
 }
@@ -279,6 +286,9 @@ void CheckLevel(const std::string& resource, const Options& options, Report& r) 
       r.Error(resource + ".json /solution: does not win (" +
               (o.lost ? std::string("lost") : "nobody reached the car") + " after " +
               Num(o.seconds) + " s)");
+    // A collectable the winning play never reaches is one no player can take either.
+    for (const auto& name : o.untaken)
+      r.Error(resource + ": the solution wins without taking \"" + name + "\"");
   }
   if (!losingText.empty()) {
     EscapeOutcome o = play(losing, "losingPlay");
@@ -309,9 +319,9 @@ void CheckCampaign(const Campaign& campaign, const Options& options, Report& r) 
 }  // namespace
 
 const ModeCheck& EscapeCheck() {
-  static const ModeCheck check{"escape",   kEscapeMode,   "Tunnelix/Level_New/Level_",
-                               CheckLevel, CheckCampaign, [] { return Placed() != nullptr; },
-                               PlayInGame};
+  static const ModeCheck check{
+      "escape",      kEscapeMode, "Tunnelix/Level_New/Level_",        CheckLevel,
+      CheckCampaign, {},          [] { return Placed() != nullptr; }, PlayInGame};
   return check;
 }
 

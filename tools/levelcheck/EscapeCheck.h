@@ -34,9 +34,10 @@ struct EscapeOutcome {
   bool placed = false;
   bool won = false;
   bool lost = false;
-  double seconds = 0;               // from placement to the result (or to giving up)
-  std::vector<std::string> errors;  // taps that could not be played as written
-  std::string trace;                // where the prisoner the camera follows was, about each second
+  double seconds = 0;                // from placement to the result (or to giving up)
+  std::vector<std::string> errors;   // taps that could not be played as written
+  std::string trace;                 // where the prisoner the camera follows was, about each second
+  std::vector<std::string> untaken;  // coins, keys and diamonds still lying in the level at the end
 };
 // Plays level `level` headless with the given taps (already parsed).
 EscapeOutcome PlayEscape(const Options& options, int level, const std::vector<EscapeTap>& taps,

@@ -33,7 +33,7 @@ struct Options {
   std::string dataRoot;  // the game's content folder; empty: the built-in one
   bool replays = true;   // false: structure only
   bool search = false;   // pull-the-pin: also try every order of the pins
-  std::string shots;     // pull-the-pin: a folder for a picture of every replay each second
+  std::string shots;     // pull-the-pin, balloon: a folder for pictures of every replay
 };
 
 // The campaign as shipped: levelConfig.Lv, gameConfig.modeRacingOn and levelOpenMap of the
@@ -66,6 +66,11 @@ struct ModeCheck {
   std::function<void(const std::string& resource, const Options&, Report&)> checkLevel;
   // Checks what the campaign asks of the mode (--campaign); may be empty.
   std::function<void(const Campaign&, const Options&, Report&)> checkCampaign;
+  // Draws the given levels into one contact sheet PNG (--sheet); may be empty. False with
+  // `error` set when it cannot.
+  std::function<bool(const Options&, const std::vector<std::string>& levels,
+                     const std::string& file, std::string& error)>
+      writeSheet;
   // For a game that runs on (the campaign run): whether a level of this mode is placed and
   // takes input, and a recorded play (the template's "solution" or "losingPlay" text) played
   // in such a game, level number `level`, until it is won or lost.

@@ -338,6 +338,7 @@ const ModeCheck& RacingCheck() {
       "RacingLevels/Level_",
       CheckRacingLevel,
       CheckRacingCampaign,
+      {},
       Placed,
       [](HeadlessGame& game, int level, const std::string& play) {
         RaceOutcome out;

@@ -15,11 +15,26 @@ void CanvasAdapter::Awake() {
     width = input->screenSize().x;
     height = input->screenSize().y;
   }
-  if (!canvasScaler) canvasScaler = gameObject().GetComponent<engine::Canvas>();
-  if (auto* canvas = canvasScaler.Get()) {
-    canvas->scaleMode = engine::CanvasScaleMode::MatchWidthOrHeight;
-    canvas->matchWidthOrHeight = MatchFor(width, height);
-  }
+  if (!canvasScaler) canvasScaler = gameObject().GetComponentInParent<engine::Canvas>();
+}
+
+void CanvasAdapter::OnEnable() {
+  auto* canvas = canvasScaler.Get();
+  if (!canvas || applied_) return;
+  savedMode_ = canvas->scaleMode;
+  savedMatch_ = canvas->matchWidthOrHeight;
+  canvas->scaleMode = engine::CanvasScaleMode::MatchWidthOrHeight;
+  canvas->matchWidthOrHeight = MatchFor(width, height);
+  applied_ = true;
+}
+
+void CanvasAdapter::OnDisable() {
+  auto* canvas = canvasScaler.Get();
+  if (!applied_) return;
+  applied_ = false;
+  if (!canvas) return;
+  canvas->scaleMode = savedMode_;
+  canvas->matchWidthOrHeight = savedMatch_;
 }
 
 }  // namespace game::escape

@@ -338,6 +338,29 @@ TEST(CanvasAdapter, MatchesWidthOnTallScreensAndHeightOnWideOnes) {
   EXPECT_EQ(canvas.scaleMode, engine::CanvasScaleMode::MatchWidthOrHeight);
 }
 
+// The in-game screen sits on the shared screen stack's canvas: it adapts that canvas while it
+// is up and gives back the canvas's own scaling when it closes, so later screens keep theirs.
+TEST(CanvasAdapter, AdaptsTheCanvasAboveWhileUpAndGivesItBackOnClose) {
+  EscapeWorld w;
+  w.world->Get<engine::Input>()->SetScreenSize(1080, 1920);
+  auto& stack = w.world->CreateGameObject("Stack");
+  auto& canvas = stack.AddComponent<engine::Canvas>();
+  canvas.matchWidthOrHeight = 0.5f;
+  auto& screen = w.world->CreateGameObject("Screen");
+  screen.transform().SetParent(&stack.transform());
+  screen.AddComponent<CanvasAdapter>();
+  EXPECT_EQ(canvas.scaleMode, engine::CanvasScaleMode::MatchWidthOrHeight);
+  EXPECT_EQ(canvas.matchWidthOrHeight, 0);
+  screen.SetActive(false);
+  EXPECT_EQ(canvas.scaleMode, engine::CanvasScaleMode::Expand);
+  EXPECT_EQ(canvas.matchWidthOrHeight, 0.5f);
+  screen.SetActive(true);
+  EXPECT_EQ(canvas.scaleMode, engine::CanvasScaleMode::MatchWidthOrHeight);
+  screen.Destroy();
+  w.world->Step(1.0f / 60);
+  EXPECT_EQ(canvas.scaleMode, engine::CanvasScaleMode::Expand);
+}
+
 TEST(CarSkinChanger, DressesTheCarOnEnableAndOnShopChangesUntilDisabled) {
   EscapeWorld w;
   auto& user = game::UserConfig::Instance();
