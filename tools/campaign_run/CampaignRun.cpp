@@ -27,6 +27,7 @@
 #include "shell/ComingSoonPanel.h"
 #include "shell/GameManager.h"
 #include "shell/LevelChoice.h"
+#include "shell/LevelEntry.h"
 #include "shell/LoadLevel.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/UserConfig.h"
@@ -41,6 +42,7 @@ using levelcheck::HeadlessGame;
 
 constexpr double kReadySeconds = 40;   // from a scene change or a start-up to a level in play
 constexpr double kMoveOnSeconds = 90;  // from a result to the next level in play
+constexpr double kFadeSeconds = 1.2;   // a scene's fade-in, over before the sheet's picture
 constexpr double kReadSeconds = 1.0;   // a popup button shows this long before it is pressed
 constexpr int kRacing = static_cast<int>(game::eModeGame::Racing);
 constexpr int kMap = static_cast<int>(game::eModeGame::Map);
@@ -162,10 +164,6 @@ class Runner {
     if (!fatal_ && game_ && game::UserConfig::Instance().LevelPlay() > length) DescribeEnd();
     result_.skipped = skipped_;
     Close();
-    if (sheet_) {
-      std::string error;
-      if (!sheet_->Save(o_.sheet, error)) Fail("contact sheet: " + error);
-    }
     if (fresh_) {
       std::error_code ec;
       std::filesystem::remove_all(folder_, ec);
@@ -376,7 +374,6 @@ class Runner {
     std::string who = race ? Name(n) + " race " + std::to_string(choice->level) : Name(n);
     if (!WaitForLevel(*choice, who)) return false;
     const levelcheck::ModeCheck* mode = ModeOf(choice->mode);
-    if (!race && !o_.sheet.empty() && !shot_.count(n)) Shoot(n, *choice);
     if (!race && o_.lossEvery > 0 && n % o_.lossEvery == 0) lossDue_ = true;
 
     std::string losing = Recorded(choice->mode, choice->level, "losingPlay");
@@ -385,16 +382,11 @@ class Runner {
       int loads = world().scenes().loadCount();
       levelcheck::PlayResult r = mode->play(*game_, choice->level, losing);
       if (!r.error.empty() || !r.lost)
-        return Fail(who + ": the losing play " + (r.error.empty() ? "did not lose" : r.error)),
-               false;
-      Log(who + ": lost by the losing play after " + std::to_string(r.seconds) + " s; retry");
-      double start = world().time().unscaledTime;
-      while (world().scenes().loadCount() == loads &&
-             world().time().unscaledTime - start < kMoveOnSeconds) {
-        std::string pressed = PressTopPopup();
-        game_->Run(pressed.empty() ? 0.25 : 0.5);
-      }
-      if (!WaitForLevel(*choice, who + " (retried)")) return false;
+        Fail(who + ": the losing play " + (r.error.empty() ? "did not lose" : r.error) +
+             " (picture " + Picture("losing-" + std::to_string(n)) + ")");
+      else
+        Log(who + ": lost by the losing play after " + std::to_string(r.seconds) + " s; retry");
+      if (!Restart(who, *choice, loads)) return false;
       Progress after = Progress::Read();
       if (after.levelPlay != before.levelPlay ||
           after.Counter(choice->mode) != before.Counter(choice->mode))
@@ -448,6 +440,25 @@ class Runner {
         relaunchedAt_.insert(after.levelPlay);
     }
     return true;
+  }
+
+  // Plays the level again: the lose popup's retry, or the in-game restart button when the level
+  // has not ended. False when the level does not come back.
+  bool Restart(const std::string& who, const game::LevelChoice& choice, int loads) {
+    double start = world().time().unscaledTime;
+    while (world().scenes().loadCount() == loads &&
+           world().time().unscaledTime - start < kMoveOnSeconds) {
+      std::string pressed = PressTopPopup();
+      if (pressed.empty() && !TopPopup())
+        if (auto* canvas = game::CanvasManager::Instance())
+          for (auto* menu : canvas->OpenMenus())
+            if (auto* reset = ShownButton(menu->gameObject(), "ResetBtn")) {
+              pressed = PressAfterReading(*reset, menu->gameObject().name() + "/ResetBtn");
+              break;
+            }
+      game_->Run(pressed.empty() ? 0.25 : 0.5);
+    }
+    return WaitForLevel(choice, who + " (played again)");
   }
 
   // The in-game skip button, pressed after the level's result (or while it is stuck).
@@ -607,17 +618,6 @@ class Runner {
     return file;
   }
 
-  // The entry's cell of the contact sheet, labelled "entry-mode-area" ("12-3-1": entry 12, a
-  // pull-the-pin level, in the first city area's run).
-  void Shoot(int n, const game::LevelChoice& choice) {
-    shot_.insert(n);
-    if (!sheet_) sheet_ = std::make_unique<levelcheck::ContactSheet>(12, 180, 320);
-    std::string label = std::to_string(n) + "-" + std::to_string(choice.entry.mode) + "-" +
-                        std::to_string(choice.entry.background + 1);
-    std::string error;
-    if (!sheet_->Add(*game_, label, error)) Fail(Name(n) + ": contact sheet: " + error);
-  }
-
   RunOptions o_;
   levelcheck::Campaign campaign_;
   RunResult result_;
@@ -633,12 +633,34 @@ class Runner {
   std::set<int> skippedEntries_;
   std::map<const engine::Button*, double> shownSince_;  // when each popup button first showed
   int cityPaid_ = 0;
-  std::set<int> retried_, relaunchedAt_, races_, racedBefore_, shot_;
-  std::unique_ptr<levelcheck::ContactSheet> sheet_;  // with --sheet, one cell per entry
+  std::set<int> retried_, relaunchedAt_, races_, racedBefore_;
 };
 
 }  // namespace
 
 RunResult Run(const RunOptions& options) { return Runner(options).Go(); }
+
+std::string WriteSheet(const levelcheck::Options& options, const std::string& file) {
+  levelcheck::Campaign campaign;
+  std::string error;
+  if (!campaign.Load(options, error)) return error;
+  levelcheck::ContactSheet sheet(12, 180, 320);
+  for (size_t i = 0; i < campaign.lv.size(); ++i) {
+    auto entry = game::LevelEntry::Parse(campaign.lv[i]);
+    const levelcheck::ModeCheck* mode = entry ? ModeOf(entry->mode) : nullptr;
+    std::string who = "entry " + std::to_string(i + 1) + " \"" + campaign.lv[i] + "\"";
+    if (!mode || !mode->ready) return who + ": no mode to picture it with";
+    // Each entry in a game of its own, as the level checker starts one; the picture is taken
+    // once the scene's fade has passed.
+    HeadlessGame game(options, entry->mode, entry->level);
+    engine::WorldScope scope(game.world());
+    if (!game.started() || !game.RunUntil(kReadySeconds, mode->ready)) return who + ": not placed";
+    game.Run(kFadeSeconds);
+    std::string label = std::to_string(i + 1) + "-" + std::to_string(entry->mode) + "-" +
+                        std::to_string(entry->background + 1);
+    if (!sheet.Add(game, label, error)) return who + ": " + error;
+  }
+  return sheet.Save(file, error) ? std::string() : error;
+}
 
 }  // namespace campaign_run

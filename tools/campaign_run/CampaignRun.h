@@ -20,7 +20,6 @@ struct RunOptions {
   int entries = 0;            // stop after this many campaign entries are won (0: all)
   int restartEvery = 15;      // entries won between two launches
   int lossEvery = 10;         // every n-th entry is first lost by its losing play, then retried
-  std::string sheet;          // a contact sheet of every entry at its start (PNG), or empty
   std::function<void(const std::string&)> log;  // one line per step; may be empty
 };
 
@@ -38,5 +37,10 @@ struct RunResult {
 };
 
 RunResult Run(const RunOptions& options);
+
+// The contact sheet of the campaign: every entry's level at its start, in campaign order, each
+// labelled "entry-mode-area" ("12-3-1": entry 12, a pull-the-pin level, city area 1's run).
+// Returns an error, or empty when the PNG was written.
+std::string WriteSheet(const levelcheck::Options& options, const std::string& file);
 
 }  // namespace campaign_run

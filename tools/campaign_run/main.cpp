@@ -3,7 +3,7 @@
 //
 //   campaign_run                       the whole campaign
 //   campaign_run --entries 20          stop after 20 entries
-//   campaign_run --sheet docs/campaign.png   also draw every entry at its start
+//   campaign_run --sheet docs/campaign.png   only draw every entry at its start (no run)
 //   options: --data-root DIR, --folder DIR (a player folder to keep), --restart-every N,
 //            --loss-every N, -q (only errors and the summary)
 //
@@ -18,6 +18,7 @@
 int main(int argc, char** argv) {
   campaign_run::RunOptions o;
   bool quiet = false;
+  std::string sheet;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     bool more = i + 1 < argc;
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     else if (a == "--loss-every" && more)
       o.lossEvery = std::atoi(argv[++i]);
     else if (a == "--sheet" && more)
-      o.sheet = argv[++i];
+      sheet = argv[++i];
     else if (a == "-q")
       quiet = true;
     else {
@@ -42,6 +43,14 @@ int main(int argc, char** argv) {
                    argv[0]);
       return 2;
     }
+  }
+  if (!sheet.empty()) {
+    std::string error = campaign_run::WriteSheet(o.check, sheet);
+    if (!error.empty())
+      std::fprintf(stderr, "campaign_run: --sheet: %s\n", error.c_str());
+    else
+      std::printf("wrote %s\n", sheet.c_str());
+    return error.empty() ? 0 : 1;
   }
   o.log = [quiet](const std::string& line) {
     if (!quiet || line.starts_with("ERROR")) std::printf("%s\n", line.c_str());
