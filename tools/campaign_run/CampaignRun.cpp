@@ -301,7 +301,12 @@ class Runner {
       // What the win popup offers, read while it is open.
       if (auto* canvas = game::CanvasManager::Instance())
         for (auto* menu : canvas->OpenMenus())
-          if (auto* win = dynamic_cast<game::WinPopup*>(menu)) winShown_ = win->coinEarn;
+          if (auto* win = dynamic_cast<game::WinPopup*>(menu)) {
+            // Coins picked up in the level are paid as they are taken (and shown again in the
+            // popup's total); the balance when the popup opens is what its payment adds to.
+            if (winShown_ < 0) coinsAtPopup_ = game::UserConfig::Instance().Coin();
+            winShown_ = win->coinEarn;
+          }
       // The end of the campaign: the last result's popups are pressed through like any other,
       // then DescribeEnd looks at where they left the player.
       bool finished = !choice && game::UserConfig::Instance().LevelPlay() >
@@ -527,13 +532,13 @@ class Runner {
     bool extra = saw("LotteryPopup/") || saw("GiftBoxMenu/") || saw("DailyRewardPopup/") ||
                  saw("SkinRewardPopup/CollectBtn") || saw("SpinPopup/");
     if (!straightOn && winShown_ >= 0) {
-      int want = before.coin + winShown_ - cityPaid;
+      int want = coinsAtPopup_ + winShown_ - cityPaid;
       if (!race && winShown_ < game::WinPopup::kWinBonusCoins)
         Fail(who + ": the win popup offers " + std::to_string(winShown_) +
              " coins, less than the win bonus");
       if (extra ? after.coin < want : after.coin != want)
-        Fail(who + ": coins " + std::to_string(before.coin) + " -> " + std::to_string(after.coin) +
-             ", the win popup showed +" + std::to_string(winShown_) +
+        Fail(who + ": coins " + std::to_string(coinsAtPopup_) + " -> " +
+             std::to_string(after.coin) + ", the win popup showed +" + std::to_string(winShown_) +
              (extra ? " (and a reward popup paid)" : ""));
       if (after.diamond < before.diamond + 1)
         Fail(who + ": diamonds " + std::to_string(before.diamond) + " -> " +
@@ -627,6 +632,7 @@ class Runner {
   bool fresh_ = false;
   bool lossDue_ = false;
   int winShown_ = -1;
+  int coinsAtPopup_ = 0;        // the balance when the win popup opened
   bool lotteryOpened_ = false;  // the free box of the lottery on screen was opened
   int skipped_ = 0;
   bool fatal_ = false;  // the run cannot go on
