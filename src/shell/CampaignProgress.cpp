@@ -8,6 +8,15 @@
 
 namespace game::CampaignProgress {
 
+std::vector<int> AreaOpenings(const std::vector<LevelEntry>& campaign, int levelOpenMap) {
+  std::vector<int> out;
+  for (size_t i = 0; i < campaign.size(); ++i) {
+    if (i > 0 && campaign[i].background == campaign[i - 1].background) continue;
+    out.push_back(i == 0 ? levelOpenMap : static_cast<int>(i) + 1);
+  }
+  return out;
+}
+
 int Length() {
   auto* rc = RemoteConfigStore::Instance();
   return rc ? static_cast<int>(rc->levelConfig.Lv.size()) : 0;

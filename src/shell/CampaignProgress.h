@@ -2,6 +2,9 @@
 // The campaign's progress rules in one place, for every win, skip and end-of-campaign path:
 // how far the campaign goes, and how a won or skipped level moves the stored position on.
 
+#include <vector>
+
+#include "shell/LevelEntry.h"
 #include "shell/eModeGame.h"
 
 namespace game {
@@ -10,6 +13,10 @@ class UserConfig;
 
 namespace CampaignProgress {
 
+// The LevelPlay at which each city area opens: the first area at `levelOpenMap`, every later
+// one at the first entry of the next run of one background number. The store keeps this as
+// levelUnlockArea; the campaign checker marks the same positions in its table.
+std::vector<int> AreaOpenings(const std::vector<LevelEntry>& campaign, int levelOpenMap);
 // Entries of the live level sequence (levelConfig.Lv); 0 without a configuration holder.
 int Length();
 // The player has gone past the last entry (every level played).

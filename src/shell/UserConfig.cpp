@@ -7,6 +7,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/platform/SettingsArrays.h"
 #include "engine/platform/SettingsStore.h"
+#include "shell/CampaignProgress.h"
 #include "shell/DailyReward.h"
 #include "shell/GameData.h"
 #include "shell/GameManager.h"
@@ -211,17 +212,12 @@ void UserConfig::DailyDayCheck() {
 }
 
 void UserConfig::ComputeLevelUnlockArea() {
-  levelUnlockArea.clear();
   const auto& lv = Campaign();
+  std::vector<LevelEntry> entries;
+  for (size_t i = 0; i < lv.size(); ++i) entries.push_back(EntryAt(static_cast<int>(i)));
   int openMap =
       RemoteConfigStore::Instance() ? RemoteConfigStore::Instance()->gameConfig.levelOpenMap : 0;
-  int runBackground = -1;
-  for (size_t i = 0; i < lv.size(); ++i) {
-    LevelEntry e = EntryAt(static_cast<int>(i));
-    if (i > 0 && e.background == runBackground) continue;
-    runBackground = e.background;
-    levelUnlockArea.push_back(i == 0 ? openMap : static_cast<int>(i) + 1);
-  }
+  levelUnlockArea = CampaignProgress::AreaOpenings(entries, openMap);
 }
 
 }  // namespace game

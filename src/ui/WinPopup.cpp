@@ -1,6 +1,8 @@
 #include "ui/WinPopup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Debug.h"
@@ -74,6 +76,7 @@ void WinPopup::Init(const Params& params) {
   bool racing = gm && gm->currentModeGame == eModeGame::Racing;
   bool busted = racing && !params.GetBool(1, true);
   paid_ = false;
+  owed_ = true;
 
   // 1. The way on shows only after the celebration.
   if (engine::GameObject* h = homeBtn.Get()) h->SetActive(false);
@@ -231,6 +234,21 @@ void WinPopup::AddGold() {
   UserInfoPanel::Open(world(), UserInfoPanel::kBoth);
   UserInfoPanel::AddGoldTo(world(), coinEarn, coinTf.Get());
   UserInfoPanel::AddDiamondTo(world(), 1, diamondTf.Get());
+}
+
+void WinPopup::OnDisable() {
+  BaseUIMenu::OnDisable();
+  if (!owed_) return;
+  owed_ = false;
+  if (paid_) return;
+  // The currency bar may be going away with the scene: store the reward directly.
+  paid_ = true;
+  UserConfig& user = UserConfig::Instance();
+  auto add = [](int balance, int amount) {
+    return static_cast<int>(std::min<int64_t>(int64_t{balance} + amount, INT32_MAX));
+  };
+  user.Coin.Set(add(user.Coin(), coinEarn));
+  user.Diamond.Set(add(user.Diamond(), 1));
 }
 
 void WinPopup::StopNeedle() {

@@ -63,6 +63,9 @@ class WinPopup : public BaseUIMenu {
 
   void Awake() override;
   void OnEnable() override;
+  // Leaving by a way that is not one of its controls (the new area's "GO TO CITY" notice, a
+  // scene change) still pays the base reward: a won level is never left unpaid.
+  void OnDisable() override;
   void Init(const Params& params) override;
   void Update() override;
 
@@ -106,6 +109,7 @@ class WinPopup : public BaseUIMenu {
   void StopNeedle();
 
   bool paid_ = false;  // the base reward or the ad reward was paid
+  bool owed_ = false;  // shown for a result whose reward is not yet paid
 };
 
 }  // namespace game

@@ -453,8 +453,18 @@ bool WriteBalloonSheet(const Options& options, const std::vector<std::string>& l
   return sheet.Save(file, error);
 }
 const ModeCheck& BalloonCheck() {
-  static const ModeCheck check{"balloon",         kBalloonMode,         kPrefix,
-                               CheckBalloonLevel, CheckBalloonCampaign, WriteBalloonSheet};
+  static const ModeCheck check{"balloon",
+                               kBalloonMode,
+                               kPrefix,
+                               CheckBalloonLevel,
+                               CheckBalloonCampaign,
+                               WriteBalloonSheet,
+                               Placed,
+                               [](HeadlessGame& game, int level, const std::string& play) {
+                                 BalloonOutcome out =
+                                     PlayPlaced(Options{}, game, level, play, "play");
+                                 return PlayResult{out.won, out.popped, out.seconds, out.error};
+                               }};
   return check;
 }
 

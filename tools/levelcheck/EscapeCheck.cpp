@@ -153,6 +153,28 @@ EscapeOutcome PlayEscape(const Options& options, int level, const std::vector<Es
     return out;
   }
   out.placed = true;
+  PlayPlaced(game, taps, field, out);
+  return out;
+}
+
+namespace {
+
+PlayResult PlayInGame(HeadlessGame& game, int /*level*/, const std::string& play) {
+  EscapeOutcome out;
+  std::vector<EscapeTap> taps;
+  std::string error;
+  if (!ParseEscapePlay(play, "play", taps, error)) return {false, false, 0, error};
+  PlayPlaced(game, taps, "play", out);
+  std::string errors;
+  for (const auto& e : out.errors) errors += (errors.empty() ? "" : "; ") + e;
+  return {out.won, out.lost, out.seconds, errors};
+}
+
+}  // namespace
+
+void PlayPlaced(HeadlessGame& game, const std::vector<EscapeTap>& taps, const std::string& field,
+                EscapeOutcome& out) {
+  engine::World& world = game.world();
   engine::GameObject& root = Placed()->gameObject();
   std::vector<std::pair<std::string, engine::Ref<game::ItemCollected>>> items;
   for (auto* item : root.GetComponentsInChildren<game::ItemCollected>())
@@ -179,7 +201,7 @@ EscapeOutcome PlayEscape(const Options& options, int level, const std::vector<Es
     }
     if (std::string e = Tap(game, root, tap, field, &out.trace); !e.empty()) {
       out.errors.push_back(e);
-      return out;
+      return;
     }
   }
   double lastMotion = Motion(world), stillSince = world.time().time;
@@ -197,7 +219,6 @@ EscapeOutcome PlayEscape(const Options& options, int level, const std::vector<Es
       out.untaken.push_back(name);
   out.won = manager->levelWon();
   out.lost = manager->levelEnded() && !manager->levelWon();
-  return out;
 }
 
 namespace {
@@ -298,8 +319,9 @@ void CheckCampaign(const Campaign& campaign, const Options& options, Report& r) 
 }  // namespace
 
 const ModeCheck& EscapeCheck() {
-  static const ModeCheck check{"escape",   kEscapeMode,   "Tunnelix/Level_New/Level_",
-                               CheckLevel, CheckCampaign, {}};
+  static const ModeCheck check{
+      "escape",      kEscapeMode, "Tunnelix/Level_New/Level_",        CheckLevel,
+      CheckCampaign, {},          [] { return Placed() != nullptr; }, PlayInGame};
   return check;
 }
 

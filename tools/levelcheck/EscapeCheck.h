@@ -42,5 +42,8 @@ struct EscapeOutcome {
 // Plays level `level` headless with the given taps (already parsed).
 EscapeOutcome PlayEscape(const Options& options, int level, const std::vector<EscapeTap>& taps,
                          const std::string& field);
+// The same taps in a game whose escape level is already placed (times from now).
+void PlayPlaced(HeadlessGame& game, const std::vector<EscapeTap>& taps, const std::string& field,
+                EscapeOutcome& out);
 
 }  // namespace levelcheck

@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "app/Application.h"
 #include "engine/core/Resources.h"
@@ -36,8 +39,21 @@ HeadlessGame::HeadlessGame(const Options& options, int mode, int level) {
   startCode_ = app_->Start();
 }
 
+HeadlessGame::HeadlessGame(const Options& options, const std::string& playerFolder)
+    : folder_(playerFolder), keepFolder_(true) {
+  app::AppOptions o;
+  o.headless = true;
+  o.ads = "instant";
+  o.audioDevice = false;
+  o.dataRoot = options.dataRoot;
+  o.dataDir = folder_;
+  app_ = std::make_unique<app::Application>(o);
+  startCode_ = app_->Start();
+}
+
 HeadlessGame::~HeadlessGame() {
   app_.reset();
+  if (keepFolder_) return;
   std::error_code ec;
   std::filesystem::remove_all(folder_, ec);
 }
@@ -74,11 +90,29 @@ bool Campaign::Load(const Options& options, std::string& error) {
   try {
     lv = root.at("levelConfig").at("Lv").get<std::vector<std::string>>();
     modeRacingOn = root.at("gameConfig").value("modeRacingOn", false);
+    levelOpenMap = root.at("gameConfig").value("levelOpenMap", 0);
   } catch (const std::exception& e) {
     error = "config/remote_defaults.json: levelConfig.Lv must be a list of texts (" +
             std::string(e.what()) + ")";
     return false;
   }
+  auto scene = probe.resources().ReadJson("scenes/0_Start");
+  if (!scene) {
+    error = scene.error().Describe();
+    return false;
+  }
+  // The start-up scene's GameManager holds one terrain look per background number.
+  terrainLooks = 0;
+  std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& node) {
+    if (node.is_object()) {
+      if (node.value("type", std::string()) == "GameManager" && node.contains("terrainMaterials"))
+        terrainLooks = static_cast<int>(node["terrainMaterials"].size());
+      for (const auto& [key, child] : node.items()) find(child);
+    } else if (node.is_array()) {
+      for (const auto& child : node) find(child);
+    }
+  };
+  find(scene.value());
   return true;
 }
 

@@ -36,13 +36,26 @@ struct Options {
   std::string shots;     // pull-the-pin, balloon: a folder for pictures of every replay
 };
 
-// The campaign as shipped: levelConfig.Lv and gameConfig.modeRacingOn of the remote
-// configuration's defaults.
+// The campaign as shipped: levelConfig.Lv, gameConfig.modeRacingOn and levelOpenMap of the
+// remote configuration's defaults, and how many terrain looks the shell has for backgrounds.
 struct Campaign {
   std::vector<std::string> lv;
   bool modeRacingOn = false;
-  // Reads data/config/remote_defaults.json; false with `error` set when it cannot.
+  int levelOpenMap = 0;
+  int terrainLooks = 0;  // GameManager.terrainMaterials in the start-up scene
+  // Reads data/config/remote_defaults.json and data/scenes/0_Start.json; false with `error`
+  // set when it cannot.
   bool Load(const Options& options, std::string& error);
+};
+
+class HeadlessGame;
+
+// How a recorded play ended in a game whose level was already placed.
+struct PlayResult {
+  bool won = false;
+  bool lost = false;
+  double seconds = 0;  // from the start of the play to the result (or the give-up)
+  std::string error;   // a play that does not parse or cannot be played as written
 };
 
 struct ModeCheck {
@@ -58,6 +71,11 @@ struct ModeCheck {
   std::function<bool(const Options&, const std::vector<std::string>& levels,
                      const std::string& file, std::string& error)>
       writeSheet;
+  // For a game that runs on (the campaign run): whether a level of this mode is placed and
+  // takes input, and a recorded play (the template's "solution" or "losingPlay" text) played
+  // in such a game, level number `level`, until it is won or lost.
+  std::function<bool()> ready;
+  std::function<PlayResult(HeadlessGame&, int level, const std::string& play)> play;
 };
 
 // The modes the checker knows (main.cpp lists each mode's check here).
@@ -68,6 +86,10 @@ const std::vector<ModeCheck>& Modes();
 class HeadlessGame {
  public:
   HeadlessGame(const Options& options, int mode, int level);
+  // The whole game on a lasting player folder, started the way `tumbletown --headless
+  // --data-dir FOLDER` starts (the campaign at the stored position, ads that pay at once). The
+  // folder is kept; a second game on it goes on where this one stopped.
+  HeadlessGame(const Options& options, const std::string& playerFolder);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -79,10 +101,12 @@ class HeadlessGame {
   // Plays an input script (times from now); false with `error` set when it does not parse.
   bool Play(const std::string& script, const std::string& name, std::string& error);
   bool started() const { return startCode_ == 0; }
+  const std::string& folder() const { return folder_; }
 
  private:
   std::unique_ptr<app::Application> app_;
   std::string folder_;
+  bool keepFolder_ = false;
   int startCode_ = 0;
 };
 

@@ -46,12 +46,13 @@ using namespace game::pinpull;
 namespace {
 
 constexpr int kPinPullMode = 3;
-constexpr double kPlaceSeconds = 20;    // start-up, placement and the intro, at most
-constexpr double kIdleSeconds = 8;      // doing nothing must not win in this long
-constexpr double kSearchGap = 1.2;      // between pulls when searching ...
-constexpr double kPatientGap = 4.0;     // ... and again, waiting longer
-constexpr float kGroundBelow = 0.35f;   // the hero's feet are at most this far above ground
-constexpr float kOverlapSlack = 0.04f;  // resting contact, not overlap
+constexpr double kPlaceSeconds = 20;     // start-up, placement and the intro, at most
+constexpr double kDefaultPatience = 12;  // after the last pull, for the result
+constexpr double kIdleSeconds = 8;       // doing nothing must not win in this long
+constexpr double kSearchGap = 1.2;       // between pulls when searching ...
+constexpr double kPatientGap = 4.0;      // ... and again, waiting longer
+constexpr float kGroundBelow = 0.35f;    // the hero's feet are at most this far above ground
+constexpr float kOverlapSlack = 0.04f;   // resting contact, not overlap
 constexpr float kViewMargin = 0.05f;
 const std::string kPrefix = "PinPullLevels/Level_";
 
@@ -357,19 +358,13 @@ std::vector<std::string> PinNames(const Options& options, const std::string& res
   return names;
 }
 
-PinPullOutcome PlayPinPull(const Options& options, int level, const std::string& play,
-                           double patience, const std::string& label) {
-  PinPullOutcome out;
-  std::vector<Step> steps;
-  if (!ParsePlay(play, steps, out.error)) return out;
-  HeadlessGame game(options, kPinPullMode, level);
-  if (!game.started() || !game.RunUntil(kPlaceSeconds, PlayBegun)) {
-    auto* loader = game::LoadLevel::Instance();
-    out.error = "the level was not placed or its intro never ended" +
-                (loader && !loader->lastError().empty() ? ": " + loader->lastError() : "");
-    return out;
-  }
-  out.placed = true;
+namespace {
+
+// Plays the steps in a game whose level is placed and in play, until it is won or lost or
+// `patience` seconds after the last step.
+void PlayPlaced(HeadlessGame& game, const Options& options, int level,
+                const std::vector<Step>& steps, double patience, const std::string& label,
+                PinPullOutcome& out) {
   engine::World& world = game.world();
   const int before = game::UserConfig::Instance().LevelPullThePin();
   const double start = world.time().unscaledTime;
@@ -399,16 +394,44 @@ PinPullOutcome PlayPinPull(const Options& options, int level, const std::string&
       engine::Vec2 pixel;
       if (!pin || !ToScript(world, pin->position(), pixel)) {
         out.error = "line " + std::to_string(s.line) + ": no pin called \"" + s.pin + "\"";
-        return out;
+        return;
       }
       command = "tap " + Num(pixel.x) + " " + Num(pixel.y);
     }
-    if (!game.Play("0 " + command + "\n", "play", out.error)) return out;
+    if (!game.Play("0 " + command + "\n", "play", out.error)) return;
   }
   game.RunUntil(patience, over);
   out.seconds = world.time().unscaledTime - start;
+}
+
+}  // namespace
+
+PinPullOutcome PlayPinPull(const Options& options, int level, const std::string& play,
+                           double patience, const std::string& label) {
+  PinPullOutcome out;
+  std::vector<Step> steps;
+  if (!ParsePlay(play, steps, out.error)) return out;
+  HeadlessGame game(options, kPinPullMode, level);
+  if (!game.started() || !game.RunUntil(kPlaceSeconds, PlayBegun)) {
+    auto* loader = game::LoadLevel::Instance();
+    out.error = "the level was not placed or its intro never ended" +
+                (loader && !loader->lastError().empty() ? ": " + loader->lastError() : "");
+    return out;
+  }
+  out.placed = true;
+  PlayPlaced(game, options, level, steps, patience, label, out);
   return out;
 }
+
+namespace {
+PlayResult PlayInGame(HeadlessGame& game, int level, const std::string& play) {
+  PinPullOutcome out;
+  std::vector<Step> steps;
+  if (ParsePlay(play, steps, out.error))
+    PlayPlaced(game, Options{}, level, steps, kDefaultPatience, "", out);
+  return {out.won, out.lost, out.seconds, out.error};
+}
+}  // namespace
 
 PullSearch SearchPullOrders(const Options& options, int level, int threads) {
   PullSearch s;
@@ -498,8 +521,8 @@ bool WritePinPullSheet(const Options& options, const std::vector<std::string>& l
 }
 
 const ModeCheck& PinPullCheck() {
-  static const ModeCheck check{"pinpull",         kPinPullMode, kPrefix.c_str(),
-                               CheckPinPullLevel, {},           WritePinPullSheet};
+  static const ModeCheck check{"pinpull", kPinPullMode,      kPrefix.c_str(), CheckPinPullLevel,
+                               {},        WritePinPullSheet, PlayBegun,       PlayInGame};
   return check;
 }
 

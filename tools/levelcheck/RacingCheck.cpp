@@ -295,10 +295,25 @@ RaceOutcome PlayRace(const Options& options, int level, const std::string& scrip
     return out;
   }
   out.placed = true;
+  PlayPlaced(game, level, script, out);
+  return out;
+}
+
+void PlayPlaced(HeadlessGame& game, int level, const std::string& script, RaceOutcome& out) {
   int before = game::UserConfig::Instance().LevelRacing();
-  if (auto* bus = game.world().Get<engine::EventBus>())
-    bus->Subscribe(game::EventVariables::EndGame, [&out](const std::any&) { ++out.endGames; });
-  if (!game.Play(script, "RacingLevels/Level_" + std::to_string(level), out.error)) return out;
+  // Counted while this play lasts only: the game may run on after it (the campaign run).
+  auto* bus = game.world().Get<engine::EventBus>();
+  uint64_t counting = bus ? bus->Subscribe(game::EventVariables::EndGame,
+                                           [&out](const std::any&) { ++out.endGames; })
+                          : 0;
+  struct EndCounting {
+    engine::EventBus* bus;
+    uint64_t id;
+    ~EndCounting() {
+      if (bus && id) bus->Unsubscribe(id);
+    }
+  } endCounting{bus, counting};
+  if (!game.Play(script, "RacingLevels/Level_" + std::to_string(level), out.error)) return;
   double start = game.world().time().unscaledTime;
   auto finished = [] {
     auto* g = GameRacingManager::Instance();
@@ -314,12 +329,22 @@ RaceOutcome PlayRace(const Options& options, int level, const std::string& scrip
   out.levelRacingDelta = game::UserConfig::Instance().LevelRacing() - before;
   if (auto* m = LevelRacingManager::Instance())
     if (auto* car = m->player.Get()) out.lives = car->life;
-  return out;
 }
 
 const ModeCheck& RacingCheck() {
-  static const ModeCheck check{"racing",         kRacingMode,         "RacingLevels/Level_",
-                               CheckRacingLevel, CheckRacingCampaign, {}};
+  static const ModeCheck check{
+      "racing",
+      kRacingMode,
+      "RacingLevels/Level_",
+      CheckRacingLevel,
+      CheckRacingCampaign,
+      {},
+      Placed,
+      [](HeadlessGame& game, int level, const std::string& play) {
+        RaceOutcome out;
+        PlayPlaced(game, level, play, out);
+        return PlayResult{out.won, out.finished && !out.won, out.seconds, out.error};
+      }};
   return check;
 }
 

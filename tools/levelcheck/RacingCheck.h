@@ -22,6 +22,8 @@ struct RaceOutcome {
   std::string error;         // a script that does not parse, a level that does not load
 };
 RaceOutcome PlayRace(const Options& options, int level, const std::string& script);
+// The same script in a game whose race is already placed (times from now).
+void PlayPlaced(HeadlessGame& game, int level, const std::string& script, RaceOutcome& out);
 
 // The campaign's races: a template for every race the campaign reaches, one race in every
 // background run (an escape entry followed by a non-escape entry), and no racing entries.

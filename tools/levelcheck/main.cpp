@@ -3,7 +3,8 @@
 //   levelcheck                      every level of every mode
 //   levelcheck racing               every racing level
 //   levelcheck RacingLevels/Level_3 one level
-//   levelcheck --campaign           what the shipped campaign asks of every mode
+//   levelcheck --campaign           the shipped campaign: every entry's level checked, and the
+//                                   campaign printed as a table with areas and races marked
 //   levelcheck pinpull --sheet F.png  also draw every chosen pull-the-pin level at its start
 //   levelcheck balloon --sheet F.png  also draw every room of every chosen balloon level
 //   options: --data-root DIR (content folder), --no-replay (structure only), -v (notes),
@@ -14,30 +15,20 @@
 //
 // Adding a mode: write <Mode>Check.cpp defining a ModeCheck (LevelCheck.h): its name on the
 // command line, its eModeGame value, the resource prefix of its levels and a checkLevel
-// function that adds errors (and notes) to the Report for one level template, and optionally a
-// checkCampaign function for --campaign (the shipped levelConfig.Lv, Campaign). List it in
-// Modes() below. Use HeadlessGame to replay recorded plays through the real game: it starts
-// like `tumbletown --headless --level M-N` on a fresh in-memory progress store, and Play()
-// feeds an input script (the "solution" and "losingPlay" root fields of a level template, in
-// the --script grammar, times from when it is called).
+// function that adds errors (and notes) to the Report for one level template, optionally a
+// checkCampaign function for --campaign (the shipped levelConfig.Lv, Campaign), and the ready
+// and play functions the campaign run uses. List it in Modes() (Modes.cpp). Use HeadlessGame
+// to replay recorded plays through the real game: it starts like `tumbletown --headless --level
+// M-N` on a fresh in-memory progress store, and Play() feeds an input script (the "solution" and
+// "losingPlay" root fields of a level template, in the --script grammar, times from when it is
+// called).
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "BalloonCheck.h"
-#include "EscapeCheck.h"
+#include "CampaignCheck.h"
 #include "LevelCheck.h"
-#include "PinPullCheck.h"
-#include "RacingCheck.h"
-
-namespace levelcheck {
-const std::vector<ModeCheck>& Modes() {
-  static const std::vector<ModeCheck> modes = {RacingCheck(), PinPullCheck(), EscapeCheck(),
-                                               BalloonCheck()};
-  return modes;
-}
-}  // namespace levelcheck
 
 namespace {
 
@@ -89,17 +80,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "levelcheck: %s\n", error.c_str());
       return 1;
     }
-    int failed = 0;
-    for (const auto& mode : levelcheck::Modes()) {
-      if (!mode.checkCampaign) continue;
-      levelcheck::Report report;
-      mode.checkCampaign(c, options, report);
-      std::printf("%s campaign for %s\n", report.ok() ? "ok  " : "FAIL", mode.name);
-      for (const auto& e : report.errors) std::printf("     %s\n", e.c_str());
-      if (verbose)
-        for (const auto& n : report.notes) std::printf("     . %s\n", n.c_str());
-      failed += report.ok() ? 0 : 1;
-    }
+    levelcheck::Report report;
+    std::vector<levelcheck::CampaignRow> table;
+    levelcheck::CheckCampaignList(c, options, report, &table);
+    std::printf("%s", levelcheck::FormatCampaignTable(table).c_str());
+    for (const auto& e : report.errors) std::printf("FAIL %s\n", e.c_str());
+    if (verbose)
+      for (const auto& n : report.notes) std::printf("     . %s\n", n.c_str());
+    std::printf("%s campaign: %zu entries, %zu errors\n", report.ok() ? "ok  " : "FAIL",
+                c.lv.size(), report.errors.size());
+    int failed = report.ok() ? 0 : 1;
     return failed ? 1 : 0;
   }
 

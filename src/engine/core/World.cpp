@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
@@ -342,11 +343,7 @@ void World::FlushDestroys() {
 
 void World::DestroyMarked() {
   // Deliver callbacks first, children before parents, while every object is still whole.
-  std::vector<GameObject*> doomed;
-  for (auto& go : objects_)
-    if (go->destroying_) doomed.push_back(go.get());
-  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-    GameObject& go = **it;
+  auto deliver = [](GameObject& go) {
     for (size_t k = 0; k < go.components_.size(); ++k) {
       Component& c = *go.components_[k];
       if (c.enableDelivered_) {
@@ -362,6 +359,28 @@ void World::DestroyMarked() {
       c.CancelInvoke();
     }
     go.activeInHierarchy_ = false;
+  };
+  std::vector<GameObject*> doomed;
+  for (auto& go : objects_)
+    if (go->destroying_) doomed.push_back(go.get());
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) deliver(**it);
+  // A callback may create objects under a doomed parent (a spawner's last particles): they go
+  // with it, or they would outlive their parent and point at a deleted transform.
+  for (;;) {
+    std::vector<GameObject*> late;
+    std::function<void(GameObject&)> take = [&](GameObject& go) {
+      late.push_back(&go);
+      for (Transform* child : go.transform().children()) take(child->gameObject());
+    };
+    for (auto& go : objects_) {
+      Transform* parent = go->transform().parent();
+      if (go->destroying_ || !parent || !parent->gameObject().destroying_) continue;
+      MarkForDestroy(*go);
+      take(*go);
+    }
+    if (late.empty()) break;
+    for (auto it = late.rbegin(); it != late.rend(); ++it) deliver(**it);
+    doomed.insert(doomed.end(), late.begin(), late.end());
   }
   // Detach the doomed trees from surviving parents, expire every Ref, then delete.
   for (GameObject* go : doomed) {

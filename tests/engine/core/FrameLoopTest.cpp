@@ -161,6 +161,27 @@ TEST_F(LoopFixture, DestroyIsDeferredToTheEndOfTheFrameAndRefsGoNull) {
   EXPECT_TRUE(world.objects().empty());
 }
 
+TEST_F(LoopFixture, AnObjectMadeUnderADoomedParentByItsCallbacksGoesWithIt) {
+  // A spawner that drops a last particle under itself as it is switched off: the particle
+  // must not outlive the parent it points at.
+  struct LastWords : Component {
+    LoopFixture* fixture = nullptr;
+    Ref<Recorder> made;
+    void OnDisable() override { made = &fixture->Make("particle", &transform()); }
+  };
+  Recorder& spawner = Make("spawner");
+  auto& last = spawner.gameObject().AddComponent<LastWords>();
+  last.fixture = this;
+  world.StepHeadless();
+  spawner.gameObject().Destroy();
+  journal.clear();
+  world.StepHeadless();
+  EXPECT_TRUE(world.objects().empty());
+  EXPECT_EQ(journal, (std::vector<std::string>{"spawner:OnDisable", "spawner:OnDestroy",
+                                               "particle:Awake", "particle:OnEnable",
+                                               "particle:OnDisable", "particle:OnDestroy"}));
+}
+
 TEST_F(LoopFixture, DestroyingAComponentKeepsItsObject) {
   Recorder& a = Make("a");
   Ref<Recorder> r(&a);
