@@ -10,7 +10,7 @@ namespace game {
 struct GameConfig {
   int levelStartInter = 3;
   int mergeLevel = 2;
-  int levelOpenMap = 3;
+  int levelOpenMap = 5;
   bool modeRacingOn = true;
   bool canOpenMap = true;
   int firstSkinProgressIndex = 1;

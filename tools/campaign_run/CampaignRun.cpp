@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ContactSheet.h"
+#include "decor/AreaDecorManager.h"
+#include "decor/DecorCityManager.h"
+#include "decor/DecorItem.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +22,7 @@
 #include "engine/core/WorldSingleton.h"
 #include "engine/input/Input.h"
 #include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "rewards/LotteryPopup.h"
 #include "rewards/LotterySlotController.h"
@@ -332,18 +336,23 @@ class Runner {
     return false;
   }
 
-  // The city at an area opening: buys one decoration when a control for it shows, then goes
-  // back to the campaign.
+  // The city at an area opening: taps an empty slot of an open area (as a finger would, at
+  // the slot on screen), buys the first decoration its panel offers, then leaves by the first
+  // way out the screen shows (Home goes back to the campaign).
   void VisitCity(const std::string& who) {
     game_->Run(1.0);
-    std::vector<engine::Button*> shown;
-    for (auto* b : world().FindObjectsOfType<engine::Button>())
-      if (b->gameObject().activeInHierarchy() && b->interactable) shown.push_back(b);
+    auto shownButtons = [&] {
+      std::vector<engine::Button*> shown;
+      for (auto* b : world().FindObjectsOfType<engine::Button>())
+        if (b->gameObject().activeInHierarchy() && b->interactable) shown.push_back(b);
+      return shown;
+    };
     auto named = [&](const char* part) -> engine::Button* {
-      for (auto* b : shown)
+      for (auto* b : shownButtons())
         if (b->gameObject().name().find(part) != std::string::npos) return b;
       return nullptr;
     };
+    if (!named("Buy")) TapEmptySlot();
     if (engine::Button* buy = named("Buy")) {
       int coins = game::UserConfig::Instance().Coin();
       Press(*game_, *buy);
@@ -354,18 +363,48 @@ class Runner {
     } else {
       Log(who + ": city: nothing to buy shows");
     }
-    for (const char* way : {"Play", "Back", "Next", "Close", "Continue", "Skip"})
+    for (const char* way :
+         {"NoThanks", "Home", "Back", "Play", "Next", "Close", "Continue", "Skip"})
       if (engine::Button* b = named(way)) {
         Press(*game_, *b);
         game_->Run(0.5);
         return;
       }
+    auto shown = shownButtons();
     if (!shown.empty()) {
       Press(*game_, *shown.front());
       game_->Run(0.5);
       return;
     }
     Fail(who + ": the city shows no button to leave by");
+  }
+
+  // A tap on the first slot of an open area that has nothing built and lies on screen.
+  void TapEmptySlot() {
+    auto* city = game::decor::DecorCityManager::Instance();
+    auto* camera = engine::Camera::Main(world());
+    auto* input = world().Get<engine::Input>();
+    if (!city || !camera || !input) return;
+    const auto& user = game::UserConfig::Instance();
+    engine::Vec2 screen = camera->ScreenSize();
+    for (size_t a = 0; a < city->areaDecorManagers.size(); ++a) {
+      if (a >= user.levelUnlockArea.size() || user.BestLevelPlay() < user.levelUnlockArea[a])
+        continue;
+      auto* area = city->areaDecorManagers[a].Get();
+      if (!area) continue;
+      for (auto& ref : area->decorItems) {
+        auto* slot = ref.Get();
+        if (!slot || slot->skinUsing >= 0) continue;
+        engine::Vec2 at =
+            camera->WorldToScreenPoint(slot->transform().position() + engine::Vec2{0, 0.5f});
+        if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) continue;
+        input->QueuePointerDown(0, at);
+        world().StepHeadless();
+        input->QueuePointerUp(0, at);
+        game_->Run(1.0);
+        return;
+      }
+    }
   }
 
   // Plays the campaign position once: the race or the entry it leads to, with a loss first
