@@ -7,7 +7,7 @@ Edit this script and run it again rather than editing the JSON by hand.
 import json
 import pathlib
 
-from uiparts import rect
+from uiparts import button_analytics, rect, screen_analytics
 
 root = pathlib.Path(__file__).resolve().parents[2] / "data"
 
@@ -31,8 +31,9 @@ def icon(name, sprite, size, position=(0, 0), active=True):
     return node
 
 
-def button(name, position, size, colour, shade, outline, children):
-    return {"name": name, "position": list(position),
+def button(name, position, size, colour, shade, outline, children, analytics=None):
+    """A round-cornered button; `analytics` (screen, button) reports its presses."""
+    node = {"name": name, "position": list(position),
             "components": [rect(size),
                            {"type": "Image", "shape": "RoundRect", "cornerRadius": 48,
                             "color": colour, "gradient": True, "gradientColor": shade,
@@ -40,6 +41,9 @@ def button(name, position, size, colour, shade, outline, children):
                             "shadowColor": [0, 0, 0, 0.25], "shadowOffset": [0, -10]},
                            {"type": "Button"}, {"type": "ButtonSound"}],
             "children": children}
+    if analytics:
+        node["components"].append(button_analytics(*analytics))
+    return node
 
 
 # A round switch: its picture, and the red slash shown while it is off.
@@ -73,7 +77,7 @@ settings = {
         "homeButton": "Panel/HomeButton", "resumeButton": "Panel/ResumeButton",
         "closeBtn": "Panel/CloseButton", "soundToggle": "Panel/Sound",
         "musicToggle": "Panel/Music", "vibrateToggle": "Panel/Vibrate",
-    }],
+    }, screen_analytics("SettingPopup")],
     "children": [{
         "name": "Panel",
         "components": [rect([900, 960])],
@@ -82,12 +86,13 @@ settings = {
                 {"name": "Label", "components": [{"type": "Text", "text": "SETTINGS"}]}]},
             {"name": "Body", "active": False},
             {"name": "OkButton", "active": False},
-            {"name": "CloseButton", "components": [{"type": "AndroidBackButton"}]},
+            {"name": "CloseButton", "components": [{"type": "AndroidBackButton"},
+                                                   button_analytics("SettingPopup", "Close")]},
             switch("Music", "Icons/Note", -260, "MUSIC"),
             switch("Sound", "Icons/Speaker", 0, "SOUND"),
             switch("Vibrate", "Icons/Phone", 260, "VIBRATE"),
             button("HomeButton", (-240, -250), [240, 150], "#5ec8ff", "#2f86e0", "#1d4f8a",
-                   [icon("Icon", "Icons/Home", 110)]),
+                   [icon("Icon", "Icons/Home", 110)], analytics=("SettingPopup", "Home")),
             button("ResumeButton", (110, -250), [400, 150], "#7ed957", "#3fae2a", "#23661a",
                    [label("RESUME", 60, [380, 120], outline="#23661a")]),
         ],
