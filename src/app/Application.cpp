@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/render/Renderer.h"
+#include "shell/GameManager.h"
 #include "shell/LevelEntry.h"
 #include "shell/LoadLevel.h"
 #include "shell/RemoteConfigStore.h"
@@ -95,6 +96,7 @@ bool Application::PlayOneLevel() {
   // loader places it.
   auto* config = game::RemoteConfigStore::Instance();
   if (!config) return false;
+  if (auto* gm = game::GameManager::Instance()) gm->directLevel = true;
   engine::Json values;
   values["levelConfig"]["Lv"] = engine::Json::array({entry->ToString()});
   config->Apply(values);
