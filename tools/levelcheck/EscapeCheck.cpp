@@ -298,8 +298,8 @@ void CheckCampaign(const Campaign& campaign, const Options& options, Report& r) 
 }  // namespace
 
 const ModeCheck& EscapeCheck() {
-  static const ModeCheck check{"escape", kEscapeMode, "Tunnelix/Level_New/Level_", CheckLevel,
-                               CheckCampaign};
+  static const ModeCheck check{"escape",   kEscapeMode,   "Tunnelix/Level_New/Level_",
+                               CheckLevel, CheckCampaign, {}};
   return check;
 }
 

@@ -33,7 +33,7 @@ struct Options {
   std::string dataRoot;  // the game's content folder; empty: the built-in one
   bool replays = true;   // false: structure only
   bool search = false;   // pull-the-pin: also try every order of the pins
-  std::string shots;     // pull-the-pin: a folder for a picture of every replay each second
+  std::string shots;     // pull-the-pin, balloon: a folder for pictures of every replay
 };
 
 // The campaign as shipped: levelConfig.Lv and gameConfig.modeRacingOn of the remote
@@ -53,6 +53,11 @@ struct ModeCheck {
   std::function<void(const std::string& resource, const Options&, Report&)> checkLevel;
   // Checks what the campaign asks of the mode (--campaign); may be empty.
   std::function<void(const Campaign&, const Options&, Report&)> checkCampaign;
+  // Draws the given levels into one contact sheet PNG (--sheet); may be empty. False with
+  // `error` set when it cannot.
+  std::function<bool(const Options&, const std::vector<std::string>& levels,
+                     const std::string& file, std::string& error)>
+      writeSheet;
 };
 
 // The modes the checker knows (main.cpp lists each mode's check here).

@@ -13,9 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
+#include "ContactSheet.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -337,28 +335,6 @@ void CheckPinPullLevel(const std::string& resource, const Options& options, Repo
   Replay(options, number, file, "doing nothing", "", 0, r);
 }
 
-// ---- the contact sheet ----
-
-// Digits drawn as 3x5 blocks, so the sheet needs no font.
-void DrawNumber(SDL_Surface* s, int x, int y, int scale, int value) {
-  static const char* kDigits[10] = {"111101101101111", "010110010010111", "111001111100111",
-                                    "111001111001111", "101101111001001", "111100111001111",
-                                    "111100111101111", "111001001001001", "111101111101111",
-                                    "111101111001111"};
-  std::string text = std::to_string(value);
-  SDL_Rect back{x - scale, y - scale, static_cast<int>(text.size()) * 4 * scale + scale, 7 * scale};
-  SDL_FillRect(s, &back, SDL_MapRGB(s->format, 40, 30, 50));
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char* d = kDigits[text[i] - '0'];
-    for (int row = 0; row < 5; ++row)
-      for (int col = 0; col < 3; ++col)
-        if (d[row * 3 + col] == '1') {
-          SDL_Rect px{x + (static_cast<int>(i) * 4 + col) * scale, y + row * scale, scale, scale};
-          SDL_FillRect(s, &px, SDL_MapRGB(s->format, 255, 255, 255));
-        }
-  }
-}
-
 }  // namespace
 
 std::vector<std::string> PinNames(const Options& options, const std::string& resource,
@@ -506,52 +482,24 @@ PullSearch SearchPullOrders(const Options& options, int level, int threads) {
 
 bool WritePinPullSheet(const Options& options, const std::vector<std::string>& levels,
                        const std::string& file, std::string& error) {
-  constexpr int kCellW = 270, kCellH = 480;
-  const int kColumns = std::clamp(static_cast<int>(levels.size()), 1, 8);
-  const int rows = (static_cast<int>(levels.size()) + kColumns - 1) / kColumns;
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
-      0, kColumns * kCellW, std::max(1, rows) * kCellH, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!sheet) {
-    error = std::string("no surface: ") + SDL_GetError();
-    return false;
-  }
-  SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 238, 243, 248));
-  auto shot = std::filesystem::temp_directory_path() / "levelcheck-sheet-cell.png";
-  for (size_t i = 0; i < levels.size(); ++i) {
-    int number = LevelNumber(levels[i]);
-    HeadlessGame game(options, kPinPullMode, number);
+  ContactSheet sheet(8, 270, 480);
+  for (const auto& resource : levels) {
+    HeadlessGame game(options, kPinPullMode, LevelNumber(resource));
     if (!game.started() || !game.RunUntil(kPlaceSeconds, PlayBegun)) {
-      error = levels[i] + ": not placed";
-      break;
+      error = resource + ": not placed";
+      return false;
     }
-    auto* renderer = game.world().Get<engine::Renderer>();
-    if (!renderer) {
-      error = "the headless game has no renderer";
-      break;
+    if (!sheet.Add(game, std::to_string(LevelNumber(resource)), error)) {
+      error = resource + ": " + error;
+      return false;
     }
-    renderer->RequestScreenshot(shot.string());
-    game.world().StepHeadless();
-    SDL_Surface* cell = IMG_Load(shot.string().c_str());
-    if (!cell) {
-      error = levels[i] + ": no picture: " + IMG_GetError();
-      break;
-    }
-    SDL_Rect to{static_cast<int>(i % kColumns) * kCellW, static_cast<int>(i / kColumns) * kCellH,
-                kCellW, kCellH};
-    SDL_BlitScaled(cell, nullptr, sheet, &to);
-    SDL_FreeSurface(cell);
-    DrawNumber(sheet, to.x + 10, to.y + 10, 5, number);
   }
-  std::error_code ec;
-  std::filesystem::remove(shot, ec);
-  bool ok = error.empty() && IMG_SavePNG(sheet, file.c_str()) == 0;
-  if (error.empty() && !ok) error = std::string("cannot write ") + file + ": " + IMG_GetError();
-  SDL_FreeSurface(sheet);
-  return ok;
+  return sheet.Save(file, error);
 }
 
 const ModeCheck& PinPullCheck() {
-  static const ModeCheck check{"pinpull", kPinPullMode, kPrefix.c_str(), CheckPinPullLevel, {}};
+  static const ModeCheck check{"pinpull",         kPinPullMode, kPrefix.c_str(),
+                               CheckPinPullLevel, {},           WritePinPullSheet};
   return check;
 }
 

@@ -318,8 +318,8 @@ RaceOutcome PlayRace(const Options& options, int level, const std::string& scrip
 }
 
 const ModeCheck& RacingCheck() {
-  static const ModeCheck check{"racing", kRacingMode, "RacingLevels/Level_", CheckRacingLevel,
-                               CheckRacingCampaign};
+  static const ModeCheck check{"racing",         kRacingMode,         "RacingLevels/Level_",
+                               CheckRacingLevel, CheckRacingCampaign, {}};
   return check;
 }
 

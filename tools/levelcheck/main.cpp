@@ -5,9 +5,10 @@
 //   levelcheck RacingLevels/Level_3 one level
 //   levelcheck --campaign           what the shipped campaign asks of every mode
 //   levelcheck pinpull --sheet F.png  also draw every chosen pull-the-pin level at its start
+//   levelcheck balloon --sheet F.png  also draw every room of every chosen balloon level
 //   options: --data-root DIR (content folder), --no-replay (structure only), -v (notes),
 //            --search (pull-the-pin: try every order of the pins; the counts show with -v),
-//            --shots DIR (pull-the-pin: a picture of every replay each second)
+//            --shots DIR (pull-the-pin, balloon: pictures of every replay as it goes)
 //
 // Prints one line per level ("ok" or "FAIL" with the reasons) and exits 1 when any fails.
 //
@@ -19,8 +20,8 @@
 // like `tumbletown --headless --level M-N` on a fresh in-memory progress store, and Play()
 // feeds an input script (the "solution" and "losingPlay" root fields of a level template, in
 // the --script grammar, times from when it is called).
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -118,15 +119,28 @@ int main(int argc, char** argv) {
   }
 
   if (!sheet.empty()) {
-    std::vector<std::string> pinPull;
+    // One sheet per mode that draws them; with several modes chosen, each file is named
+    // after its mode ("sheet-balloon.png").
+    std::vector<const levelcheck::ModeCheck*> drawn;
     for (const auto& [mode, level] : todo)
-      if (std::strcmp(mode->name, levelcheck::PinPullCheck().name) == 0) pinPull.push_back(level);
-    std::string error;
-    if (!levelcheck::WritePinPullSheet(options, pinPull, sheet, error)) {
-      std::fprintf(stderr, "levelcheck: --sheet: %s\n", error.c_str());
-      return 1;
+      if (mode->writeSheet && std::find(drawn.begin(), drawn.end(), mode) == drawn.end())
+        drawn.push_back(mode);
+    for (const auto* mode : drawn) {
+      std::vector<std::string> levels;
+      for (const auto& [m, level] : todo)
+        if (m == mode) levels.push_back(level);
+      std::string file = sheet;
+      if (drawn.size() > 1) {
+        auto dot = file.rfind('.');
+        file.insert(dot == std::string::npos ? file.size() : dot, std::string("-") + mode->name);
+      }
+      std::string error;
+      if (!mode->writeSheet(options, levels, file, error)) {
+        std::fprintf(stderr, "levelcheck: --sheet: %s\n", error.c_str());
+        return 1;
+      }
+      std::printf("wrote %s (%zu levels)\n", file.c_str(), levels.size());
     }
-    std::printf("wrote %s (%zu levels)\n", sheet.c_str(), pinPull.size());
   }
 
   int failed = 0;

@@ -1,0 +1,386 @@
+#!/usr/bin/env python3
+"""Writes the balloon campaign levels data/Brevik/Level/Level_1 ... from the layouts below.
+
+Each level is a list of rooms built from the part templates in data/Brevik/Parts, with its
+recorded plays written in world terms (press this button, turn that valve) and turned into the
+540x960 screen pixels the input script speaks. Edit a layout here and run the script; then
+`levelcheck balloon` replays every level.
+
+Screen: one room is 15 units tall and 8.44 wide (9:16), 64 pixels a unit; the camera sits on
+the room's roomPosY, so a point (x, y) of room r is at pixel (270 + 64 x, 480 - 64 (y - 15 r)).
+"""
+import json
+import math
+import os
+
+ROOM = 15.0
+PX = 64.0
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "..", "..", "data", "Brevik", "Level")
+
+
+def px(x, y, room):
+    return (round(270 + PX * x, 1), round(480 - PX * (y - ROOM * room), 1))
+
+
+class Level:
+    def __init__(self, number, rooms=1):
+        self.number = number
+        self.rooms = rooms
+        self.children = []
+        self.coins = []
+        self.room = 0
+        self.events = {"solution": [], "losingPlay": []}
+        for r in range(rooms):
+            base = ROOM * r
+            self.add("Room%d" % r, "Room", 0, base)
+            self.add("Checkpoint%d" % r, "Checkpoint", 0, base - 2.6)
+            if r == 0:
+                self.add("Floor", "Floor", 0, -6.25)
+            if r + 1 < rooms:
+                self.add("Door%d" % r, "DoorNextRoom", 0, base + 6.8,
+                         components=[{"type": "DoorNextRoom", "ID": r}])
+
+    def y(self, y, room=None):
+        return ROOM * (self.room if room is None else room) + y
+
+    def add(self, name, part, x, y, **extra):
+        o = {"name": name}
+        if part:
+            o["template"] = "Brevik/Parts/" + part
+        o["position"] = [round(x, 3), round(y, 3)]
+        o.update(extra)
+        self.children.append(o)
+        return o
+
+    # ---- parts placed in the current room (y relative to the room's centre) ----
+    def spikes(self, name, x0, x1, y, down=False):
+        """A spike row from x0 to x1 with a plate behind it (teeth down when hung)."""
+        w = x1 - x0
+        self.add(name, "Spikes", (x0 + x1) / 2, self.y(y), scale=[round(w, 3), 1],
+                 **({"rotation": 180} if down else {}))
+        self.add(name + "Back", "Wall", (x0 + x1) / 2, self.y(y + (-0.25 if down else 0.25)),
+                 scale=[round(w, 3), 0.2])
+
+    def spike_wall(self, name, x, y0, y1, facing_right):
+        self.add(name, "Spikes", x, self.y((y0 + y1) / 2), rotation=-90 if facing_right else 90,
+                 scale=[round(y1 - y0, 3), 1])
+
+    def fan(self, name, x, y, mirrored):
+        holder = self.add(name, None, x, self.y(y), children=[{"name": "Fan", "template": "Brevik/Parts/Fan"}])
+        if mirrored:
+            holder["scale"] = [-1, 1]
+        return "/%s/Fan" % name
+
+    def switch(self, name, x, y, target, kind="Right", hand=None, flip=False):
+        comp = {"type": "SwitchBrevik", "eTypeSwitch": kind, "switchActivation": target}
+        if self.room:
+            comp["roomID"] = self.room
+        if hand:
+            comp["tutorialObject"] = "/" + hand
+        o = self.add(name, "SwitchButton", x, self.y(y), components=[comp])
+        if flip:
+            o["children"] = [{"name": "Button", "scale": [-0.5, 0.5]}]
+        return (x, y)
+
+    def hand(self, name, x, y, kind="Hand_Click", next=None, on_start=True):
+        comp = {"type": "TutorialObject", "eTypeTutorial": kind}
+        if next:
+            comp["nextTutorial"] = "/" + next
+        if not on_start:
+            comp["playOnStart"] = False
+        self.add(name, "TutorialHand", x, self.y(y), components=[comp])
+
+    def coin(self, name, x, y):
+        o = self.add(name, "Coin", x, self.y(y))
+        if self.coins:
+            o["components"] = [{"type": "ItemCollected", "ID": len(self.coins)}]
+        self.coins.append("/" + name)
+
+    def finish(self, x=0.0, heli_x=None):
+        """The last room's helicopter: the door that calls it, the finish and the ceiling."""
+        self.add("CallHelicopter", "DoorActiveHelicopter", 0, self.y(2.0),
+                 components=[{"type": "DoorActiveHelicopter", "helicopter": "/Helicopter"}])
+        self.add("Finish", "DoorCompleteGame", 0, self.y(2.8))
+        self.add("Ceiling", "Ceiling", 0, self.y(7.3))
+        self.add("Helicopter", "Helicopter", x + 0.3 if heli_x is None else heli_x, self.y(3.8))
+
+    # ---- recorded plays, in seconds from when the level is placed ----
+    def _ev(self, plays, line):
+        for p in plays:
+            self.events[p].append(line)
+
+    def tap(self, t, x, y, room=None, plays=("solution", "losingPlay")):
+        r = self.room if room is None else room
+        sx, sy = px(x, y + ROOM * r, r)
+        self._ev(plays, (t, "tap %g %g" % (sx, sy)))
+
+    def release_rig(self, t, x=0.0, room=None, plays=("solution", "losingPlay")):
+        """Taps the rig waiting on the room's checkpoint."""
+        self.tap(t, x, -3.2, room, plays)
+
+    def hold(self, t0, t1, x, y, room=None, plays=("solution",)):
+        r = self.room if room is None else room
+        sx, sy = px(x, y + ROOM * r, r)
+        self._ev(plays, (t0, "press %g %g" % (sx, sy)))
+        self._ev(plays, (t1, "release %g %g" % (sx, sy)))
+
+    def drag(self, t0, t1, x0, y0, x1, y1, room=None, plays=("solution",), steps=6):
+        r = self.room if room is None else room
+        a = px(x0, y0 + ROOM * r, r)
+        self._ev(plays, (t0, "press %g %g" % a))
+        for k in range(1, steps + 1):
+            f = k / steps
+            p = px(x0 + (x1 - x0) * f, y0 + (y1 - y0) * f + ROOM * r, r)
+            self._ev(plays, (round(t0 + (t1 - t0) * 0.8 * f, 3), "move %g %g" % p))
+        self._ev(plays, (t1, "release %g %g" % px(x1, y1 + ROOM * r, r)))
+
+    def turn(self, t0, t1, x, y, clockwise=True, room=None, plays=("solution",), radius=0.45):
+        """Turns a valve: the finger circles its centre from t0 to t1."""
+        r = self.room if room is None else room
+        n = int((t1 - t0) / 0.018)
+        sgn = -1 if clockwise else 1
+        start = px(x + radius, y + ROOM * r, r)
+        self._ev(plays, (t0, "press %g %g" % start))
+        for k in range(1, n + 1):
+            a = sgn * k * 0.1
+            p = px(x + radius * math.cos(a), y + radius * math.sin(a) + ROOM * r, r)
+            self._ev(plays, (round(t0 + k * 0.018, 3), "move %g %g" % p))
+        self._ev(plays, (round(t0 + n * 0.018 + 0.05, 3), "release %g %g" % p))
+
+    def write(self):
+        manager = {"type": "LevelManager", "startPoint": [0, -3.3],
+                   "roomPosY": [ROOM * r for r in range(self.rooms)]}
+        if self.coins:
+            manager["temp"] = self.coins
+        level = {"name": "Level_%d" % self.number}
+        for play, lines in self.events.items():
+            if lines:
+                lines.sort(key=lambda e: e[0])
+                level[play] = "".join("%g %s\n" % (t, c) for t, c in lines)
+        level["children"] = [{"name": "LevelManager", "components": [manager]}] + self.children
+        with open(os.path.join(OUT, "Level_%d.json" % self.number), "w") as f:
+            f.write("{\n")
+            keys = list(level.keys())
+            for i, k in enumerate(keys):
+                end = "," if i + 1 < len(keys) else ""
+                if k == "children":
+                    f.write(' "children": [\n')
+                    for j, c in enumerate(level[k]):
+                        f.write("  " + json.dumps(c) + ("," if j + 1 < len(level[k]) else "") + "\n")
+                    f.write(" ]" + end + "\n")
+                else:
+                    f.write(" %s: %s%s\n" % (json.dumps(k), json.dumps(level[k]), end))
+            f.write("}\n")
+
+
+LEVELS = {}
+
+
+def level(fn):
+    LEVELS[int(fn.__name__.split("_")[1])] = fn
+    return fn
+
+
+# ---------------------------------------------------------------------------------------------
+@level
+def level_1():
+    """Tap the rig and it rises straight to the helicopter."""
+    L = Level(1)
+    L.release_rig(1.0, plays=("solution",))
+    L.finish()
+    return L
+
+
+@level
+def level_2():
+    """A spiked bar hangs over the shaft on a track: slide it aside, then let go."""
+    L = Level(2)
+    L.add("Track", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
+         "scale": [1.1, 1]}], "components": [{"type": "BarDrag", "tutorialObject": "/HandTrack",
+                                              "eTypeMouseVibration": "Drag"}]}])
+    L.hand("HandTrack", 0, 0.8, "Hand_L_R")
+    L.drag(1.0, 1.7, 0, 0.8, 1.6, 0.8)
+    L.release_rig(2.0, plays=("solution", "losingPlay"))
+    L.drag(1.0, 1.7, 0, 0.8, 0.2, 0.8, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+def fan_room_push_left(L, hand=None):
+    """The first switch: a fan on the right wall blows left, the spikes leave a gap at the left."""
+    fan = L.fan("FanHolder%d" % L.room, 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button%d" % L.room, 2.6, -5.2, fan, "Right", hand=hand)
+    if hand:
+        L.hand(hand, 2.6, -5.2)
+    L.spikes("Spikes%d" % L.room, -1.0, 3.65, 2.2)
+    return btn
+
+
+@level
+def level_3():
+    """Hold the button: the fan blows the rising balloon through the gap on the left."""
+    L = Level(3)
+    btn = fan_room_push_left(L, hand="HandButton")
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *btn)
+    L.finish(x=-2.6)
+    return L
+
+
+def fan_room_pull(L, hand=None):
+    """One fan, two buttons: the left one pulls towards the fan, the right one pushes away."""
+    fan = L.fan("FanHolder%d" % L.room, 3.3, -1.4, mirrored=True)
+    pull = L.switch("PullButton%d" % L.room, 1.0, -5.2, fan, "Left", hand=hand, flip=True)
+    push = L.switch("PushButton%d" % L.room, 2.5, -5.2, fan, "Right")
+    if hand:
+        L.hand(hand, 1.0, -5.2)
+    L.spikes("Spikes%d" % L.room, -3.65, 0.5, 2.2)
+    return pull, push
+
+
+@level
+def level_4():
+    """The same fan both ways: pull the balloon to the right; pushing sends it into the spikes."""
+    L = Level(4)
+    pull, push = fan_room_pull(L, hand="HandPull")
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *pull)
+    L.hold(1.2, 3.4, *push, plays=("losingPlay",))
+    L.finish(x=2.2)
+    return L
+
+
+@level
+def level_5():
+    """Two rooms. Turn the valve to slide the spiked gate open; then the fan room again."""
+    L = Level(5, rooms=2)
+    L.add("Gate", None, 0, 0.8, children=[
+        {"name": "Plank", "template": "Brevik/Parts/Bar", "scale": [3.6, 1]},
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.28], "rotation": 180,
+         "scale": [3.4, 1]}])
+    L.add("GateStop", "Wall", -3.0, 0.8, scale=[1.3, 0.3])
+    L.add("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
+          children=[{"name": "Receiver", "components": [
+              {"type": "RolverMove", "bar": "/Gate", "horizontal": True, "offsetMin": -2.6, "offsetMax": 0,
+               "speed": 3}]}])
+    L.hand("HandValve", 2.4, -4.2, "Hand_Rotate")
+    L.coin("Coin0", 2.6, 1.8)
+    L.turn(1.2, 2.5, 2.4, -4.2)
+    L.release_rig(2.7)
+    L.room = 1
+    btn = fan_room_push_left(L)
+    L.coin("Coin1", -2.6, 4.5)
+    L.release_rig(10.7)
+    L.hold(10.9, 13.1, *btn)
+    L.finish(x=-2.6)
+    return L
+
+
+def spiked_track(L, name, x, y, hand=None, width=1.2, teeth=1.1):
+    """A track bar with teeth under it: slid away it opens the shaft, left in place it pops."""
+    bar = {"name": "Bar", "children": [
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
+         "scale": [teeth, 1]}]}
+    comps = [{"type": "BarDrag", "eTypeMouseVibration": "Drag"}]
+    if hand:
+        comps[0]["tutorialObject"] = "/" + hand
+    if L.room:
+        comps[0]["roomID"] = L.room
+    bar["components"] = comps
+    L.add(name, "TrackBar", x, L.y(y), children=[bar])
+
+
+@level
+def level_6():
+    """A ventilator always blows: it carries the balloon to the gap once the spiked bar is
+    slid off it."""
+    L = Level(6)
+    L.add("VentLow", "Ventilator", -3.0, -1.8)
+    L.add("VentHigh", "Ventilator", -3.0, -0.4)
+    L.spikes("Spikes", -3.65, 1.2, 1.2)
+    spiked_track(L, "Track", 2.0, 1.2)
+    L.drag(1.0, 1.7, 2.0, 1.2, 0.6, 1.2)
+    L.release_rig(2.0)
+    L.finish(x=2.6)
+    return L
+
+
+@level
+def level_7():
+    """Turn the valve the other way: the spiked plank swings up about its end."""
+    L = Level(7)
+    L.add("Plank", None, -2.4, 0.8, children=[
+        {"name": "Board", "template": "Brevik/Parts/Bar", "position": [1.8, 0], "scale": [3.6, 1]},
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [1.8, -0.28], "rotation": 180,
+         "scale": [3.4, 1]}])
+    L.add("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
+          children=[{"name": "Receiver", "components": [
+              {"type": "RolverRotate", "bar": "/Plank", "isAngeLimit": True, "minAngle": 0, "maxAngle": 90,
+               "speedBar": 4000}]}])
+    L.hand("HandValve", 2.4, -4.2, "Hand_Rotate")
+    L.turn(1.2, 2.8, 2.4, -4.2, clockwise=False)
+    L.turn(1.2, 2.8, 2.4, -4.2, plays=("losingPlay",))
+    L.release_rig(3.0)
+    L.finish()
+    return L
+
+
+@level
+def level_8():
+    """A stone rests on a spiked shelf over the shaft. Slide the shelf right and it carries the
+    stone away; slide it left and the stone drops on the balloon."""
+    L = Level(8)
+    L.add("Shelf", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
+         "scale": [1.1, 1]},
+        {"name": "Lip", "template": "Brevik/Parts/Wall", "position": [-0.55, 0.5], "scale": [0.1, 0.8]}],
+        "components": [{"type": "BarDrag", "eTypeMouseVibration": "Drag"}]}])
+    L.add("Stone", "Stone", -0.14, 1.33)
+    L.drag(1.0, 1.8, 0, 0.8, 1.6, 0.8)
+    L.drag(1.0, 1.8, 0, 0.8, -1.6, 0.8, plays=("losingPlay",))
+    L.release_rig(2.2, plays=("solution",))
+    L.release_rig(3.5, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+@level
+def level_9():
+    """A laser from the right wall sweeps the shaft up to a pillar: blow the balloon past the
+    pillar's far side."""
+    L = Level(9)
+    fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    L.add("Laser", "Laser", 3.45, 1.8, rotation=90)
+    L.add("Pillar", "Wall", -1.4, 1.8, scale=[0.4, 0.6])
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *btn)
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_10():
+    """The handle fan: slide its handle to choose which way it blows, against a ventilator that
+    pushes the balloon towards a spiked wall."""
+    L = Level(10)
+    L.add("Vent", "Ventilator", -3.0, -0.6)
+    L.add("SpikeWall", "Spikes", 3.45, 1.6, rotation=90, scale=[4.0, 1])
+    L.add("FanHolder", None, 3.1, -1.2, scale=[-1, 1],
+          children=[{"name": "Fan", "template": "Brevik/Parts/HandleFan"}])
+    L.hand("HandHandle", 3.25, -2.15, "Hand_R_L")
+    L.release_rig(1.0)
+    L.drag(1.2, 3.2, 3.25, -2.15, 2.65, -2.15, steps=1)
+    L.drag(1.2, 3.2, 3.25, -2.15, 3.85, -2.15, steps=1, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+if __name__ == "__main__":
+    import sys
+    wanted = [int(a) for a in sys.argv[1:]] or sorted(LEVELS)
+    for n in wanted:
+        LEVELS[n]().write()
+        print("wrote Level_%d" % n)
