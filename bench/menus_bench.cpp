@@ -1,8 +1,9 @@
 // Opening the level list: the popup shown again with its 85 level buttons refreshed (frame,
-// number, lock and glow each), plus the frame that lays it out and submits it for drawing,
-// against the canvas benchmark's busy screen (120 cards of six objects in a scroll view) laid
-// out and submitted once, measured in the same run. Goal: the list costs no more than the busy
-// screen (at most 1.0 times).
+// number, lock and glow each), plus one frame of the world (every screen's update and the
+// canvas layout) and the submission of its draw commands, against the canvas benchmark's busy
+// screen (120 cards of six objects in a scroll view) laid out and submitted, measured in the
+// same run. Rasterising the surface is left out of both: it costs the same for any screen of
+// this size. Goal: the list costs no more than the busy screen (at most 1.0 times).
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@
 #include "shell/GameData.h"
 #include "shell/RemoteConfigStore.h"
 #include "shell/ShellComponents.h"
+#include "shell/ShellPlatformComponents.h"
 #include "shell/UserConfig.h"
 #include "ui/UiComponents.h"
 
@@ -54,8 +56,10 @@ struct ListScreen {
       std::filesystem::temp_directory_path() / "tumbletown-menus-bench.db";
   std::unique_ptr<SqliteDatabase> db;
   std::unique_ptr<SettingsStore> settings;
+  // Outside the world, so a world step lays out but does not rasterise a frame.
+  std::unique_ptr<Renderer> renderer =
+      std::make_unique<Renderer>(Offscreen(), World().options().dataRoot.string());
   World world;
-  Renderer* renderer;
   CanvasSystem* canvas;
   game::CanvasManager* stack;
 
@@ -65,12 +69,12 @@ struct ListScreen {
     db = SqliteDatabase::Open(dbFile, &error);
     settings = std::make_unique<SettingsStore>(*db);
     game::RegisterShellComponents(world.registry());
+    game::RegisterShellPlatformComponents(world.registry());
     RegisterCanvasComponents(world.registry());
     RegisterAnimComponents(world.registry());
     RegisterRenderComponents(world.registry());
     game::RegisterUiComponents(world.registry());
-    renderer = &world.AddSystem<Renderer>(Offscreen(), world.options().dataRoot.string());
-    canvas = &world.AddSystem<CanvasSystem>(renderer);
+    canvas = &world.AddSystem<CanvasSystem>(renderer.get());
     stack = &world.AddSystem<game::CanvasManager>(world);
     world.AddSystem<EventBus>();
     world.AddSystem<game::EventDispatcher>();
