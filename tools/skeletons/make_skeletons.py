@@ -991,7 +991,6 @@ def police_up_gun():
     a.rot("foreF", [(0, 2), (0.15, -10), (0.4, 2)])
     a.rot("weapon", [(0, -92), (0.15, -80), (0.4, -92)])
     a.rot("torso", [(0, 0), (0.15, -6), (0.4, 0)])
-    a.show("fx", [(0, None), (0.1, "flash"), (0.2, None)])
     a.event(0.1, "attack")
     out[U + "attack_gun"] = a
     return out
