@@ -96,6 +96,7 @@ bool Application::PlayOneLevel() {
   // loader places it.
   auto* config = game::RemoteConfigStore::Instance();
   if (!config) return false;
+  if (auto* gm = game::GameManager::Instance()) gm->directLevel = true;
   engine::Json values;
   values["levelConfig"]["Lv"] = engine::Json::array({entry->ToString()});
   config->Apply(values);

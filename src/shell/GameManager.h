@@ -18,6 +18,9 @@ class GameManager : public engine::Component, public engine::WorldSingleton<Game
  public:
   eModeGame currentModeGame = eModeGame::PullThePin;
   bool isTest = false;
+  // A developer's one-level play from the command line (--level): the campaign is just that
+  // level, so screens that name campaign progress are beside the point.
+  bool directLevel = false;
   int coinCollect = 0;
   int diamondCollected = 0;
   // Whether the last race was won: the box lottery, opened in place of the win popup after a

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "shell/EventID.h"
+#include "shell/GameManager.h"
 #include "shell/TrackingManager.h"
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
@@ -15,7 +16,13 @@ void GameMenu::Start() {
   if (auto* channel = world().Get<EventDispatcher>())
     channel->Register(
         EventID::ResetGameMenu, [this](const std::any&) { Reset(); }, LifetimeToken());
+  if (engine::GameObject* b = bar.Get()) b->SetActive(DeveloperPlay());
   Reset();
+}
+
+bool GameMenu::DeveloperPlay() {
+  auto* gm = GameManager::Instance();
+  return gm && (gm->isTest || gm->directLevel);
 }
 
 void GameMenu::Reset() {

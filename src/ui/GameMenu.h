@@ -5,6 +5,11 @@
 //
 // The mode it sits over answers two questions through the hooks below; without them replay
 // always works and skip does nothing (no pull-the-pin flow to skip).
+//
+// The bar shows only in a developer's play (test mode, or one level played from the command
+// line), where the pull-the-pin counter is the number that matters. In the campaign the in-game
+// menu's header already names the level and holds replay and skip; a second title with another
+// number would only puzzle the player.
 
 #include <functional>
 
@@ -22,6 +27,7 @@ class GameMenu : public engine::Component, public engine::WorldSingleton<GameMen
   engine::Ref<engine::Button> replayButton;
   engine::Ref<engine::Button> pauseButton;
   engine::Ref<engine::Button> skipLevelButton;
+  engine::Ref<engine::GameObject> bar;  // what shows; hidden outside a developer's play
 
   // True while the pull-the-pin flow waits for its level, has won or has lost.
   std::function<bool()> levelSettled;
@@ -34,6 +40,8 @@ class GameMenu : public engine::Component, public engine::WorldSingleton<GameMen
   void Replay();
   void Pause() {}
   void Skip();
+  // Test mode or a command-line level play.
+  static bool DeveloperPlay();
 
   template <class B>
   static void Reflect(B& b) {
@@ -41,6 +49,7 @@ class GameMenu : public engine::Component, public engine::WorldSingleton<GameMen
     b.Field("replayButton", &GameMenu::replayButton);
     b.Field("pauseButton", &GameMenu::pauseButton);
     b.Field("skipLevelButton", &GameMenu::skipLevelButton);
+    b.Field("bar", &GameMenu::bar);
   }
 };
 

@@ -72,3 +72,21 @@ TEST(GameMenu, ReplayIsIgnoredOnceTheLevelHasSettledAndPauseDoesNothing) {
   w.bar->Reset();
   EXPECT_TRUE(w.bar->replayButton->interactable);
 }
+
+// The bar shows only in a developer's play; in the campaign the in-game header names the level.
+TEST(GameMenu, TheBarShowsOnlyInTestModeOrACommandLineLevel) {
+  struct Case {
+    bool isTest, directLevel, shown;
+  } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.isTest) + " " + std::to_string(c.directLevel));
+    UiWorld w;
+    w.gm().isTest = c.isTest;
+    w.gm().directLevel = c.directLevel;
+    auto& go = w.world->CreateGameObject("GameMenu");
+    auto& strip = w.world->CreateGameObject("Bar", &go.transform());
+    go.AddComponent<GameMenu>().bar = &strip;
+    w.Step(1);
+    EXPECT_EQ(strip.activeSelf(), c.shown);
+  }
+}

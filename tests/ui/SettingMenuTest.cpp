@@ -103,3 +103,34 @@ TEST(SettingMenu, EachSwitchShowsAndStoresTheInverseOfItsSetting) {
   w.items[2]->toggle->SetIsOn(true);
   EXPECT_FALSE(data.Vibrate());
 }
+
+// The shipped strip: its gear opens three switches side by side inside the strip. Each
+// item's off-image shows while its toggle is off, that is while its setting is on: the strip
+// draws it as the clean picture covering the slashed one.
+TEST(SettingMenu, TheShippedStripOpensItsSwitchesInsideTheStrip) {
+  UiWorld w;
+  game::GameData::I()->SetSoundFX(false);
+  auto placed = w.world->resources().Instantiate("ui/Common/SettingStrip", &w.stack->ScreenLayer());
+  ASSERT_TRUE(placed) << placed.error().Describe();
+  w.Step(2);
+  auto* menu = placed.value()->GetComponent<SettingMenu>();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->menuItems.size(), 3u);
+  menu->mainButton->Press();
+  w.Step(60);
+  EXPECT_EQ(menu->bg->sizeDelta, engine::Vec2(SettingMenu::kStripWidth, SettingMenu::kStripHeight));
+  for (size_t i = 0; i < menu->menuItems.size(); ++i) {
+    SCOPED_TRACE(i);
+    SettingMenuItem& item = *menu->menuItems[i];
+    engine::RectTransform& r = *item.rectTrans;
+    float right = r.anchoredPosition().x + r.sizeDelta.x / 2;
+    EXPECT_GT(r.anchoredPosition().x, 0) << "right of the gear";
+    EXPECT_LE(right, SettingMenu::kStripWidth) << "inside the strip";
+    EXPECT_LE(r.sizeDelta.y, SettingMenu::kStripHeight);
+    EXPECT_EQ(item.toggle->offGraphic->activeSelf(), item.settingItemType != SettingMenuItem::Sound)
+        << "sound is off: only its switch shows the slashed picture";
+  }
+  menu->mainButton->Press();
+  w.Step(60);
+  EXPECT_EQ(menu->bg->sizeDelta.x, 0);
+}

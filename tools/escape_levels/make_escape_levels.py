@@ -19,7 +19,7 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data
 
 class L:
     def __init__(s, name):
-        s.name = name; s.kids = []; s.start = []; s.n = {}; s.items = []
+        s.name = name; s.kids = []; s.start = []; s.n = {}; s.items = []; s.item_nodes = []
     def add(s, t, name, x, y, **o):
         d = {"template": t, "name": name, "position": [round(x, 3), round(y, 3)]}
         d.update(o); s.kids.append(d); return d
@@ -41,7 +41,12 @@ class L:
     def item(s, kind, x, top=0):
         """A coin, key or diamond at a prisoner's chest height; numbered in level order."""
         d = s.obj(kind, x, top + 1.0, components=[{"type": "ItemCollected", "ID": len(s.items)}])
-        s.items.append(d["name"]); return d
+        s.items.append(d["name"]); s.item_nodes.append(d); return d
+    def promote(s, kind):
+        """Turns the last coin laid so far into a key or diamond."""
+        d = s.item_nodes[-1]
+        d["template"] = "Tunnelix/Objects/" + kind
+        d["name"] = s.items[-1] = s.uniq(kind)
     def coins(s, x0, x1, top=0, n=3):
         for i in range(n): s.item("Coin", x0 + (x1 - x0) * i / max(1, n - 1), top)
     def crate(s, x, top=0, name=None): return s.obj("TapCrate", x, top + 0.5, name=name or s.uniq("Crate"))
@@ -392,8 +397,10 @@ def compose(n, segs, prisoners=1, prize=None):
     p = Plan(l, -1, 2 / SPEED)
     for k, seg in enumerate(segs):
         seg(p, k)
+        # The key or diamond is the last reward behind the first hazard: far enough from the
+        # car that its pickup does not crowd the win.
+        if k == 0 and prize: l.promote(prize)
     l.floor(p.x, p.x + 10); l.car(p.x + 5)
-    if prize: l.item(prize, p.x + 2.5)  # the key or diamond waits on the last stretch to the car
     fmt = lambda taps: "".join("%.1f tap %s\n" % (t, name) for t, name in taps)
     target = l.start[0]
     l.save(n, fmt(p.solution), fmt(p.losing) if p.losing else None, target=target)

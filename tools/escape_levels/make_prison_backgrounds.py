@@ -141,7 +141,8 @@ def child(name, sprite_name, x, y, w, h, order, layer="BackgroundDecor", **o):
 
 
 def row(prefix, sprite_name, y, w, h, order, step=None, x0=-W / 2, **o):
-    """Copies of one sprite side by side across the whole width."""
+    """Copies of one sprite side by side across the whole width (tiles drawn a little larger
+    than their step overlap, so no seam of the clear colour shows between them)."""
     step = step or w
     out, x, i = [], x0 + w / 2, 0
     while x - w / 2 < W / 2:
@@ -154,7 +155,7 @@ def row(prefix, sprite_name, y, w, h, order, step=None, x0=-W / 2, **o):
 def block():
     kids = [child("Wall", "Prison/BlockWall", 0, 0, W, H, 0, layer="Background")]
     for k, y in enumerate(range(-5, 12, 2)):
-        kids += row("Blocks%d_" % k, "Prison/Blocks", y, 4, 2, 0, x0=-W / 2 - (k % 2))
+        kids += row("Blocks%d_" % k, "Prison/Blocks", y, 4.04, 2.04, 0, step=4, x0=-W / 2 - (k % 2))
     kids += row("Band", "Prison/Band", -1.4, 4, 1, 1)
     kids += row("Window", "Prison/CellWindow", 0.3, 1.2, 1.4, 2, step=2.6, x0=-W / 2 + 0.3)
     kids += row("Lamp", "Prison/Lamp", 5.0, 1.6, 2.4, 3, step=3.9, x0=-W / 2 + 0.9)
@@ -168,7 +169,7 @@ def yard():
     kids.append(child("Tower", "Prison/Tower", 2.7, 1.9, 2.2, 5, 2))
     kids.append(child("Tower2", "Prison/Tower", -7.5, 1.9, 2.2, 5, 2))
     for k, y in enumerate(range(-12, 0, 2)):
-        kids += row("Bricks%d_" % k, "Prison/YardBricks", y + 1, 4, 2, 3)
+        kids += row("Bricks%d_" % k, "Prison/YardBricks", y + 1, 4.04, 2.04, 3, step=4)
     kids += row("Coping", "Prison/Coping", 0.2, 4, 0.5, 4)
     kids += row("Wire", "Prison/Wire", 0.7, 2, 0.6, 4)
     return kids
@@ -182,7 +183,7 @@ def night():
     kids.append(child("Beam", "Prison/Beam", 1.8, 1.2, 4, 9, 2, rotation=18, color="#ffffff24"))
     kids.append(child("Beam2", "Prison/Beam", -5.0, 1.2, 4, 9, 2, rotation=-14, color="#ffffff24"))
     for k, y in enumerate(range(-12, 0, 2)):
-        kids += row("Bricks%d_" % k, "Prison/NightBricks", y + 1, 4, 2, 3)
+        kids += row("Bricks%d_" % k, "Prison/NightBricks", y + 1, 4.04, 2.04, 3, step=4)
     kids += row("Coping", "Prison/NightCoping", 0.2, 4, 0.5, 4)
     kids += row("Fence", "Prison/Fence", 1.45, 2, 2, 4)
     return kids
@@ -191,7 +192,7 @@ def night():
 def sewer():
     kids = []
     for k, y in enumerate(range(-12, 14, 2)):
-        kids += row("Bricks%d_" % k, "Prison/SewerBricks", y + 1, 4, 2, 0, layer="Background", x0=-W / 2 - (k % 2))
+        kids += row("Bricks%d_" % k, "Prison/SewerBricks", y + 1, 4.04, 2.04, 0, step=4, layer="Background", x0=-W / 2 - (k % 2))
     kids += row("Arch", "Prison/Arch", 0.4, 3, 4, 1, step=4.6, x0=-W / 2 + 0.2)
     kids += row("Pipe", "Prison/Pipe", 3.6, 4, 0.6, 2)
     for i, x in enumerate([-2.1, 0.6, 2.4, -5.3, 5.7]):

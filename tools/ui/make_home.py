@@ -11,7 +11,7 @@ import copy
 import json
 import pathlib
 
-from uiparts import rect
+from uiparts import button_analytics, rect, screen_analytics
 
 root = pathlib.Path(__file__).resolve().parents[2] / "data"
 
@@ -107,6 +107,15 @@ panel = {
     ],
 }
 safe["children"].append(panel)
+
+# What the home reports: its view, and the presses of its main buttons.
+home["components"].append(screen_analytics("Home"))
+for name, button_id in (("PlayBtn", "Play"), ("SettingBtn", "OpenSetting"),
+                        ("SkinShopBtn", "OpenSkinShop"), ("SelectLevelBtn", "OpenSelectLevel"),
+                        ("MapBtn", "DecorCity")):
+    node = find(safe, name)
+    node["components"] = [c for c in node["components"] if c.get("type") != "ScreenAnalytics"]
+    node["components"].append(button_analytics("Home", button_id))
 
 # The simpler home: the same screen without board, city shortcut and badges, the character in
 # a square frame as tall as the screen.

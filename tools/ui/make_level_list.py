@@ -7,7 +7,7 @@ grid. Edit this script and run it again rather than editing the JSON by hand.
 import json
 import pathlib
 
-from uiparts import rect
+from uiparts import button_analytics, rect, screen_analytics
 
 LEVELS, PAGES = 85, 5
 PER_PAGE = LEVELS // PAGES
@@ -67,7 +67,7 @@ popup = {
         "pageDots": ["Panel/Dots/Dot %d" % (n + 1) for n in range(PAGES)],
         "pageCount": PAGES,
         "levelCount": LEVELS,
-    }],
+    }, screen_analytics("SelectLevel")],
     "children": [{
         "name": "Panel",
         "components": [rect([900, 1380])],
@@ -76,7 +76,8 @@ popup = {
                 {"name": "Label", "components": [{"type": "Text", "text": "LEVELS"}]}]},
             {"name": "Body", "active": False},
             {"name": "OkButton", "active": False},
-            {"name": "CloseButton", "components": [{"type": "AndroidBackButton"}]},
+            {"name": "CloseButton", "components": [{"type": "AndroidBackButton"},
+                                                   button_analytics("SelectLevel", "Close")]},
             {
                 "name": "Scroll",
                 "position": [0, -10],
@@ -117,6 +118,7 @@ button = {
          "iconLock": "Lock", "playBtn": ".",
          "frameGraySprite": "UI/LevelFrameGray", "frameBlueSprite": "UI/LevelFrameBlue",
          "frameGreenSprite": "UI/LevelFrameGreen"},
+        button_analytics("SelectLevel", "SelectLevel"),
     ],
     "children": [
         # The current level's halo, behind its frame.

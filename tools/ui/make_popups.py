@@ -7,7 +7,7 @@ Edit this script and run it again rather than editing the JSON by hand.
 import json
 import pathlib
 
-from uiparts import rect
+from uiparts import button_analytics, rect, screen_analytics
 
 root = pathlib.Path(__file__).resolve().parents[2] / "data"
 
@@ -31,8 +31,9 @@ def icon(name, sprite, size, position=(0, 0), active=True):
     return node
 
 
-def button(name, position, size, colour, shade, outline, children):
-    return {"name": name, "position": list(position),
+def button(name, position, size, colour, shade, outline, children, analytics=None):
+    """A round-cornered button; `analytics` (screen, button) reports its presses."""
+    node = {"name": name, "position": list(position),
             "components": [rect(size),
                            {"type": "Image", "shape": "RoundRect", "cornerRadius": 48,
                             "color": colour, "gradient": True, "gradientColor": shade,
@@ -40,6 +41,9 @@ def button(name, position, size, colour, shade, outline, children):
                             "shadowColor": [0, 0, 0, 0.25], "shadowOffset": [0, -10]},
                            {"type": "Button"}, {"type": "ButtonSound"}],
             "children": children}
+    if analytics:
+        node["components"].append(button_analytics(*analytics))
+    return node
 
 
 # A round switch: its picture, and the red slash shown while it is off.
@@ -73,7 +77,7 @@ settings = {
         "homeButton": "Panel/HomeButton", "resumeButton": "Panel/ResumeButton",
         "closeBtn": "Panel/CloseButton", "soundToggle": "Panel/Sound",
         "musicToggle": "Panel/Music", "vibrateToggle": "Panel/Vibrate",
-    }],
+    }, screen_analytics("SettingPopup")],
     "children": [{
         "name": "Panel",
         "components": [rect([900, 960])],
@@ -82,12 +86,13 @@ settings = {
                 {"name": "Label", "components": [{"type": "Text", "text": "SETTINGS"}]}]},
             {"name": "Body", "active": False},
             {"name": "OkButton", "active": False},
-            {"name": "CloseButton", "components": [{"type": "AndroidBackButton"}]},
+            {"name": "CloseButton", "components": [{"type": "AndroidBackButton"},
+                                                   button_analytics("SettingPopup", "Close")]},
             switch("Music", "Icons/Note", -260, "MUSIC"),
             switch("Sound", "Icons/Speaker", 0, "SOUND"),
             switch("Vibrate", "Icons/Phone", 260, "VIBRATE"),
             button("HomeButton", (-240, -250), [240, 150], "#5ec8ff", "#2f86e0", "#1d4f8a",
-                   [icon("Icon", "Icons/Home", 110)]),
+                   [icon("Icon", "Icons/Home", 110)], analytics=("SettingPopup", "Home")),
             button("ResumeButton", (110, -250), [400, 150], "#7ed957", "#3fae2a", "#23661a",
                    [label("RESUME", 60, [380, 120], outline="#23661a")]),
         ],
@@ -145,7 +150,73 @@ notice = {
     }],
 }
 
-for path, data in (("ui/Common/RoundToggle.json", round_toggle),
+
+# The expanding gear strip: the gear turns half a turn and a dark strip slides out to its right
+# with three small switches (music, sound, vibration), each showing its slash while it is off.
+# Three switches 70 apart from 40 right of the gear's centre: the first clears the gear and the
+# last ends inside the 290-wide strip.
+STEP, START = 70, 40
+
+
+def strip_switch(name, sprite, index, kind):
+    # The item's toggle is on while its setting is off, and its "off" image shows while the
+    # toggle is off, that is while the setting is on. So the switch is drawn slashed, and the
+    # "off" image is a clean cover over it: a player sees the plain note while music plays and
+    # the slashed note while it is muted.
+    def face(face_name, with_slash):
+        kids = [icon(face_name + "Icon" if face_name else "Icon", sprite, 42)]
+        if with_slash:
+            kids.append(icon("Slash", "Icons/Slash", 52))
+        return kids
+    cover = {"name": "Off", "active": False,
+             "components": [rect([64, 64]),
+                            {"type": "Image", "shape": "Ellipse", "color": "#5ec8ff",
+                             "gradient": True, "gradientColor": "#2f86e0",
+                             "outlineColor": "#1d4f8a", "outlineWidth": 5}],
+             "children": [icon("Icon", sprite, 42)]}
+    return {"name": name,
+            "components": [rect([64, 64]),
+                           {"type": "Image", "shape": "Ellipse", "color": "#5ec8ff",
+                            "gradient": True, "gradientColor": "#2f86e0",
+                            "outlineColor": "#1d4f8a", "outlineWidth": 5},
+                           {"type": "Toggle", "isOn": False, "offGraphic": name + "/Off"},
+                           {"type": "ButtonSound"},
+                           # paths from the strip's root
+                           {"type": "SettingMenuItem", "rectTrans": name, "toggle": name,
+                            "listImg": [name, name + "/Icon", name + "/Slash", name + "/Off",
+                                        name + "/Off/Icon"],
+                            "settingMenu": ".", "index": index, "settingItemType": kind}],
+            "children": face("", True) + [cover]}
+
+
+setting_strip = {
+    "name": "SettingStrip",
+    "components": [
+        rect([140, 140]),
+        {"type": "SettingMenu", "mainButton": "Gear", "menuItems": ["Music", "Sound", "Vibrate"],
+         "bg": "Strip", "fakePos": [START, 0], "spacing": [-STEP, 0]},
+    ],
+    "children": [
+        {"name": "Strip", "position": [0, 0],
+         "components": [rect([0, 0], pivot=(0, 0.5)),
+                        {"type": "Image", "shape": "RoundRect", "cornerRadius": 37,
+                         "color": [0.18, 0.21, 0.31, 0.85], "outlineColor": "#1a1f2e",
+                         "outlineWidth": 4}]},
+        strip_switch("Music", "Icons/Note", 0, 0),
+        strip_switch("Sound", "Icons/Speaker", 1, 1),
+        strip_switch("Vibrate", "Icons/Phone", 2, 2),
+        {"name": "Gear",
+         "components": [rect([140, 140]),
+                        {"type": "Image", "shape": "Ellipse", "color": "#c58bff", "gradient": True,
+                         "gradientColor": "#8447d8", "outlineColor": "#43207a", "outlineWidth": 8,
+                         "shadowColor": [0, 0, 0, 0.3], "shadowOffset": [0, -12]},
+                        {"type": "Button"}, {"type": "ButtonSound"}],
+         "children": [icon("Icon", "Icons/Gear", 86)]},
+    ],
+}
+
+for path, data in (("ui/Common/SettingStrip.json", setting_strip),
+                   ("ui/Common/RoundToggle.json", round_toggle),
                    ("ui/Popups/SettingPopup.json", settings),
                    ("ui/Popups/NoticePopup.json", notice)):
     (root / path).write_text(json.dumps(data, indent=1) + "\n")

@@ -9,3 +9,14 @@ def rect(size, anchor=(0.5, 0.5), pivot=None, **more):
         r["pivot"] = list(pivot)
     r.update(more)
     return r
+
+
+def screen_analytics(screen):
+    """Reports the screen's view when it first starts."""
+    return {"type": "ScreenAnalytics", "trackingType": "Screen", "screenID": screen}
+
+
+def button_analytics(screen, button):
+    """Reports a press of the button on the same object, under its screen's name."""
+    return {"type": "ScreenAnalytics", "trackingType": "Button", "screenID": screen,
+            "buttonID": button}

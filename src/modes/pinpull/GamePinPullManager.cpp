@@ -15,6 +15,7 @@
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
 #include "shell/eModeGame.h"
+#include "ui/GameMenu.h"
 
 namespace game::pinpull {
 
@@ -29,6 +30,15 @@ void GamePinPullManager::Awake() {
 void GamePinPullManager::Start() {
   ClearScreenCache(world());
   OpenScreen(world(), "MainUI/PinPullMenu", {});
+  // The scene's level bar asks this flow whether the level has settled and whether it runs.
+  if (auto* bar = GameMenu::Instance()) {
+    engine::Ref<GamePinPullManager> self(this);
+    bar->levelSettled = [self] {
+      auto* m = self.Get();
+      return m && (m->WaitingSpawnLevel || m->IsWin || m->IsLose);
+    };
+    bar->flowRunning = [self] { return self.Get() != nullptr; };
+  }
   auto* s = Services(world());
   if (s && s->playMusic)
     s->playMusic(static_cast<int>(eModeGame::PullThePin));

@@ -165,3 +165,27 @@ TEST_F(GameFlowTest, RestartCancelsAPendingResult) {
   EXPECT_TRUE(w.rec.popups.empty()) << "no lose popup after a restart";
   EXPECT_FALSE(w.game->IsLose) << "the reset clears the loss";
 }
+
+// The scene's level bar asks the flow whether the level has settled (replay is ignored then)
+// and whether a flow runs at all (skip needs one).
+TEST(PinPullLevelBar, TheFlowTellsTheBarWhenTheLevelHasSettled) {
+  PinPullWorld w({}, true);
+  ASSERT_TRUE(w.levelBar && w.levelBar->levelSettled && w.levelBar->flowRunning);
+  EXPECT_TRUE(w.levelBar->flowRunning());
+  struct Case {
+    bool waiting, won, lost, settled;
+  } cases[] = {{false, false, false, false},
+               {true, false, false, true},
+               {false, true, false, true},
+               {false, false, true, true}};
+  for (const Case& c : cases) {
+    w.game->WaitingSpawnLevel = c.waiting;
+    w.game->IsWin = c.won;
+    w.game->IsLose = c.lost;
+    EXPECT_EQ(w.levelBar->levelSettled(), c.settled)
+        << "waiting " << c.waiting << " won " << c.won << " lost " << c.lost;
+  }
+  w.game->gameObject().Destroy();
+  w.world->StepHeadless();
+  EXPECT_FALSE(w.levelBar->flowRunning()) << "no flow left: nothing to skip";
+}

@@ -33,6 +33,7 @@
 #include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
 #include "support/ScriptedSkeleton.h"
+#include "ui/GameMenu.h"
 
 // A path mover for tests: counts moves and reports a fixed time to the next point.
 struct CountingMover : engine::Component, game::pinpull::PathMotion {
@@ -61,8 +62,9 @@ struct PinPullWorld {
   game::pinpull::LevelPinPullManager* level = nullptr;
   game::pinpull::CameraPinPullController* camera = nullptr;
   game::RemoteConfigStore* config = nullptr;
+  game::GameMenu* levelBar = nullptr;  // the scene's level bar, when asked for
 
-  explicit PinPullWorld(engine::WorldOptions options = {}) {
+  explicit PinPullWorld(engine::WorldOptions options = {}, bool withLevelBar = false) {
     world = std::make_unique<engine::World>(options);
     game::RegisterShellComponents(world->registry());
     engine::RegisterPhysicsComponents(world->registry());
@@ -100,6 +102,8 @@ struct PinPullWorld {
     config->levelConfig.Lv = {"3-1-0", "3-2-0", "3-3-0", "3-4-0", "3-5-0", "3-6-0", "3-7-0"};
     world->CreateGameObject("SceneLoader").AddComponent<game::SceneLoadManager>();
     world->CreateGameObject("Transition").AddComponent<game::TransitionMenu>();
+    if (withLevelBar)
+      levelBar = &world->CreateGameObject("LevelBar").AddComponent<game::GameMenu>();
     auto& managers = world->CreateGameObject("Managers");
     game = &managers.AddComponent<game::pinpull::GamePinPullManager>();
     level = &managers.AddComponent<game::pinpull::LevelPinPullManager>();
