@@ -325,3 +325,15 @@ TEST(BalloonHazardsTest, ABumperBurstsAtABalloonAndPopsOnlyALesserOne) {
   EXPECT_FALSE(lesserRef) << "popped and gone";
   EXPECT_FALSE(second);
 }
+
+TEST(BalloonHazardsTest, ALoadBalloonRisingIntoAHangingBombPopsAndSetsItOff) {
+  BalloonWorld w;
+  w.WaitAtCheckpoint();
+  engine::GameObject* load = Hazard(w, "LoadBalloon", {2.5f, -4.4f});
+  auto* balloon = load->transform().Find("Balloon")->gameObject().GetComponent<BallonBoom>();
+  engine::Ref<engine::GameObject> bomb = Hazard(w, "Bomb", {2.5f, 1.2f});
+  w.Run(2);
+  EXPECT_TRUE(balloon->isExplode);
+  EXPECT_FALSE(bomb) << "the bomb went off at the touch";
+  EXPECT_FALSE(w.balloon().isDie);
+}
