@@ -8,6 +8,7 @@
 // the same level with its arrows and shooters removed, in the same run. Goal: at most 1.5x.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -98,23 +99,34 @@ int ArmedHazards(const engine::TemplateNode& node) {
   return n;
 }
 
-// The campaign's balloon level with the most shooters and arrows (the first such, by number).
-std::string DensestLevel() {
-  engine::World probe;
-  std::string best = "Brevik/Level/Level_1";
-  int most = -1;
-  for (int n = 1; n <= 38; ++n) {
+// The balloon level with the most shooters and arrows among levels `first`..`last` (the first
+// such by number), and how many it has.
+std::pair<std::string, int> DensestOf(engine::World& probe, int first, int last) {
+  std::pair<std::string, int> best{"", 0};
+  for (int n = first; n <= last; ++n) {
     std::string path = "Brevik/Level/Level_" + std::to_string(n);
     if (!probe.resources().Exists(path)) continue;
     auto loaded = probe.resources().Load(path);
     if (!loaded) continue;
     int armed = ArmedHazards(loaded.value()->root);
-    if (armed > most) {
-      most = armed;
-      best = path;
-    }
+    if (armed > best.second || best.first.empty()) best = {path, armed};
   }
   return best;
+}
+
+// The campaign's densest level; while no campaign level is armed yet, the densest test level.
+std::string DensestLevel() {
+  app::AppOptions o;
+  o.headless = true;
+  o.ads = "none";
+  o.audioDevice = false;
+  o.level = "1-101";
+  engine::World probe;
+  app::InstallServices(probe, o);  // every component type a level may name
+  auto campaign = DensestOf(probe, 1, 38);
+  if (campaign.second > 0) return campaign.first;
+  auto tests = DensestOf(probe, 101, 120);
+  return tests.second > 0 ? tests.first : campaign.first;
 }
 
 std::unique_ptr<engine::World> HazardWorld(const std::string& levelPath, bool armed) {
