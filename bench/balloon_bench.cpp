@@ -2,19 +2,28 @@
 // level with every mover blowing (its two switch fans held on, and seven ventilators added
 // along the walls: 76 rays cast a frame, their streaks flying) against the same level with
 // the fans off and the ventilators removed, in the same run. The goal: at most 1.5x.
+//
+// Then the hazards: one game second of the densest balloon level of the campaign (the one with
+// the most shooters and fire arrows; a fire arrow casts 44 rays a frame, fired or not) against
+// the same level with its arrows and shooters removed, in the same run. Goal: at most 1.5x.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
 #include "engine/kit/FollowCamera.h"
 #include "engine/render/Camera.h"
 #include "modes/balloon/BrevikManager.h"
+#include "modes/balloon/EnemyShoot.h"
 #include "modes/balloon/Fan.h"
+#include "modes/balloon/Rocket.h"
 #include "modes/balloon/Vanilator.h"
 #include "shell/CameraManager.h"
 #include "shell/EventVariables.h"
@@ -77,6 +86,88 @@ void BM_BalloonSecond(benchmark::State& state) {
                            : "every mover on, no streaks");
 }
 BENCHMARK(BM_BalloonSecond)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Shooters and fire arrows in a level template (its includes merged).
+int ArmedHazards(const engine::TemplateNode& node) {
+  int n = 0;
+  if (auto c = node.keys.find("components"); c != node.keys.end() && c->is_array())
+    for (const auto& comp : *c) {
+      std::string type = comp.value("type", "");
+      n += type == "EnemyShoot" || type == "Rocket";
+    }
+  for (const auto& child : node.children) n += ArmedHazards(child);
+  return n;
+}
+
+// The balloon level with the most shooters and arrows among levels `first`..`last` (the first
+// such by number), and how many it has.
+std::pair<std::string, int> DensestOf(engine::World& probe, int first, int last) {
+  std::pair<std::string, int> best{"", 0};
+  for (int n = first; n <= last; ++n) {
+    std::string path = "Brevik/Level/Level_" + std::to_string(n);
+    if (!probe.resources().Exists(path)) continue;
+    auto loaded = probe.resources().Load(path);
+    if (!loaded) continue;
+    int armed = ArmedHazards(loaded.value()->root);
+    if (armed > best.second || best.first.empty()) best = {path, armed};
+  }
+  return best;
+}
+
+// The campaign's densest level; while no campaign level is armed yet, the densest test level.
+std::string DensestLevel() {
+  app::AppOptions o;
+  o.headless = true;
+  o.ads = "none";
+  o.audioDevice = false;
+  o.level = "1-101";
+  engine::World probe;
+  app::InstallServices(probe, o);  // every component type a level may name
+  auto campaign = DensestOf(probe, 1, 38);
+  if (campaign.second > 0) return campaign.first;
+  auto tests = DensestOf(probe, 101, 120);
+  return tests.second > 0 ? tests.first : campaign.first;
+}
+
+std::unique_ptr<engine::World> HazardWorld(const std::string& levelPath, bool armed) {
+  app::AppOptions o;
+  o.headless = true;
+  o.ads = "none";
+  o.audioDevice = false;
+  o.level = "1-101";
+  auto world = std::make_unique<engine::World>();
+  app::InstallServices(*world, o);
+  auto& shell = world->CreateGameObject("Shell");
+  shell.AddComponent<game::RemoteConfigStore>();
+  shell.AddComponent<game::GameManager>().configInited = true;
+  auto& cam = world->CreateGameObject("Main Camera");
+  cam.AddComponent<engine::Camera>().orthographicSize = 7.5f;
+  cam.AddComponent<engine::FollowCamera>();
+  cam.AddComponent<game::CameraManager>();
+  auto& manager =
+      world->CreateGameObject("BrevikManager").AddComponent<game::balloon::BrevikManager>();
+  manager.character = {"Brevik/Character"};
+  engine::GameObject* level = world->Instantiate(levelPath);
+  (*game::LevelHandOvers::Of(*world).Find(game::eModeGame::Brevik))(*level);
+  if (!armed) {
+    for (auto* arrow : world->FindObjectsOfType<game::balloon::Rocket>(true))
+      arrow->gameObject().Destroy();
+    for (auto* shooter : world->FindObjectsOfType<game::balloon::EnemyShoot>(true))
+      shooter->gameObject().Destroy();
+  }
+  world->StepHeadless();
+  world->RunFor(0.5);  // shooters of the first room are firing
+  return world;
+}
+
+void BM_BalloonHazardSecond(benchmark::State& state) {
+  static const std::string level = DensestLevel();
+  bool armed = state.range(0) != 0;
+  auto world = HazardWorld(level, armed);
+  for (auto _ : state) world->RunFor(1.0);
+  state.SetLabel(level + (armed ? ", arrows and shooters in" : ", arrows and shooters removed"));
+}
+BENCHMARK(BM_BalloonHazardSecond)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -222,6 +222,7 @@ void PhysicsWorld::Deliver(const Event& e) {
   auto live = [&] {
     return IsLive(e.a, SlotA(e.key), e.genA) && IsLive(e.b, SlotB(e.key), e.genB);
   };
+  auto liveB = [&] { return IsLive(e.b, SlotB(e.key), e.genB); };
   if (!live()) return;  // left the simulation earlier in this delivery
   Collider2D& a = *e.a;
   Collider2D& b = *e.b;
@@ -241,7 +242,9 @@ void PhysicsWorld::Deliver(const Event& e) {
       }
     };
     send(a, b);
-    if (live()) send(b, a);
+    // The other side hears it too even if the first left in its callback (a balloon that
+    // pops on a bomb: the bomb must still go off); not if it was removed itself.
+    if (liveB()) send(b, a);
     return;
   }
   auto send = [&](Collider2D& self, bool fromA) {
@@ -260,7 +263,7 @@ void PhysicsWorld::Deliver(const Event& e) {
     }
   };
   send(a, true);
-  if (live()) send(b, false);
+  if (liveB()) send(b, false);
 }
 
 void PhysicsWorld::DeliverTriggerStay(Collider2D* a, Collider2D* b, uint64_t key, uint32_t genA,

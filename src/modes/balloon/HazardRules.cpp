@@ -1,8 +1,11 @@
 #include "modes/balloon/HazardRules.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/kit/ObjectPoolExtensions.h"
+#include "engine/render/ParticleSystem.h"
 #include "modes/balloon/Balloon.h"
 #include "modes/balloon/LevelManager.h"
 
@@ -27,7 +30,24 @@ void DestroyLater(engine::GameObject& target, float seconds) {
 }
 
 void SpawnEffect(engine::World& world, const engine::TemplateRef& effect, engine::Vec2 at) {
-  if (!effect.empty()) engine::ObjectPoolExtensions::Spawn(world, effect.path, nullptr, at);
+  if (effect.empty()) return;
+  engine::GameObject* go = engine::ObjectPoolExtensions::Spawn(world, effect.path, nullptr, at);
+  if (!go) return;
+  // A finished burst would stay in the level for good (a shooter leaves one per shot): it goes
+  // back to the pool once its longest particle has died.
+  float longest = 0;
+  for (auto* particles : go->GetComponentsInChildren<engine::ParticleSystem>()) {
+    if (particles->loop) continue;
+    if (particles->playOnAwake) particles->Play();  // a burst taken from the pool plays again
+    longest =
+        std::max(longest, particles->startDelay + particles->duration + particles->startLifetime.y);
+  }
+  auto* level = LevelManager::Instance();
+  if (!level || longest <= 0) return;
+  engine::Ref<engine::GameObject> ref = go;
+  level->Invoke({}, longest, [ref] {
+    if (auto* done = ref.Get()) engine::ObjectPoolExtensions::Recycle(*done);
+  });
 }
 
 }  // namespace game::balloon

@@ -96,6 +96,30 @@ TEST(ContactCallbacks, TheSurvivorHearsTheExitOfAColliderDestroyedInTheContact) 
   }
 }
 
+TEST(ContactCallbacks, BothSidesHearAnEnterEvenWhenOneLeavesInIt) {
+  // Each side switches itself off as it hears the contact begin (a balloon popping on a bomb
+  // that goes off at the touch): neither may miss it, whichever the world tells first.
+  for (bool trigger : {true, false}) {
+    SCOPED_TRACE(trigger ? "trigger" : "collision");
+    PhysicsTestWorld t;
+    GameObject& block = t.DynamicBox("Block", {0, 0}, {2, 0.4f});
+    block.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    block.GetComponent<BoxCollider2D>()->SetTrigger(trigger);
+    GameObject& ball = t.DynamicCircle("Ball", {0, 1.0f}, 0.25f);
+    std::vector<std::string> journal;
+    for (GameObject* go : {&block, &ball}) {
+      auto& j = t.Listen(*go, journal, go->name() + " ");
+      j.onEvent = [go](const std::string& what) {
+        if (what.find("Enter") != std::string::npos) go->SetActive(false);
+      };
+    }
+    t.Steps(40);
+    const char* kind = trigger ? "TriggerEnter" : "CollisionEnter";
+    EXPECT_EQ(Only(journal, std::string("Ball ") + kind).size(), 1u);
+    EXPECT_EQ(Only(journal, std::string("Block ") + kind).size(), 1u);
+  }
+}
+
 TEST(ContactCallbacks, CollisionEnterCarriesRelativeVelocityAndContactPoints) {
   PhysicsTestWorld t;
   t.StaticBox("Floor", {0, 0}, {10, 1});

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "modes/balloon/AutoLaser.h"
 #include "modes/balloon/BallonBoom.h"
 #include "modes/balloon/BatEnemy.h"
@@ -324,4 +325,39 @@ TEST(BalloonHazardsTest, ABumperBurstsAtABalloonAndPopsOnlyALesserOne) {
   w2.Run(0.5);
   EXPECT_FALSE(lesserRef) << "popped and gone";
   EXPECT_FALSE(second);
+}
+
+TEST(BalloonHazardsTest, ALoadBalloonRisingIntoAHangingBombPopsAndSetsItOff) {
+  BalloonWorld w;
+  w.WaitAtCheckpoint();
+  engine::GameObject* load = Hazard(w, "LoadBalloon", {2.5f, -4.4f});
+  auto* balloon = load->transform().Find("Balloon")->gameObject().GetComponent<BallonBoom>();
+  engine::Ref<engine::GameObject> bomb = Hazard(w, "Bomb", {2.5f, 1.2f});
+  w.Run(2);
+  EXPECT_TRUE(balloon->isExplode);
+  EXPECT_FALSE(bomb) << "the bomb went off at the touch";
+  EXPECT_FALSE(w.balloon().isDie);
+}
+
+TEST(BalloonHazardsTest, BulletPuffsGoBackToThePoolAndPlayAgain) {
+  // A shooter leaves a puff per shot (here on the plank across its line of fire): finished puffs
+  // must not pile up in the level, and one taken from the pool must burst again.
+  BalloonWorld w;
+  w.Place("Brevik/Level/Level_107");
+  auto* shooter = w.Find("Shooter")->GetComponent<EnemyShoot>();
+  int puffs = 0, bursting = 0, sawBursting = 0;
+  for (int i = 0; i < 60; ++i) {
+    w.Run(0.1);
+    puffs = bursting = 0;
+    for (const auto& go : w.world->objects())
+      if (go->name() == "BulletPuff" && !go->IsDestroying()) {
+        ++puffs;
+        auto* particles = go->GetComponent<engine::ParticleSystem>();
+        if (go->activeSelf() && particles && particles->IsAlive()) ++bursting;
+      }
+    ASSERT_LE(puffs, 3) << "after " << shooter->shots() << " shots";
+    if (shooter->shots() > 6) sawBursting = std::max(sawBursting, bursting);
+  }
+  EXPECT_GE(shooter->shots(), 12);
+  EXPECT_GE(sawBursting, 1) << "reused puffs burst again";
 }

@@ -12,6 +12,7 @@
 #include "modes/balloon/BalloonFeedback.h"
 #include "modes/balloon/BalloonHotfix.h"
 #include "modes/balloon/BrevikGameMenu.h"
+#include "modes/balloon/HomeManager.h"
 #include "modes/balloon/LevelProgressUI.h"
 #include "modes/balloon/Nail.h"
 #include "modes/balloon/ShieldItem.h"
@@ -203,4 +204,24 @@ TEST(BalloonPiecesTest, TheHudFadesItsProgressBoardAtTheFirstTap) {
   ASSERT_TRUE(menu);
   EXPECT_TRUE(menu->boardLevelProgress);
   EXPECT_TRUE(menu->levelProgressGroup);
+}
+
+TEST(BalloonPiecesTest, TheHomeManagerOpensTheHomeAndOffersTheDailyRewardPastTheMap) {
+  // There is no separate home scene in this game (home and level fades load the same mode
+  // scene), so nothing places it yet; a home scene would hold it on one object.
+  struct Case {
+    int levelPlay;
+    bool offersReward;
+  };
+  for (const Case& c : {Case{3, false}, Case{9, true}}) {
+    SCOPED_TRACE(c.levelPlay);
+    BalloonWorld w(c.levelPlay);
+    w.config->gameConfig.levelOpenMap = 5;
+    w.world->CreateGameObject("Home").AddComponent<HomeManager>();
+    w.Frames(3);
+    std::string open = w.OpenMenus();
+    EXPECT_NE(open.find("MainUI/HomeMenu 2"), std::string::npos) << open;
+    EXPECT_NE(open.find("MainUI/UserInfo"), std::string::npos) << open;
+    EXPECT_EQ(open.find("Popups/DailyRewardPopup") != std::string::npos, c.offersReward) << open;
+  }
 }
