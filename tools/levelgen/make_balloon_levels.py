@@ -378,6 +378,49 @@ def level_10():
     return L
 
 
+NAIL = [{"type": "Rigidbody2D", "mass": 0.3}, {"type": "BoxCollider2D", "size": [0.3, 0.7]},
+        {"type": "SpriteRenderer", "sprite": "Brevik/Nail", "sortingLayer": "Level", "sortingOrder": 3},
+        {"type": "Nail"}]
+
+
+def nail(L, name, x, y):
+    L.add(name, None, x, L.y(y), tag="spike", layer="Hazard", components=NAIL)
+
+
+@level
+def level_11():
+    """Blow the balloon into the shield box: shielded, it passes the spike curtain and the
+    nail; unshielded, the curtain pops it."""
+    L = Level(11)
+    fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    L.add("Shield", "ShieldBox", -2.9, 0.2)
+    L.add("Curtain", "SpikeCurtain", 0, 1.5, scale=[7.3, 1])
+    L.add("NailLedge", "Ledge", -1.2, 2.4, scale=[1.2, 1])
+    nail(L, "Nail", -1.2, 2.9)
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *btn)
+    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_12():
+    """A free bar carries a nail over spikes: drag it all the way aside, not half."""
+    L = Level(12)
+    L.add("Carrier", "DragBar", 0, 0.6, children=[{"name": "Bar", "children": [
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
+         "scale": [1.5, 1]}], "components": [{"type": "DragBar", "tutorialObject": "/HandCarrier"}]}])
+    nail(L, "Nail", 0.3, 1.1)
+    L.hand("HandCarrier", 0, 0.6, "Hand_L_R")
+    L.drag(1.0, 1.8, 0, 0.6, -1.8, 0.6)
+    L.drag(1.0, 1.8, 0, 0.6, -0.5, 0.6, plays=("losingPlay",))
+    L.release_rig(2.2)
+    L.finish()
+    return L
+
+
 if __name__ == "__main__":
     import sys
     wanted = [int(a) for a in sys.argv[1:]] or sorted(LEVELS)
