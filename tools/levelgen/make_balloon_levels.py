@@ -54,6 +54,9 @@ class Level:
         return o
 
     # ---- parts placed in the current room (y relative to the room's centre) ----
+    def put(self, name, part, x, y, **extra):
+        return self.add(name, part, x, self.y(y), **extra)
+
     def spikes(self, name, x0, x1, y, down=False):
         """A spike row from x0 to x1 with a plate behind it (teeth down when hung)."""
         w = x1 - x0
@@ -103,7 +106,7 @@ class Level:
                  components=[{"type": "DoorActiveHelicopter", "helicopter": "/Helicopter"}])
         self.add("Finish", "DoorCompleteGame", 0, self.y(2.8))
         self.add("Ceiling", "Ceiling", 0, self.y(7.3))
-        self.add("Helicopter", "Helicopter", x + 0.3 if heli_x is None else heli_x, self.y(3.8))
+        self.add("Helicopter", "Helicopter", x + 0.3 if heli_x is None else heli_x, self.y(3.2))
 
     # ---- recorded plays, in seconds from when the level is placed ----
     def _ev(self, plays, line):
@@ -196,7 +199,7 @@ def level_1():
 def level_2():
     """A spiked bar hangs over the shaft on a track: slide it aside, then let go."""
     L = Level(2)
-    L.add("Track", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
+    L.put("Track", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
         {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
          "scale": [1.1, 1]}], "components": [{"type": "BarDrag", "tutorialObject": "/HandTrack",
                                               "eTypeMouseVibration": "Drag"}]}])
@@ -256,12 +259,12 @@ def level_4():
 def level_5():
     """Two rooms. Turn the valve to slide the spiked gate open; then the fan room again."""
     L = Level(5, rooms=2)
-    L.add("Gate", None, 0, 0.8, children=[
+    L.put("Gate", None, 0, 0.8, children=[
         {"name": "Plank", "template": "Brevik/Parts/Bar", "scale": [3.6, 1]},
         {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.28], "rotation": 180,
          "scale": [3.4, 1]}])
-    L.add("GateStop", "Wall", -3.0, 0.8, scale=[1.3, 0.3])
-    L.add("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
+    L.put("GateStop", "Wall", -3.0, 0.8, scale=[1.3, 0.3])
+    L.put("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
           children=[{"name": "Receiver", "components": [
               {"type": "RolverMove", "bar": "/Gate", "horizontal": True, "offsetMin": -2.6, "offsetMax": 0,
                "speed": 3}]}])
@@ -289,7 +292,7 @@ def spiked_track(L, name, x, y, hand=None, width=1.2, teeth=1.1):
     if L.room:
         comps[0]["roomID"] = L.room
     bar["components"] = comps
-    L.add(name, "TrackBar", x, L.y(y), children=[bar])
+    L.put(name, "TrackBar", x, y, children=[bar])
 
 
 @level
@@ -297,8 +300,8 @@ def level_6():
     """A ventilator always blows: it carries the balloon to the gap once the spiked bar is
     slid off it."""
     L = Level(6)
-    L.add("VentLow", "Ventilator", -3.0, -1.8)
-    L.add("VentHigh", "Ventilator", -3.0, -0.4)
+    L.put("VentLow", "Ventilator", -3.0, -1.8)
+    L.put("VentHigh", "Ventilator", -3.0, -0.4)
     L.spikes("Spikes", -3.65, 1.2, 1.2)
     spiked_track(L, "Track", 2.0, 1.2)
     L.drag(1.0, 1.7, 2.0, 1.2, 0.6, 1.2)
@@ -311,11 +314,11 @@ def level_6():
 def level_7():
     """Turn the valve the other way: the spiked plank swings up about its end."""
     L = Level(7)
-    L.add("Plank", None, -2.4, 0.8, children=[
+    L.put("Plank", None, -2.4, 0.8, children=[
         {"name": "Board", "template": "Brevik/Parts/Bar", "position": [1.8, 0], "scale": [3.6, 1]},
         {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [1.8, -0.28], "rotation": 180,
          "scale": [3.4, 1]}])
-    L.add("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
+    L.put("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
           children=[{"name": "Receiver", "components": [
               {"type": "RolverRotate", "bar": "/Plank", "isAngeLimit": True, "minAngle": 0, "maxAngle": 90,
                "speedBar": 4000}]}])
@@ -332,12 +335,12 @@ def level_8():
     """A stone rests on a spiked shelf over the shaft. Slide the shelf right and it carries the
     stone away; slide it left and the stone drops on the balloon."""
     L = Level(8)
-    L.add("Shelf", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
+    L.put("Shelf", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
         {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
          "scale": [1.1, 1]},
         {"name": "Lip", "template": "Brevik/Parts/Wall", "position": [-0.55, 0.5], "scale": [0.1, 0.8]}],
         "components": [{"type": "BarDrag", "eTypeMouseVibration": "Drag"}]}])
-    L.add("Stone", "Stone", -0.14, 1.33)
+    L.put("Stone", "Stone", -0.14, 1.33)
     L.drag(1.0, 1.8, 0, 0.8, 1.6, 0.8)
     L.drag(1.0, 1.8, 0, 0.8, -1.6, 0.8, plays=("losingPlay",))
     L.release_rig(2.2, plays=("solution",))
@@ -353,8 +356,8 @@ def level_9():
     L = Level(9)
     fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
     btn = L.switch("Button", 2.6, -5.2, fan, "Right")
-    L.add("Laser", "Laser", 3.45, 1.8, rotation=90)
-    L.add("Pillar", "Wall", -1.4, 1.8, scale=[0.4, 0.6])
+    L.put("Laser", "Laser", 3.45, 1.8, rotation=90)
+    L.put("Pillar", "Wall", -1.4, 1.8, scale=[0.4, 0.6])
     L.release_rig(1.0)
     L.hold(1.2, 3.4, *btn)
     L.finish(x=-2.6)
@@ -366,9 +369,9 @@ def level_10():
     """The handle fan: slide its handle to choose which way it blows, against a ventilator that
     pushes the balloon towards a spiked wall."""
     L = Level(10)
-    L.add("Vent", "Ventilator", -3.0, -0.6)
-    L.add("SpikeWall", "Spikes", 3.45, 1.6, rotation=90, scale=[4.0, 1])
-    L.add("FanHolder", None, 3.1, -1.2, scale=[-1, 1],
+    L.put("Vent", "Ventilator", -3.0, -0.6)
+    L.put("SpikeWall", "Spikes", 3.45, 1.6, rotation=90, scale=[4.0, 1])
+    L.put("FanHolder", None, 3.1, -1.2, scale=[-1, 1],
           children=[{"name": "Fan", "template": "Brevik/Parts/HandleFan"}])
     L.hand("HandHandle", 3.25, -2.15, "Hand_R_L")
     L.release_rig(1.0)
@@ -384,7 +387,7 @@ NAIL = [{"type": "Rigidbody2D", "mass": 0.3}, {"type": "BoxCollider2D", "size": 
 
 
 def nail(L, name, x, y):
-    L.add(name, None, x, L.y(y), tag="spike", layer="Hazard", components=NAIL)
+    L.put(name, None, x, y, tag="spike", layer="Hazard", components=NAIL)
 
 
 @level
@@ -394,9 +397,9 @@ def level_11():
     L = Level(11)
     fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
     btn = L.switch("Button", 2.6, -5.2, fan, "Right")
-    L.add("Shield", "ShieldBox", -2.9, 0.2)
-    L.add("Curtain", "SpikeCurtain", 0, 1.5, scale=[7.3, 1])
-    L.add("NailLedge", "Ledge", -1.2, 2.4, scale=[1.2, 1])
+    L.put("Shield", "ShieldBox", -2.9, 0.2)
+    L.put("Curtain", "SpikeCurtain", 0, 1.5, scale=[7.3, 1])
+    L.put("NailLedge", "Ledge", -1.2, 2.4, scale=[1.2, 1])
     nail(L, "Nail", -1.2, 2.9)
     L.release_rig(1.0)
     L.hold(1.2, 3.4, *btn)
@@ -409,7 +412,7 @@ def level_11():
 def level_12():
     """A free bar carries a nail over spikes: drag it all the way aside, not half."""
     L = Level(12)
-    L.add("Carrier", "DragBar", 0, 0.6, children=[{"name": "Bar", "children": [
+    L.put("Carrier", "DragBar", 0, 0.6, children=[{"name": "Bar", "children": [
         {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
          "scale": [1.5, 1]}], "components": [{"type": "DragBar", "tutorialObject": "/HandCarrier"}]}])
     nail(L, "Nail", 0.3, 1.1)
@@ -418,6 +421,93 @@ def level_12():
     L.drag(1.0, 1.8, 0, 0.6, -0.5, 0.6, plays=("losingPlay",))
     L.release_rig(2.2)
     L.finish()
+    return L
+
+
+@level
+def level_13():
+    """A lesser balloon held under a lid by the fan catches its wind first. Slide the lid and
+    it floats up into the spikes, showing what they do; then the wind reaches your balloon."""
+    L = Level(13)
+    fan = L.fan("FanHolder", 3.3, -0.6, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    L.spikes("Spikes", -1.0, 3.65, 1.4)
+    L.put("Lid", "TrackBar", 2.1, 0.25, children=[
+        {"name": "Track", "components": [{"type": "SpriteRenderer", "size": [2.0, 0.12]}]},
+        {"name": "Min", "position": [-0.4, 0]}, {"name": "Max", "position": [0.8, 0]},
+        {"name": "Bar", "components": [{"type": "BarDrag", "tutorialObject": "/HandLid",
+                                        "eTypeMouseVibration": "Drag"}]}])
+    L.hand("HandLid", 2.1, 0.25, "Hand_L_R")
+    L.put("Lesser", "FloatingBalloon", 2.1, -0.4)
+    L.put("Lesser2", "FloatingBalloon", 2.1, -1.0)
+    L.drag(1.0, 1.6, 2.1, 0.25, 2.9, 0.25)
+    L.release_rig(1.8, plays=("solution",))
+    L.hold(2.0, 4.2, *btn)
+    L.release_rig(1.0, plays=("losingPlay",))
+    L.hold(1.2, 3.4, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_14():
+    """Two rooms of what came before: a track bar and a valve gate, then a shield for the
+    curtain."""
+    L = Level(14, rooms=2)
+    spiked_track(L, "Track", 0, -0.4)
+    L.put("Gate", None, 0, 1.4, children=[
+        {"name": "Plank", "template": "Brevik/Parts/Bar", "scale": [3.6, 1]},
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.28], "rotation": 180,
+         "scale": [3.4, 1]}])
+    L.put("GateStop", "Wall", -3.0, 1.4, scale=[1.3, 0.3])
+    L.put("Valve", "Valve", 2.4, -4.2, children=[{"name": "Receiver", "components": [
+        {"type": "RolverMove", "bar": "/Gate", "horizontal": True, "offsetMin": -2.6, "offsetMax": 0,
+         "speed": 3}]}])
+    L.coin("Coin0", -2.6, -0.4)
+    L.drag(1.0, 1.6, 0, -0.4, 1.4, -0.4)
+    L.turn(1.8, 3.1, 2.4, -4.2)
+    L.release_rig(3.3)
+    # The losing play opens the gate but leaves the bar.
+    L.turn(1.8, 3.1, 2.4, -4.2, plays=("losingPlay",))
+    L.room = 1
+    fan = L.fan("FanHolder1", 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button1", 2.6, -5.2, fan, "Right")
+    L.put("Shield", "ShieldBox", -2.9, 0.2)
+    L.put("Curtain", "SpikeCurtain", 0, 1.5, scale=[7.3, 1])
+    L.coin("Coin1", 2.6, 0.2)
+    L.release_rig(11.3)
+    L.hold(11.5, 13.7, *btn)
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_15():
+    """Two rooms: the fan against a ventilator, then a plank swung up past a laser."""
+    L = Level(15, rooms=2)
+    L.put("Vent", "Ventilator", -3.0, -1.2)
+    fan = L.fan("FanHolder0", 3.3, -1.4, mirrored=True)
+    pull = L.switch("PullButton0", 1.0, -5.2, fan, "Left", flip=True)
+    push = L.switch("PushButton0", 2.5, -5.2, fan, "Right")
+    L.spikes("Spikes0", -0.5, 3.65, 1.2)
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *push)
+    L.hold(1.2, 3.4, *pull, plays=("losingPlay",))
+    L.room = 1
+    L.put("Plank", None, 2.4, 0.4, children=[
+        {"name": "Board", "template": "Brevik/Parts/Bar", "position": [-1.8, 0], "scale": [3.6, 1]},
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [-1.8, -0.28], "rotation": 180,
+         "scale": [3.4, 1]}])
+    L.put("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "roomID": 1}],
+          children=[{"name": "Receiver", "components": [
+              {"type": "RolverRotate", "bar": "/Plank", "isAngeLimit": True, "minAngle": -90, "maxAngle": 0,
+               "speedBar": 4000}]}])
+    L.put("Laser", "Laser", 3.45, 1.6, rotation=90, components=[{"type": "LaserBrevik", "ID": 1}])
+    L.put("LaserStop", "Wall", -1.7, 1.6, scale=[0.4, 0.5])
+    L.turn(9.8, 11.4, 2.4, -4.2)
+    L.turn(9.8, 11.4, 2.4, -4.2, clockwise=False, plays=("losingPlay",))
+    L.release_rig(11.6, x=-3.05)
+    L.finish(x=-2.9)
     return L
 
 
