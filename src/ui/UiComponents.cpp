@@ -1,6 +1,7 @@
 #include "ui/UiComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "rewards/RewardsComponents.h"
 #include "skins/SkinsComponents.h"
 #include "ui/CanvasOverrideSetup.h"
 #include "ui/GameMenu.h"
@@ -29,6 +30,8 @@ namespace game {
 void RegisterUiComponents(engine::ComponentRegistry& r) {
   // The menus show the hero in his skin.
   skins::RegisterSkinsComponents(r);
+  // The win flow's lottery and the home screen's rewards.
+  rewards::RegisterRewardsComponents(r);
   r.Register<ItemCollected>("ItemCollected");
   r.Register<Magnet>("Magnet");
   r.Register<IngameMenu>("IngameMenu");

@@ -39,12 +39,14 @@ const std::vector<Pull> kSolutions[] = {
     {{"PinMeat", 0.5}, {"PinCage", 2.5}, {"PinTreasure", 0.8}},
 };
 
-// Which button moves on from each result popup.
+// Which button moves on from each result popup, in the order they are tried: the lottery opens
+// its free box first (its close control shows only after a box was opened), then closes.
 struct PopupButton {
   const char* identifier;
   const char* button;
 };
-const PopupButton kMoveOn[] = {{"Popups/LotteryPopup", "NextButton"},
+const PopupButton kMoveOn[] = {{"Popups/LotteryPopup", "OpenFreeButton"},
+                               {"Popups/LotteryPopup", "NextButton"},
                                {"Popups/WinPopup", "NextBtn"}};
 
 struct Session {

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the character skeletons of data/skeletons/ (Hero, Police, Dog, WinText, Chest, Car),
+"""Writes the character skeletons of data/skeletons/ (Hero, Police, Dog, WinText, Chest, LotteryBox, Car),
 and the hero's skin avatars "SkinUIAvt/0".."23" (data/sprites/SkinUIAvt.json), head and
 shoulders drawn from the hero's setup pose in each skin.
 
@@ -1257,6 +1257,53 @@ def chest():
             "animations": {k: v.to_json() for k, v in anims.items()}}
 
 
+def lottery_box():
+    """The lottery's gift box: a wrapped present whose lid and bow jump off when opened."""
+    body, dark, ribbon = "#8e5cf7", "#5a2fc2", "#ffd23f"
+    bones = [{"name": "root"}, {"name": "base", "parent": "root", "y": 0.8},
+             {"name": "lid", "parent": "base", "y": 0.8},
+             {"name": "shine", "parent": "base", "y": 1.0}]
+    slots = [("shine", "shine", None), ("base", "base", "base"), ("ribbon", "base", "ribbon"),
+             ("lid", "lid", "lid"), ("lidRibbon", "lid", "lidRibbon"), ("bowL", "lid", "bowL"),
+             ("bowR", "lid", "bowR"), ("knot", "lid", "knot")]
+    outline = {"outline": "#2e1466", "outlineWidth": 0.08}
+    gold = {"outline": "#8a5a00", "outlineWidth": 0.05}
+    default = {
+        "shine": {"shine": {"shape": "star", "radius": 2.3, "count": 12, "innerRadius": 0.55, "fill": "#fff6b0aa"}},
+        "base": {"base": dict(shape="box", size=[2.5, 1.6], corner=0.12, fill=body, gradient=dark, **outline)},
+        "ribbon": {"ribbon": dict(shape="box", size=[0.42, 1.62], fill=ribbon, gradient="#f2a400", **gold)},
+        "lid": {"lid": dict(shape="box", size=[2.8, 0.55], corner=0.12, offset=[0, 0.25], fill=shade(body, 1.15),
+                            gradient=body, **outline)},
+        "lidRibbon": {"lidRibbon": dict(shape="box", size=[0.46, 0.58], offset=[0, 0.25], fill=ribbon, **gold)},
+        "bowL": {"bowL": dict(shape="ellipse", size=[0.9, 0.55], offset=[-0.42, 0.75], fill=ribbon,
+                              gradient="#f2a400", **gold)},
+        "bowR": {"bowR": dict(shape="ellipse", size=[0.9, 0.55], offset=[0.42, 0.75], fill=ribbon,
+                              gradient="#f2a400", **gold)},
+        "knot": {"knot": dict(shape="circle", radius=0.22, offset=[0, 0.68], fill="#ffe27a", **gold)},
+    }
+    anims = {}
+    a = Anim(1.4)
+    a.scale("base", [(0, 1, 1), (0.7, 1.03, 0.97), (1.4, 1, 1)])
+    a.move("lid", [(0, 0, 0.8), (0.7, 0, 0.86), (1.4, 0, 0.8)])
+    anims["idle"] = a
+    a = Anim(0.9)
+    a.rot("base", [(0, 0), (0.05, 5), (0.1, -5), (0.15, 5), (0.2, -5), (0.25, 0)])
+    a.scale("base", [(0, 1, 1), (0.25, 1.08, 0.9), (0.35, 0.96, 1.06), (0.5, 1, 1)])
+    a.move("lid", [(0, 0, 0.8), (0.25, 0, 0.8), (0.55, 0.6, 2.6, "OutQuad"), (0.9, 1.2, 1.9)])
+    a.rot("lid", [(0, 0), (0.25, 0), (0.9, -35)])
+    for slot in ("lid", "lidRibbon", "bowL", "bowR", "knot"):
+        a.color(slot, [(0, "#ffffffff"), (0.55, "#ffffffff"), (0.9, "#ffffff00")])
+    a.show("shine", [(0, None), (0.3, "shine")])
+    a.scale("shine", [(0, 0, 0), (0.3, 0, 0), (0.6, 1.1, 1.1, "OutBack"), (0.9, 1, 1)])
+    a.rot("shine", [(0, 0, "Linear"), (0.9, 40, "Linear")])
+    a.event(0.3, "open")
+    anims["open"] = a
+    return {"name": "LotteryBox", "bones": bones,
+            "slots": [dict(name=n, bone=b, **({"attachment": at} if at else {})) for n, b, at in slots],
+            "events": ["open"], "skins": {"default": default},
+            "animations": {k: v.to_json() for k, v in anims.items()}}
+
+
 # Body colours of the ten car skins, matching the racing mode's car pictures of the same id.
 CAR_COLOURS = ["#e84b3c", "#3c7de8", "#ffc93c", "#4caf50", "#f2f0ea",
                "#ff8a2a", "#ffd23f", "#9b59d6", "#3a3a48", "#2ec4b6"]
@@ -1503,6 +1550,7 @@ def main():
     write("Dog", dog())
     write("WinText", win_text())
     write("Chest", chest())
+    write("LotteryBox", lottery_box())
     write("Car", car())
     write("Helicopter", helicopter())
     write("Hand", tutorial_hand())

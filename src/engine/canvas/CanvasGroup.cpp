@@ -3,14 +3,32 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
+void CanvasGroup::SetInteractable(bool on) {
+  if (interactable_ == on) return;
+  interactable_ = on;
+  NoteChange();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool on) {
+  if (ignoreParentGroups_ == on) return;
+  ignoreParentGroups_ = on;
+  NoteChange();
+}
+
+void CanvasGroup::NoteChange() const {
+  WorldScope scope(world());
+  ++CanvasGroupChanges::Instance().count;
+}
+
 void CanvasGroup::Apply(State& s) const {
   if (!enabled()) return;
-  if (ignoreParentGroups) s = State{};
+  if (ignoreParentGroups_) s = State{};
   s.alpha *= alpha_;
-  s.interactable = s.interactable && interactable;
+  s.interactable = s.interactable && interactable_;
   s.blocksRaycasts = s.blocksRaycasts && blocksRaycasts;
 }
 

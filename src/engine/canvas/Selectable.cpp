@@ -3,6 +3,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -11,7 +12,28 @@ constexpr float kPressSeconds = 0.08f;  // time to reach the pressed look and ba
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && CanvasGroup::Combined(gameObject()).interactable;
+  return interactable && isActiveAndEnabled() && GroupsAllow();
+}
+
+// Every control asks this each frame for its look, and walking the ancestors for their groups
+// (a type lookup on every object up the chain) was most of the frame of a screen full of
+// buttons. The groups rarely change, so the verdict is kept with what it came from: the world's
+// count of group changes and its count of re-parentings (a control moved under another group,
+// or a group's object moved above it). Moving or scaling objects changes neither.
+bool Selectable::GroupsAllow() const {
+  uint64_t groups = 0;
+  {
+    WorldScope scope(world());
+    groups = CanvasGroupChanges::Instance().count;
+  }
+  uint64_t hierarchy = world().hierarchyChanges();
+  if (!groupsKnown_ || groups != groupChangesSeen_ || hierarchy != hierarchyChangesSeen_) {
+    groupsAllow_ = CanvasGroup::Combined(gameObject()).interactable;
+    groupChangesSeen_ = groups;
+    hierarchyChangesSeen_ = hierarchy;
+    groupsKnown_ = true;
+  }
+  return groupsAllow_;
 }
 
 void Selectable::Awake() {

@@ -3,6 +3,8 @@
 // the canvas groups above that may switch it off, and the pressed and disabled looks — the
 // element shrinks a little while held and its target graphic is tinted.
 
+#include <cstdint>
+
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/PointerHandler.h"
 #include "engine/core/Component.h"
@@ -42,7 +44,13 @@ class Selectable : public Component, public PointerHandler {
 
  private:
   void ApplyLook(float dt);
+  bool GroupsAllow() const;
   Vec2 restScale_{1, 1};
+  // The canvas groups' verdict and what it was worked out from (see GroupsAllow).
+  mutable bool groupsAllow_ = true;
+  mutable bool groupsKnown_ = false;
+  mutable uint64_t groupChangesSeen_ = 0;
+  mutable uint64_t hierarchyChangesSeen_ = 0;
   float pressAmount_ = 0;  // 0 at rest, 1 fully pressed
   bool scaleTouched_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -82,6 +83,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   }
   // The summed version must never go back, whatever the new ancestors hold.
   localVersion_ += before + 1;
+  owner_.world().NoteHierarchyChange();
   owner_.OnParentChanged();
 }
 

@@ -44,6 +44,10 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Random& random() { return random_; }
+  // Counts re-parentings of any object in this world, so a cache of what lies above an object
+  // (a control's canvas groups) can tell cheaply that it must look again.
+  uint64_t hierarchyChanges() const { return hierarchyChanges_; }
+  void NoteHierarchyChange() { ++hierarchyChanges_; }
   ComponentRegistry& registry() { return registry_; }
   Layers& layers() { return layers_; }
   Resources& resources() { return *resources_; }
@@ -176,6 +180,7 @@ class World {
   bool quitRequested_ = false;
   double fixedAccumulator_ = 0;
   uint64_t nextInstanceId_ = 1;
+  uint64_t hierarchyChanges_ = 0;
 };
 
 }  // namespace engine

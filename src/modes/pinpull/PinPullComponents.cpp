@@ -39,6 +39,7 @@
 #include "modes/pinpull/TriggerAttackPlayer.h"
 #include "modes/pinpull/TriggerPlayerMove.h"
 #include "modes/pinpull/WaterController.h"
+#include "rewards/RewardsComponents.h"
 #include "shell/CharacterAnimationController.h"
 #include "skins/SkinsComponents.h"
 
@@ -47,6 +48,8 @@ namespace game::pinpull {
 void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   // The hero wears the player's skin.
   skins::RegisterSkinsComponents(r);
+  // Its win flow opens the lottery.
+  rewards::RegisterRewardsComponents(r);
   r.Register<GamePinPullManager>("GamePinPullManager");
   r.Register<LevelPinPullManager>("LevelPinPullManager");
   r.Register<LevelPinPullController>("LevelPinPullController");

@@ -1,6 +1,9 @@
 // Pointer routing: what a press lands on (top-most target, masks, canvas groups, canvas
 // order), clicks and their cancellation, drags of scroll views and sliders, toggles, the
 // pointer-over-UI answer, and taps arriving through the input service and a script.
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "CanvasFixture.h"
@@ -39,7 +42,7 @@ TEST(CanvasPointer, CanvasGroupSwitchesButtonsOffOrLetsThePointerThrough) {
   auto& group = panel.gameObject().AddComponent<CanvasGroup>();
   auto& button = w.MakeButton("Front", {0, 0}, {300, 300}, &front, &panel.gameObject());
 
-  group.interactable = false;
+  group.SetInteractable(false);
   EXPECT_FALSE(button.IsInteractable());
   w.Tap(w.Screen({0, 0}));
   // The disabled button still catches the press: nothing behind it is clicked either.
@@ -54,7 +57,7 @@ TEST(CanvasPointer, CanvasGroupSwitchesButtonsOffOrLetsThePointerThrough) {
   // A nested group that ignores its parents turns the button back on.
   group.blocksRaycasts = true;
   auto& inner = button.gameObject().AddComponent<CanvasGroup>();
-  inner.ignoreParentGroups = true;
+  inner.SetIgnoreParentGroups(true);
   w.Tap(w.Screen({0, 0}));
   EXPECT_EQ(front, 1);
 
@@ -62,6 +65,59 @@ TEST(CanvasPointer, CanvasGroupSwitchesButtonsOffOrLetsThePointerThrough) {
   button.interactable = false;
   w.Tap(w.Screen({0, 0}));
   EXPECT_EQ(front, 1);
+}
+
+// A control keeps its groups' verdict between changes; each way the groups above it can change
+// must reach it, also after the verdict was asked for and kept.
+TEST(CanvasPointer, ControlsNoticeEveryGroupChangeAboveThem) {
+  CanvasWorld w;
+  auto& locked = w.Element("Locked", {.5f, .5f}, {400, 400});
+  auto& lockedGroup = locked.gameObject().AddComponent<CanvasGroup>();
+  lockedGroup.SetInteractable(false);
+  auto& panel = w.Element("Panel", {.5f, .5f}, {400, 400});
+  auto& button = w.MakeButton("Button", {0, 0}, {300, 300}, nullptr, &panel.gameObject());
+  auto* image = button.GetComponent<Image>();
+  CanvasGroup* group = &panel.gameObject().AddComponent<CanvasGroup>();
+
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    bool interactable;
+  };
+  const std::vector<Step> steps = {
+      {"group switched off", [&] { group->SetInteractable(false); }, false},
+      {"group switched on", [&] { group->SetInteractable(true); }, true},
+      {"group component disabled while off",
+       [&] {
+         group->SetInteractable(false);
+         group->SetEnabled(false);
+       },
+       true},
+      {"group enabled again", [&] { group->SetEnabled(true); }, false},
+      {"group destroyed", [&] { group->Destroy(); }, true},
+      {"button moved under a locked panel",
+       [&] { button.transform().SetParent(&locked.transform()); }, false},
+      {"the locked panel's parent moved (nothing changes)",
+       [&] {
+         locked.SetAnchoredPosition({10, 0});
+       },
+       false},
+      {"a nested group ignores its parents",
+       [&] { button.gameObject().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true); }, true},
+      {"the locked group lets go", [&] { lockedGroup.SetInteractable(true); }, true},
+  };
+  w.world.StepHeadless();
+  ASSERT_TRUE(button.IsInteractable());
+  for (const Step& step : steps) {
+    step.apply();
+    // A destroyed group leaves at the end of its frame; its controls see it gone in the next.
+    w.world.StepHeadless();
+    w.world.StepHeadless();
+    EXPECT_EQ(button.IsInteractable(), step.interactable) << step.change;
+    // The look follows: the disabled tint exactly when it cannot be pressed.
+    bool tinted = image->stateTint == button.disabledColor;
+    EXPECT_EQ(tinted, !step.interactable) << step.change;
+  }
 }
 
 TEST(CanvasPointer, TopMostTargetWinsBySiblingOrderThenCanvasOrder) {

@@ -167,8 +167,11 @@ TEST_F(TunnelixFlowTest, VictoryTimelineAdvancesProgressAndChoosesTheNextScreen)
     EXPECT_EQ(user.LevelPlay(), c.levelPlay + 1);
     EXPECT_EQ(user.LevelPlayUnlocked(), c.levelPlay) << "the newest level unlocks the next";
     EXPECT_EQ(user.IsNewLevel(), 0);
-    EXPECT_EQ(fresh.analytics->Names(),
-              std::vector<std::string>{"lv_com_" + std::to_string(c.levelPlay)});
+    std::vector<std::string> reported{"lv_com_" + std::to_string(c.levelPlay)};
+    // The lottery reports its screen as it appears.
+    if (c.screen && std::string(c.screen) == "Popups/LotteryPopup")
+      reported.push_back("screen_appear");
+    EXPECT_EQ(fresh.analytics->Names(), reported);
     EXPECT_EQ(std::count(fresh.events.begin(), fresh.events.end(), "EndGame"), 1);
     // (The win popup moves the skin progress on by itself when it opens.)
     if (!c.screen) {
