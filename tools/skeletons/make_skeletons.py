@@ -964,6 +964,38 @@ def hero():
     }
 
 
+def police_up_gun():
+    """A rider hanging from his balloon by one hand, the gun held out level in the other."""
+    U = "Mode_Up/"
+    out = {}
+    a = Anim(1.6)
+    a.show("weapon", [(0, "gun")])
+    a.rot("armB", [(0, 170), (0.8, 166), (1.6, 170)])
+    a.rot("foreB", [(0, -6), (1.6, -6)])
+    a.rot("armF", [(0, 88), (0.8, 92), (1.6, 88)])
+    a.rot("foreF", [(0, 2), (1.6, 2)])
+    a.rot("weapon", [(0, -92), (1.6, -92)])
+    a.rot("torso", [(0, -2), (0.8, 2), (1.6, -2)])
+    a.rot("thighF", [(0, 10), (0.8, -4), (1.6, 10)])
+    a.rot("thighB", [(0, -4), (0.8, 10), (1.6, -4)])
+    a.rot("shinF", [(0, -16), (0.8, -6), (1.6, -16)])
+    a.rot("shinB", [(0, -6), (0.8, -16), (1.6, -6)])
+    blink(a, 1.2)
+    out[U + "idle_gun"] = a
+    a = Anim(0.4)  # aim, bang, the kick of the recoil
+    a.show("weapon", [(0, "gun")])
+    a.show("mouth", [(0, "mouth_open")])
+    a.rot("armB", [(0, 170), (0.4, 170)])
+    a.rot("foreB", [(0, -6), (0.4, -6)])
+    a.rot("armF", [(0, 90), (0.1, 92), (0.15, 112, "OutQuad"), (0.4, 90)])
+    a.rot("foreF", [(0, 2), (0.15, -10), (0.4, 2)])
+    a.rot("weapon", [(0, -92), (0.15, -80), (0.4, -92)])
+    a.rot("torso", [(0, 0), (0.15, -6), (0.4, 0)])
+    a.event(0.1, "attack")
+    out[U + "attack_gun"] = a
+    return out
+
+
 def police():
     anims = {}
     P = "Mode_Pull/"
@@ -973,6 +1005,7 @@ def police():
     anims.update(pw)
     anims.update(deaths(P))
     anims.update(up_anims(cheer_too=False))
+    anims.update(police_up_gun())
     default = {}
     default.update(face_attachments())
     default.update(body_skin(POLICE_LOOK))

@@ -467,6 +467,9 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
   rb.body_->SetTransform(B2(p), a);
   rb.body_->SetAwake(true);
   if (rb.body_->GetType() != b2_dynamicBody) WakeTouching(rb.body_);
+  // A frozen body moved by game code is held at its new place: re-anchor the hold, or it
+  // would pull the body back (an object frozen in its template and placed elsewhere).
+  if (rb.constraint_) rb.ApplyConstraints();
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {

@@ -8,15 +8,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "modes/balloon/AutoLaser.h"
+#include "modes/balloon/BallonBoom.h"
 #include "modes/balloon/Balloon.h"
 #include "modes/balloon/BalloonHotfix.h"
 #include "modes/balloon/BarDrag.h"
+#include "modes/balloon/BatEnemy.h"
+#include "modes/balloon/Boom.h"
 #include "modes/balloon/BrevikGameMenu.h"
 #include "modes/balloon/BrevikManager.h"
+#include "modes/balloon/Bullet.h"
 #include "modes/balloon/DoorActiveHelicopter.h"
 #include "modes/balloon/DoorCompleteGame.h"
 #include "modes/balloon/DoorNextRoom.h"
 #include "modes/balloon/DragBar.h"
+#include "modes/balloon/EnemyFly.h"
+#include "modes/balloon/EnemyShoot.h"
+#include "modes/balloon/Exlosive.h"
 #include "modes/balloon/Fan.h"
 #include "modes/balloon/FanSwitch.h"
 #include "modes/balloon/ForceRay.h"
@@ -25,11 +33,13 @@
 #include "modes/balloon/HomeManager.h"
 #include "modes/balloon/ItemHandler.h"
 #include "modes/balloon/LaserBrevik.h"
+#include "modes/balloon/LaserDetect.h"
 #include "modes/balloon/LevelBar.h"
 #include "modes/balloon/LevelManager.h"
 #include "modes/balloon/LevelProgressUI.h"
 #include "modes/balloon/Nail.h"
 #include "modes/balloon/RevivePopup.h"
+#include "modes/balloon/Rocket.h"
 #include "modes/balloon/Rolver.h"
 #include "modes/balloon/RolverMove.h"
 #include "modes/balloon/RolverRotate.h"
@@ -74,6 +84,18 @@ void RegisterBalloonComponents(engine::ComponentRegistry& r) {
   r.Register<FanSwitch>("FanSwitch");
   r.Register<DragBar>("DragBar");
   r.Register<LaserBrevik>("LaserBrevik");
+  // Hazards and the fire arrow.
+  r.Register<EnemyBase>("EnemyBase");
+  r.Register<EnemyFly>("EnemyFly");
+  r.Register<BatEnemy>("BatEnemy");
+  r.Register<EnemyShoot>("EnemyShoot");
+  r.Register<Bullet>("Bullet");
+  r.Register<Boom>("Boom");
+  r.Register<BallonBoom>("BallonBoom");
+  r.Register<LaserDetect>("LaserDetect");
+  r.Register<AutoLaser>("AutoLaser");
+  r.Register<Rocket>("Rocket");
+  r.Register<Exlosive>("Exlosive");
 }
 
 namespace {

@@ -58,4 +58,24 @@ inline const engine::EnumNames<Direct>& NamesOf(Direct) {
   return n;
 }
 
+// Which way a shooter aims.
+enum class EnemyShootType { Left = 0, Right = 1, Up = 2, Down = 3 };
+inline const engine::EnumNames<EnemyShootType>& NamesOf(EnemyShootType) {
+  static const engine::EnumNames<EnemyShootType> n{{"Left", EnemyShootType::Left},
+                                                   {"Right", EnemyShootType::Right},
+                                                   {"Up", EnemyShootType::Up},
+                                                   {"Down", EnemyShootType::Down}};
+  return n;
+}
+
+// Which of its own axes a fire arrow flies along.
+enum class DirectionFire { Top = 0, Down = 1, Left = 2, Right = 3 };
+inline const engine::EnumNames<DirectionFire>& NamesOf(DirectionFire) {
+  static const engine::EnumNames<DirectionFire> n{{"Top", DirectionFire::Top},
+                                                  {"Down", DirectionFire::Down},
+                                                  {"Left", DirectionFire::Left},
+                                                  {"Right", DirectionFire::Right}};
+  return n;
+}
+
 }  // namespace game::balloon

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "modes/balloon/LevelMessage.h"
 
 namespace engine {
 class Collider2D;
@@ -11,7 +12,7 @@ class Collider2D;
 
 namespace game::balloon {
 
-class SimpleBalloon : public engine::Component {
+class SimpleBalloon : public engine::Component, public ILevelMessageReceiver {
  public:
   static constexpr float kGoneAfter = 0.3f;
 
@@ -20,6 +21,10 @@ class SimpleBalloon : public engine::Component {
 
   void OnTriggerEnter2D(engine::Collider2D& other) override;
   void explode();
+  // A spiked bumper it bumped into says "explode".
+  void OnLevelMessage(LevelMessage message) override {
+    if (message == LevelMessage::Explode) explode();
+  }
 
   template <class B>
   static void Reflect(B& b) {

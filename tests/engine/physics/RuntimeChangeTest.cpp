@@ -72,6 +72,24 @@ TEST(RuntimeChanges, FreezingRightAfterAMoveHoldsTheBodyWhereItWasMovedTo) {
   EXPECT_NEAR(ball.transform().position().y, -4, 1e-3f);
 }
 
+TEST(RuntimeChanges, AFrozenBodyMovedByGameCodeIsHeldAtItsNewPlace) {
+  // Frozen first (in its template), placed afterwards: both a full hold and a one-axis hold
+  // follow the move.
+  for (bool bothAxes : {true, false}) {
+    SCOPED_TRACE(bothAxes ? "both axes" : "x only");
+    PhysicsTestWorld t;
+    GameObject& ball = t.DynamicCircle("Ball", {0, 0}, 0.25f);
+    auto* rb = ball.GetComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetConstraints(true, bothAxes, true);
+    t.Steps(2);
+    ball.transform().SetPosition({3, 2});
+    t.Steps(20);
+    EXPECT_NEAR(ball.transform().position().x, 3, 1e-3f);
+    EXPECT_NEAR(ball.transform().position().y, 2, 1e-3f);
+  }
+}
+
 TEST(RuntimeChanges, FrozenAxesAndBodyTypes) {
   PhysicsTestWorld t;
   t.StaticBox("Ramp", {0, 0}, {4, 0.2f}).transform().SetRotation(-20);

@@ -21,6 +21,7 @@
 #include "engine/events/EventBus.h"
 #include "engine/input/Input.h"
 #include "engine/kit/FollowCamera.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/MemoryAnalytics.h"
 #include "engine/platform/Vibrator.h"
@@ -129,6 +130,23 @@ struct BalloonWorld {
     world->Get<engine::EventBus>()->Emit(game::EventVariables::LoadLevel, payload);
     Frames(2);  // the level starts and the rig is placed
     return std::any_cast<int>(payload);
+  }
+
+  // The rig stopped at the checkpoint of a one-room level, where hazards are put to it.
+  void WaitAtCheckpoint() {
+    Place("BalloonTests/Checkpoint");
+    Run(1.5);
+    ASSERT_TRUE(balloon().isStop);
+  }
+  // A plain box in the level: a wall, or something tagged for a hazard to meet.
+  engine::GameObject& Block(Vec2 at, Vec2 size, const char* tag = "Untagged",
+                            const char* layer = "Wall") {
+    auto& go = world->CreateGameObject(tag);
+    go.SetTag(tag);
+    go.SetLayer(world->layers().NameToLayer(layer));
+    go.transform().SetPosition(at);
+    go.AddComponent<engine::BoxCollider2D>().SetSize(size);
+    return go;
   }
 
   LevelManager& level() { return *LevelManager::Instance(); }

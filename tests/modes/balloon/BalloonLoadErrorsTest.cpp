@@ -20,6 +20,11 @@ TEST(BalloonLoadErrorsTest, BrokenLevelsNameFileAndFieldAndPlaceNothing) {
       {"UnknownTutorialType", "eTypeTutorial"},
       {"UnknownDirect", "direct"},
       {"NoLevelManager", "LevelManager"},
+      {"ShooterWithoutShootPoint", "shootPoint"},
+      {"ShooterWithoutMissille", "missille"},
+      {"UnknownDirectionFire", "directionFire"},
+      {"UnknownEnemyShootType", "enemyShootType"},
+      {"AutoLaserWithoutLaser", "Laser"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
