@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "rewards/AfterRealSeconds.h"
 #include "rewards/WeightedDraw.h"
 #include "shell/API.h"
 #include "shell/CanvasManager.h"
@@ -17,11 +17,6 @@
 namespace game::rewards {
 
 namespace {
-
-engine::Routine After(float seconds, std::function<void()> fn) {
-  co_await engine::Wait::RealSeconds(seconds);
-  fn();
-}
 
 constexpr size_t kSkinEntry = 2;  // the prize table's skin row
 
@@ -110,7 +105,7 @@ void LotteryPopup::Init(const Params& params) {
       for (engine::Button* b : {box->openNormalButton.Get(), box->openWithAdsButton.Get()})
         if (b) b->interactable = false;
   StopRoutine("Reset");
-  StartRoutine("Reset", After(kResetSeconds, [this] { ResetShowing(); }));
+  StartRoutine("Reset", AfterRealSeconds(kResetSeconds, [this] { ResetShowing(); }));
 }
 
 void LotteryPopup::ResetShowing() {
@@ -164,7 +159,7 @@ void LotteryPopup::HideCloseFor(float seconds) {
   close->gameObject().SetActive(false);
   StopRoutine("ShowClose");
   engine::Ref<engine::Button> ref(close);
-  StartRoutine("ShowClose", After(seconds, [ref] {
+  StartRoutine("ShowClose", AfterRealSeconds(seconds, [ref] {
                  if (engine::Button* b = ref.Get()) b->gameObject().SetActive(true);
                }));
 }
@@ -206,7 +201,7 @@ void LotteryPopup::AllOpenedTest() {
   if (close) close->interactable = false;
   StopRoutine("SelfClose");
   engine::Ref<engine::Button> ref(close);
-  StartRoutine("SelfClose", After(kSelfCloseSeconds, [this, ref] {
+  StartRoutine("SelfClose", AfterRealSeconds(kSelfCloseSeconds, [this, ref] {
                  if (engine::Button* b = ref.Get()) b->interactable = true;
                  CloseButtonClick();
                }));

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/anim/Tweens.h"
-#include "engine/core/Routine.h"
 #include "engine/core/World.h"
+#include "rewards/AfterRealSeconds.h"
 #include "shell/AudioManager.h"
 #include "shell/EventID.h"
 #include "shell/UserConfig.h"
@@ -24,11 +24,6 @@ void PopIn(engine::GameObject* display) {
   tw::Kill(t);
   t.SetLocalScale({0.2f, 0.2f});
   tw::Scale(t, 1.0f, 0.35f).SetEase(engine::Ease::OutBack).SetRealTime();
-}
-
-engine::Routine PayAfter(float seconds, std::function<void()> pay) {
-  co_await engine::Wait::RealSeconds(seconds);
-  pay();
 }
 
 }  // namespace
@@ -153,7 +148,7 @@ void LotterySlotController::OpenBox(TypeItemLottery type, int value) {
     seconds = anim->Duration("open");
   }
   if (AudioManager* audio = AudioManager::Instance()) audio->Shot("OpenBoxLottery");
-  StartRoutine("Pay", PayAfter(seconds, [this] { Pay(); }));
+  StartRoutine("Pay", AfterRealSeconds(seconds, [this] { Pay(); }));
 }
 
 void LotterySlotController::Pay() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "rewards/PopDailyRewardManager.h"
 #include "shell/AudioManager.h"
 #include "shell/CanvasManager.h"
 #include "shell/DailyReward.h"
@@ -48,6 +49,9 @@ BaseUIMenu* OpenWithContinuation(const char* identifier, bool asPopup, Params pa
 void ContinueAfter(BaseUIMenu* menu, std::function<void()> then) {
   if (auto* placeholder = dynamic_cast<PlaceholderPopup*>(menu))
     placeholder->onClosed = std::move(then);
+  // The daily reward leaves by itself after a claim; closed without one, the player goes on.
+  else if (auto* daily = dynamic_cast<rewards::PopDailyRewardManager*>(menu))
+    daily->onClosedUnclaimed = std::move(then);
 }
 
 bool HoldsKeyChest() { return UserConfig::Instance().Key() >= kKeysForChest; }

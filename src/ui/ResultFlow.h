@@ -28,9 +28,9 @@ void MoveOn();
 // Opens the key chest (fromLose is its one parameter) and closes `popup`. Until the key
 // chest itself is built its stand-in runs `thenContinue` when it is closed.
 void OpenKeyChest(BaseUIMenu& popup, bool fromLose, std::function<void()> thenContinue);
-// When `menu` is a stand-in, closing it runs `then`.
+// When `menu` is a stand-in (or the daily reward closed without a claim), closing it runs `then`.
 void ContinueAfter(BaseUIMenu* menu, std::function<void()> then);
-// Opens the seven-day reward; its stand-in runs `thenContinue` when it is closed.
+// Opens the seven-day reward; closed without a claim it runs `thenContinue`.
 void OpenDailyReward(std::function<void()> thenContinue);
 // The home control shows when there is a home scene or the campaign is nearly done.
 bool ShowHomeButton();

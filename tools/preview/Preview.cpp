@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "shell/CanvasManager.h"
+#include "shell/GameData.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]).starts_with("-")) {
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
   if (screens && screen && !engine::Camera::Main(world))
     world.CreateGameObject("Main Camera").AddComponent<engine::Camera>().backgroundColor =
         engine::Color::Hex(0x6ec6ff);
+  // The saved half of the player's progress (the daily track, the spin's times), so a screen
+  // previewed with a seeded --data-dir shows what that player would see.
+  if (screens && screen && !game::GameData::I())
+    world.CreateGameObject("Saves").AddComponent<game::GameData>();
   if (screens && id.rfind("Popups/", 0) == 0) {
     if (!screens->Push(id)) return 1;
   } else if (screens && id.rfind("MainUI/", 0) == 0) {

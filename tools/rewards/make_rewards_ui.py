@@ -7,6 +7,10 @@ data/ui/Common/LotteryBox.json      one lottery box: the gift box, its question 
                                     prize displays and its two controls
 data/ui/Popups/LotteryPopup.json    the box lottery: best prize, a 3 x 3 grid of boxes, the
                                     prize table and the close control ("NextButton")
+data/ui/Popups/DailyRewardPopup.json  the seven-day track (day 7 large) and its claim controls
+data/ui/Popups/SpinPopup.json       the lucky wheel: eight sectors, pointer, hub, spin controls,
+                                    the prize panel
+data/sprites/Rewards.json           the wheel, its hub and pointer
 """
 
 import os
@@ -128,9 +132,223 @@ def lottery_popup():
         ]}
 
 
+# ---------------------------------------------------------------- the daily reward
+
+# The track as the popup pays it (PopDailyRewardManager): coins, diamonds, skin per day.
+DAILY = [(100, 0, 0), (0, 0, 8), (0, 2, 0), (0, 0, 14), (1000, 0, 0), (0, 5, 0), (3000, 10, 16)]
+DAY_TILE = (290, 310)
+
+
+def day_tile(i):
+    coins, diamonds, skin = DAILY[i]
+    big = i == 6
+    size = (920, 300) if big else DAY_TILE
+    items = []
+    if skin:
+        items.append(node("Skin", [rt((180, 180)), image("SkinUIAvt/%d" % skin, preserveAspect=True,
+                                                          raycastTarget=False)],
+                          pos=(-250, 10) if big else (0, 24)))
+    if coins:
+        items.append(node("Coin", [rt((110, 110)), image("Items/Coin", preserveAspect=True, raycastTarget=False)],
+                          pos=(0, 30) if big else (0, 20)))
+        items.append(label("CoinTxt", "%d" % coins, 54, (220, 70), pos=(0, -50) if big else (0, -70),
+                           outline="#00000080", lw=4))
+    if diamonds:
+        items.append(node("Diamond", [rt((110, 110)), image("Items/Diamond", preserveAspect=True,
+                                                             raycastTarget=False)],
+                          pos=(250, 30) if big else (0, 20)))
+        items.append(label("DiamondTxt", "%d" % diamonds, 54, (220, 70), pos=(250, -50) if big else (0, -70),
+                           outline="#00000080", lw=4))
+    if skin and not big:
+        items.append(label("SkinTxt", "NEW SKIN", 40, (260, 60), pos=(0, -100), outline="#00000080", lw=3))
+    if big:
+        items.append(label("SkinTxt", "+ NEW SKIN", 40, (260, 60), pos=(-250, -120), outline="#00000080", lw=3))
+    top, bottom, edge = ("#ffd56b", "#f39a1e", "#9a5200") if big else ("#8fc9ff", "#3f7fd0", "#23457f")
+    cols, x0, y0 = 3, -310, 400
+    pos = (0, y0 - 2 * 350) if big else (x0 + (i % cols) * 310, y0 - (i // cols) * 350)
+    return node("Day%d" % (i + 1), [rt(size)], [
+        node("Glow", [rt((size[0] + 40, size[1] + 40)), image(color=[1, 0.92, 0.35, 0.9], shape="RoundRect",
+                                                             cornerRadius=56, raycastTarget=False)],
+             active=False),
+        node("Tile", [STRETCH, image(color=top, shape="RoundRect", cornerRadius=40, gradient=True, gradientColor=bottom,
+                                     outlineColor=edge, outlineWidth=6, raycastTarget=False)]),
+        node("Ribbon", [rt((200, 64)), image(color="#ffffff", shape="RoundRect", cornerRadius=30, outlineColor=edge,
+                                             outlineWidth=4, raycastTarget=False)],
+             [label("Label", "DAY %d" % (i + 1), 40, (180, 56), color="#3a2a20")], pos=(0, size[1] / 2 - 12)),
+    ] + items + [
+        node("Got", [STRETCH], [
+            node("Shade", [STRETCH, image(color=[0.1, 0.2, 0.1, 0.45], shape="RoundRect", cornerRadius=40,
+                                          raycastTarget=False)]),
+            node("Tick", [rt((150, 150)), image("Icons/Check", color="#7ee86a", preserveAspect=True,
+                                               raycastTarget=False)])],
+             active=False),
+    ], pos=pos)
+
+
+def daily_popup():
+    days = [day_tile(i) for i in range(7)]
+    menu = {"type": "PopDailyRewardManager", "openAnimation": "Pop", "panel": "Panel",
+            "dayParent": "Panel/Days",
+            "gotObj": ["Panel/Days/Day%d/Got" % (i + 1) for i in range(7)],
+            "canGetObj": ["Panel/Days/Day%d/Glow" % (i + 1) for i in range(7)],
+            "claimButton": "Panel/ClaimButton", "claimX2Button": "Panel/ClaimX2Button",
+            "claimSkinButton": "Panel/ClaimSkinButton", "closeButton": "Panel/CloseButton"}
+    return {
+        "name": "DailyRewardPopup",
+        "components": [STRETCH, {"type": "CanvasGroup"}, menu,
+                       {"type": "ScreenAnalytics", "trackingType": "Screen", "screenID": "DailyRewardPopup"}],
+        "children": [
+            node("Dim", [STRETCH, image(color=[0.04, 0.06, 0.12, 0.8])]),
+            node("Panel", [rt((1000, 1500)), panel_face()], [
+                node("Title", [rt((640, 140)), button_face("#ff8a3d", "#e2541b", "#8a2e0a", 64)],
+                     [label("Label", "DAILY REWARD", 76, (600, 120), outline="#8a2e0a", lw=6)], pos=(0, 740)),
+                node("CloseButton", [rt((120, 120)), image("UI/IconClose", preserveAspect=True), {"type": "Button"},
+                                     {"type": "ButtonSound"}, {"type": "AndroidBackButton"}, analytics("Close")],
+                     pos=(430, 730), active=False),
+                label("Caption", "Come back every day for a prize!", 46, (900, 70), pos=(0, 630), color="#6b3f17"),
+                node("Days", [rt((960, 1100))], days, pos=(0, 20)),
+                node("ClaimX2Button", [rt((520, 150)), button_face("#ffb648", "#f07f12", "#93470a", 56),
+                                       {"type": "Button"}, {"type": "ButtonSound"}, analytics("X2Reward")], [
+                    node("Video", [rt((80, 80)), image("Icons/Video", preserveAspect=True, raycastTarget=False)],
+                         pos=(-170, 4)),
+                    label("Label", "CLAIM x2", 70, (320, 110), pos=(40, 4), outline="#93470a", lw=5)],
+                     pos=(0, -570), active=False),
+                node("ClaimButton", [rt((360, 90)), image(color=[1, 1, 1, 0]), {"type": "Button"},
+                                     {"type": "ButtonSound"}],
+                     [label("Label", "Claim", 54, (340, 80), color="#8a6a4a")], pos=(0, -680), active=False),
+                node("ClaimSkinButton", [rt((520, 150)), button_face("#7ed957", "#3fae2a", "#23661a", 56),
+                                         {"type": "Button"}, {"type": "ButtonSound"}],
+                     [label("Label", "CLAIM", 76, (420, 110), pos=(0, 4), outline="#23661a", lw=5)],
+                     pos=(0, -600), active=False),
+            ], pos=(0, -30)),
+        ]}
+
+
+# ---------------------------------------------------------------- the lucky wheel
+
+import math  # noqa: E402
+
+# Sector centres and prizes as SpinManager holds them; sector i spans [45 i, 45 i + 45) degrees
+# anticlockwise from the pointer at the top.
+SPIN_ANGLES = [22, 68, 112, 158, 202, 258, 292, 338]
+SPIN_COLOURS = ["#ff6b6b", "#ffd23f", "#4dabf7", "#8e5cf7", "#51cf66", "#ff922b", "#f06595", "#22b8cf"]
+WHEEL_R = 0.92
+
+
+def polar(deg, r):
+    """A point at `deg` anticlockwise from the top, `r` from the centre."""
+    t = math.radians(deg)
+    return [round(-math.sin(t) * r, 4), round(math.cos(t) * r, 4)]
+
+
+def wheel_sprites():
+    s = {}
+    layers = [{"shape": "circle", "center": [0, 0], "radius": 1.0, "fill": "#8a4b1c", "gradient": "#5a2e0c"},
+              {"shape": "circle", "center": [0, 0], "radius": 0.95, "fill": "#ffe27a"}]
+    for i, colour in enumerate(SPIN_COLOURS):
+        pts = [[0, 0]] + [polar(45 * i + k * 45 / 8, WHEEL_R) for k in range(9)]
+        layers.append({"shape": "polygon", "points": pts, "fill": colour, "outline": "#ffffff", "outlineWidth": 0.012})
+    for k in range(16):
+        layers.append({"shape": "circle", "center": polar(k * 22.5, 0.965), "radius": 0.03,
+                       "fill": "#fff9d6" if k % 2 else "#ffb300", "outline": "#8a4b1c", "outlineWidth": 0.008})
+    s["Spin/Wheel"] = {"size": [2, 2], "pixelsPerUnit": 256, "layers": layers}
+    s["Spin/Hub"] = {"size": [1, 1], "pixelsPerUnit": 128, "layers": [
+        {"shape": "circle", "center": [0, 0], "radius": 0.48, "fill": "#ffd23f", "gradient": "#f08c00",
+         "outline": "#8a4b1c", "outlineWidth": 0.05},
+        {"shape": "star", "center": [0, 0], "size": [0.56, 0.56], "count": 5, "innerRadius": 0.45,
+         "fill": "#fff6c8"}]}
+    s["Spin/Pointer"] = {"size": [1, 1.3], "pixelsPerUnit": 128, "layers": [
+        {"shape": "polygon", "points": [[-0.34, 0.45], [0.34, 0.45], [0, -0.6]], "fill": "#ff3b3b",
+         "gradient": "#b01212", "outline": "#5a0a0a", "outlineWidth": 0.05},
+        {"shape": "circle", "center": [0, 0.42], "radius": 0.22, "fill": "#ffe27a", "outline": "#8a4b1c",
+         "outlineWidth": 0.05}]}
+    return s
+
+
+def spin_label(i):
+    """A sector's label, in the middle of its sector and turned to read from the hub."""
+    angle = 45 * i + 22.5
+    at = "Panel/Wheel/Circle/Item%d/" % i
+    n = node("Item%d" % i, [rt((150, 190)), {"type": "ItemSpin", "iconItem": at + "Icon", "amount": at + "Amount"}], [
+        node("Icon", [rt((90, 90)), image("Items/Coin", preserveAspect=True, raycastTarget=False)], pos=(0, 40)),
+        node("Amount", [rt((150, 60)), text("+0", 44, outline="#00000090", lw=4)], pos=(0, -30)),
+    ], pos=tuple(v * 450 for v in polar(angle, 0.64)))
+    n["rotation"] = angle
+    return n
+
+
+def spin_popup():
+    menu = {"type": "SpinManager", "openAnimation": "Pop", "panel": "Panel",
+            "Circle": "Panel/Wheel/Circle", "che": "Panel/Wheel/Che", "lisBtn": "Panel/Buttons",
+            "btnSpin": "Panel/Buttons/SpinButton", "btnSpinAds": "Panel/Buttons/SpinAdsButton",
+            "txtNumberSpin": "Panel/Buttons/Status",
+            "listItemSpin": ["Panel/Wheel/Circle/Item%d" % i for i in range(8)],
+            "RewardPanel": "Panel/RewardPanel", "imgReward": "Panel/RewardPanel/Icon",
+            "txtReward": "Panel/RewardPanel/Amount", "x2Btn": "Panel/RewardPanel/X2Button",
+            "nothanksBtn": "Panel/RewardPanel/NoThanksButton", "getSkinBtn": "Panel/RewardPanel/GetSkinButton",
+            "closeButton": "Panel/CloseButton"}
+    wheel = node("Wheel", [rt((1000, 1000))], [
+        node("Glow", [rt((1060, 1060)), image(color=[1, 0.9, 0.4, 0.35], shape="Ellipse", raycastTarget=False)]),
+        node("Circle", [rt((900, 900)), image("Spin/Wheel", preserveAspect=True, raycastTarget=False)],
+             [spin_label(i) for i in range(8)]),
+        node("Hub", [rt((200, 200)), image("Spin/Hub", preserveAspect=True, raycastTarget=False)]),
+        node("Che", [rt((230, 230)), image("Icons/Rays", color=[1, 1, 0.7, 0.8], preserveAspect=True,
+                                           raycastTarget=False), spin_animator(1.2)], pos=(0, 470), active=False),
+        node("Pointer", [rt((130, 170)), image("Spin/Pointer", preserveAspect=True, raycastTarget=False)],
+             pos=(0, 450)),
+    ], pos=(0, 110))
+    buttons = node("Buttons", [rt((900, 320))], [
+        node("SpinButton", [rt((480, 150)), button_face("#7ed957", "#3fae2a", "#23661a", 56), {"type": "Button"},
+                            {"type": "ButtonSound"}],
+             [label("Label", "SPIN FREE", 72, (440, 110), pos=(0, 4), outline="#23661a", lw=5)], pos=(0, 40)),
+        node("SpinAdsButton", [rt((480, 150)), button_face("#ffb648", "#f07f12", "#93470a", 56), {"type": "Button"},
+                               {"type": "ButtonSound"}], [
+            node("Video", [rt((80, 80)), image("Icons/Video", preserveAspect=True, raycastTarget=False)],
+                 pos=(-160, 4)),
+            label("Label", "SPIN", 72, (280, 110), pos=(40, 4), outline="#93470a", lw=5)], pos=(0, 40),
+             active=False),
+        label("Status", "Ready", 54, (600, 70), pos=(0, -90), color="#6b3f17"),
+    ], pos=(0, -560))
+    reward = node("RewardPanel", [STRETCH], [
+        node("Shade", [STRETCH, image(color=[0.04, 0.06, 0.12, 0.82], shape="RoundRect", cornerRadius=70)]),
+        node("Rays", [rt((900, 900)), image("Icons/Rays", color=[1, 1, 0.8, 0.5], preserveAspect=True,
+                                            raycastTarget=False), spin_animator(12)], pos=(0, 150), scale=(0.8, 0.8)),
+        label("Title", "YOU WON!", 90, (700, 120), pos=(0, 500), outline="#8a2e0a", lw=6),
+        node("Icon", [rt((260, 260)), image("Items/Coin", preserveAspect=True, raycastTarget=False)], pos=(0, 170)),
+        node("Amount", [rt((500, 130)), text("+0", 110, outline="#00000090", lw=6)], pos=(0, -30)),
+        node("X2Button", [rt((520, 150)), button_face("#ffb648", "#f07f12", "#93470a", 56), {"type": "Button"},
+                          {"type": "ButtonSound"}, analytics("X2Reward")], [
+            node("Video", [rt((80, 80)), image("Icons/Video", preserveAspect=True, raycastTarget=False)],
+                 pos=(-170, 4)),
+            label("Label", "CLAIM x2", 70, (320, 110), pos=(40, 4), outline="#93470a", lw=5)], pos=(0, -260)),
+        node("NoThanksButton", [rt((420, 100)), image(color=[1, 1, 1, 0]), {"type": "Button"}, {"type": "ButtonSound"}],
+             [label("Label", "Claim", 56, (400, 90), color="#ffffff", outline="#00000080", lw=3)], pos=(0, -400),
+             active=False),
+        node("GetSkinButton", [rt((10, 10))], active=False),
+    ], active=False)
+    return {
+        "name": "SpinPopup",
+        "components": [STRETCH, {"type": "CanvasGroup"}, menu,
+                       {"type": "ScreenAnalytics", "trackingType": "Screen", "screenID": "SpinPopup"}],
+        "children": [
+            node("Dim", [STRETCH, image(color=[0.04, 0.06, 0.12, 0.8])]),
+            node("Panel", [rt((1000, 1500)), panel_face()], [
+                node("Title", [rt((620, 140)), button_face("#ff8a3d", "#e2541b", "#8a2e0a", 64)],
+                     [label("Label", "LUCKY SPIN", 80, (580, 120), outline="#8a2e0a", lw=6)], pos=(0, 740)),
+                node("CloseButton", [rt((120, 120)), image("UI/IconClose", preserveAspect=True), {"type": "Button"},
+                                     {"type": "ButtonSound"}, {"type": "AndroidBackButton"}, analytics("Close")],
+                     pos=(430, 730)),
+                wheel, buttons, reward,
+            ], pos=(0, -30)),
+        ]}
+
+
 def main():
     write("ui/Common/LotteryBox.json", lottery_box())
     write("ui/Popups/LotteryPopup.json", lottery_popup())
+    write("ui/Popups/DailyRewardPopup.json", daily_popup())
+    write("ui/Popups/SpinPopup.json", spin_popup())
+    write("sprites/Rewards.json", {"sprites": wheel_sprites()})
 
 
 if __name__ == "__main__":
