@@ -29,6 +29,7 @@ void SkeletonAnimation::OnDrawableDisable() {
 bool SkeletonAnimation::Initialize(bool overwrite) {
   if (skeleton_ && !overwrite) return true;
   stillPosed_ = false;
+  posePending_ = false;
   skeleton_.reset();
   state_.reset();
   if (skeletonDataAsset.empty()) return false;
@@ -67,6 +68,7 @@ bool SkeletonAnimation::SetSkeletonData(std::string_view resourcePath, std::stri
 std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::string_view name,
                                                             bool loopIt) {
   if (!state_) return nullptr;
+  PoseIfPending();
   state_->defaultMix = defaultMix;
   return state_->SetAnimation(track, name, loopIt);
 }
@@ -74,17 +76,22 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::stri
 std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, std::string_view name,
                                                             bool loopIt, float delay) {
   if (!state_) return nullptr;
+  PoseIfPending();
   state_->defaultMix = defaultMix;
   return state_->AddAnimation(track, name, loopIt, delay);
 }
 
 void SkeletonAnimation::ClearTrack(int track) {
+  PoseIfPending();
   if (state_) state_->ClearTrack(track);
 }
 void SkeletonAnimation::ClearTracks() {
+  PoseIfPending();
   if (state_) state_->ClearTracks();
 }
 TrackEntry* SkeletonAnimation::GetCurrent(int track) const {
+  // The entry can be changed through the pointer (its time, its speed).
+  PoseIfPending();
   return state_ ? state_->GetCurrent(track) : nullptr;
 }
 
@@ -98,6 +105,7 @@ float SkeletonAnimation::Duration(std::string_view name) const {
 }
 
 bool SkeletonAnimation::SetSkin(std::string_view name) {
+  PoseIfPending();
   if (!skeleton_ || !skeleton_->SetSkin(name)) return false;
   Refresh();
   return true;
@@ -105,6 +113,7 @@ bool SkeletonAnimation::SetSkin(std::string_view name) {
 
 bool SkeletonAnimation::SetSkins(const std::vector<std::string>& names) {
   if (!skeleton_) return false;
+  PoseIfPending();
   std::vector<std::string> missing;
   Skin combined = skeleton_->CombineSkins(names, {}, &missing);
   if (missing.size() == names.size()) return false;
@@ -116,6 +125,7 @@ bool SkeletonAnimation::SetSkins(const std::vector<std::string>& names) {
 void SkeletonAnimation::SetToSetupPose() {
   if (!skeleton_) return;
   stillPosed_ = false;
+  posePending_ = false;
   skeleton_->SetToSetupPose();
   skeleton_->UpdateWorldTransform();
 }
@@ -123,6 +133,15 @@ void SkeletonAnimation::SetToSetupPose() {
 void SkeletonAnimation::Refresh() {
   if (!skeleton_) return;
   stillPosed_ = false;
+  posePending_ = false;
+  state_->Apply(*skeleton_);
+  skeleton_->UpdateWorldTransform();
+}
+
+void SkeletonAnimation::PoseIfPending() const {
+  if (!posePending_) return;
+  posePending_ = false;
+  if (!skeleton_ || !state_) return;
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
 }
@@ -133,8 +152,8 @@ void SkeletonAnimation::Advance(float dt) {
   state_->timeScale = timeScale;
   state_->Update(dt);
   // Callbacks may have reloaded or emptied the skeleton.
-  if (!state_) return;
-  Refresh();
+  if (!state_ || !skeleton_) return;
+  posePending_ = true;
   stillPosed_ = state_->Empty();
 }
 
@@ -147,6 +166,7 @@ BoneMatrix SkeletonAnimation::SkeletonToWorld() const {
 
 Vec2 SkeletonAnimation::BoneWorldPosition(std::string_view bone) const {
   if (!skeleton_) return transform().position();
+  PoseIfPending();
   int i = skeleton_->data().FindBone(bone);
   if (i < 0) return transform().position();
   const BoneMatrix& m = skeleton_->bones()[i].world;
@@ -218,6 +238,7 @@ void SkeletonAnimation::DrawSkeleton(Renderer& renderer, const BoneMatrix& toSpa
                                      Color multiply) const {
   Color look = color * multiply;
   if (!skeleton_ || look.a <= 0.001f) return;
+  PoseIfPending();
   const auto& bones = skeleton_->bones();
   for (const Slot& slot : skeleton_->slots()) {
     const Attachment* a = slot.attachment;

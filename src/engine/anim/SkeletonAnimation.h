@@ -2,7 +2,10 @@
 // A skeletal-animated character on a game object: the skeleton data named by
 // `skeletonDataAsset` ("skeletons/Hero" reads data/skeletons/Hero.json), a skin, and
 // animations on tracks. The animation service advances it at the animator step of the frame
-// (FrameLoop.h, step 7), where its callbacks fire, then poses the skeleton.
+// (FrameLoop.h, step 7), where its callbacks fire. The pose for that time is worked out when
+// something first looks at it (drawing, a bone's position, the skeleton itself) or before the
+// next change: a character nobody draws, as in a headless run, is never posed for nothing,
+// and whoever looks sees exactly the pose of the last advance.
 //
 //   auto e = skel.SetAnimation(0, "Mode_Pull/coin1", false);
 //   if (e) e->onComplete = [this](TrackEntry&) { Idle(); };
@@ -59,9 +62,19 @@ class SkeletonAnimation : public Drawable {
   bool SetSkeletonData(std::string_view resourcePath, std::string_view skinName);
   bool valid() const { return skeleton_ != nullptr; }
 
-  Skeleton* skeleton() { return skeleton_.get(); }
-  const Skeleton* skeleton() const { return skeleton_.get(); }
-  AnimationTracks* state() { return state_.get(); }
+  // Posed for the last advance first (see the top of this file).
+  Skeleton* skeleton() {
+    PoseIfPending();
+    return skeleton_.get();
+  }
+  const Skeleton* skeleton() const {
+    PoseIfPending();
+    return skeleton_.get();
+  }
+  AnimationTracks* state() {
+    PoseIfPending();
+    return state_.get();
+  }
 
   // ---- animations ----
   std::shared_ptr<TrackEntry> SetAnimation(int track, std::string_view name, bool loop);
@@ -115,6 +128,12 @@ class SkeletonAnimation : public Drawable {
   // Posed with nothing playing since the last change: a still skeleton (a shop card, a
   // thumbnail) is not posed again every frame. Every call that changes the pose clears it.
   bool stillPosed_ = false;
+  // Advanced since the skeleton was last posed. Posing is a pure function of the tracks and
+  // the skeleton's skin, so doing it late gives the same pose as long as it is done before
+  // anything reads the skeleton or changes the tracks or the skin: every such call comes
+  // through PoseIfPending.
+  mutable bool posePending_ = false;
+  void PoseIfPending() const;
 };
 
 }  // namespace engine

@@ -396,7 +396,7 @@ void Resources::Validate(const TemplateNode& tnode, const std::string& file,
       if (!WithinWorld(v)) Fail(LoadErrorKind::WrongType, file, ctx.path, kOutsideWorldMessage);
     }
   if (auto it = node.find("rotation"); it != node.end()) {
-    float v;
+    float v = 0.0f;
     auto scope = ctx.Enter("rotation");
     if (!FieldCodec<float>::Read(*it, v, ctx, &err)) throw LoadFailure{err};
     if (!WithinWorld(v)) Fail(LoadErrorKind::WrongType, file, ctx.path, kOutsideWorldMessage);

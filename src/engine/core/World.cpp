@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
@@ -45,6 +46,11 @@ World::~World() {
   while (!ownedServices_.empty()) ownedServices_.pop_back();
   services_.clear();
   detail::NoteWorldDestroyed(*this);
+}
+
+size_t detail::NewSystemSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
 }
 
 // ---------------------------------------------------------------- singletons

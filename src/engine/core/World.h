@@ -26,6 +26,16 @@ namespace engine {
 class Resources;
 class SceneManager;
 
+namespace detail {
+// A number per service type, the same in every world (the index of World's service table).
+size_t NewSystemSlot();
+template <class T>
+size_t SystemSlotOf() {
+  static const size_t slot = NewSystemSlot();
+  return slot;
+}
+}  // namespace detail
+
 struct WorldOptions {
   std::filesystem::path dataRoot;  // the data/ folder; empty: the build's data folder
   uint64_t seed = 1;
@@ -106,15 +116,17 @@ class World {
     WorldScope scope(*this);
     auto s = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *s;
-    systemIndex_[std::type_index(typeid(T))] = s.get();
+    size_t slot = detail::SystemSlotOf<T>();
+    if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+    systemSlots_[slot] = s.get();
     systems_.push_back(std::move(s));
     if constexpr (std::is_base_of_v<WorldSingletonBase, T>) ClaimSingleton(ref);
     return ref;
   }
   template <class T>
   T* Get() const {
-    auto it = systemIndex_.find(std::type_index(typeid(T)));
-    return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    size_t slot = detail::SystemSlotOf<T>();
+    return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
   }
   const std::vector<std::unique_ptr<Subsystem>>& systems() const { return systems_; }
 
@@ -162,7 +174,9 @@ class World {
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<Subsystem>> systems_;
-  std::unordered_map<std::type_index, Subsystem*> systemIndex_;
+  // The installed service of each type, by the type's slot (detail::SystemSlotOf): services
+  // are looked up many times a frame from deep in game code, so a lookup is an index.
+  std::vector<Subsystem*> systemSlots_;
   std::vector<void*> singletons_;                  // by WorldSingleton slot
   std::vector<void*> services_;                    // by WorldService slot
   std::vector<detail::ServicePtr> ownedServices_;  // in the order they were made

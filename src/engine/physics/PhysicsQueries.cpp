@@ -1,6 +1,7 @@
 // Ray, shape-cast and overlap queries of the physics world.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -71,63 +72,106 @@ void PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, float distance, LayerMa
     h.normal = -dir;
     AddHit(hits, h);
   };
-  if (settings_.queriesStartInColliders || pointOnly) {
-    OverlapPointInto(origin, mask, rayOriginScratch_);
-    for (Collider2D* c : rayOriginScratch_) hitAtOrigin(c);
+  if (pointOnly) {
+    if (settings_.queriesStartInColliders) {
+      OverlapPointInto(origin, mask, rayOriginScratch_);
+      for (Collider2D* c : rayOriginScratch_) hitAtOrigin(c);
+    }
+    SortHits(hits);
+    if (firstOnly && hits.size() > 1) hits.resize(1);
+    return;
   }
-  if (!pointOnly && !(firstOnly && !hits.empty())) {
-    struct Ray : b2RayCastCallback {
-      const PhysicsWorld* w;
-      LayerMask mask;
-      bool first;
-      float len;
-      Vec2 origin;
-      std::vector<RaycastHit2D>* hits;
-      float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
-        Collider2D* c = ColliderOf(f);
-        if (!w->PassesQuery(c, mask)) return -1;  // look through it
-        RaycastHit2D h;
-        h.collider = c;
-        h.rigidbody = c->attachedRigidbody();
-        h.point = V2(p);
-        h.centroid = h.point;
-        h.normal = V2(n);
-        h.fraction = fraction;
-        h.distance = fraction * len;
-        AddHit(*hits, h);
-        return first ? fraction : 1.0f;
-      }
-    } ray;
-    ray.w = this;
-    ray.mask = mask;
-    ray.first = firstOnly;
-    ray.len = len;
-    ray.origin = origin;
-    ray.hits = &hits;
-    b2_->RayCast(&ray, B2(origin), B2(origin + dir * len));
-    if (settings_.queriesHitTriggers && (mask & grid_->triggerLayers()))
-      grid_->ForEachTrigger([&](const LiquidGrid::Circle& circle) {
-        if (!PassesQuery(circle.collider, mask)) return;
-        // Where the ray first meets the circle, if it does within its length.
-        Vec2 m = origin - circle.center;
-        float b = Vec2::Dot(m, dir);
-        float c = m.SqrLength() - circle.radius * circle.radius;
-        if (c <= 0) return;  // starts inside: the origin test above covers it
-        float disc = b * b - c;
-        if (b > 0 || disc < 0) return;
-        float t = -b - std::sqrt(disc);
-        if (t < 0 || t > len) return;
-        RaycastHit2D h;
-        h.collider = circle.collider;
-        h.rigidbody = circle.collider->attachedRigidbody();
-        h.point = origin + dir * t;
-        h.centroid = h.point;
-        h.normal = (h.point - circle.center).Normalized();
-        h.distance = t;
-        h.fraction = len > 0 ? t / len : 0;
-        AddHit(hits, h);
-      });
+
+  // One walk of Box2D's tree answers both questions a ray asks: which colliders hold its origin
+  // (they are hit at distance 0) and what the ray meets. Every fixture holding the origin has a
+  // box holding it, so the walk visits it however short the ray has been clipped, as long as
+  // the clip never reaches 0 (which would stop the walk). Colliders outside the mask are passed
+  // over before any shape test. The result is the one a point query followed by Box2D's own
+  // ray cast gives: origin colliders first in slot order, then the ray's hits in the order the
+  // tree reports them.
+  std::vector<Collider2D*>& atOrigin = rayOriginScratch_;
+  atOrigin.clear();
+  std::vector<RaycastHit2D>& met = rayHitScratch_;
+  met.clear();
+  const b2BroadPhase& tree = b2_->GetContactManager().m_broadPhase;
+  struct Walk {
+    const PhysicsWorld* w;
+    const b2BroadPhase* tree;
+    LayerMask mask;
+    bool first, testOrigin;
+    float len;
+    b2Vec2 origin;
+    std::vector<Collider2D*>* atOrigin;
+    std::vector<RaycastHit2D>* met;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      auto* proxy = static_cast<b2FixtureProxy*>(tree->GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
+      Collider2D* c = ColliderOf(f);
+      if (!w->PassesQuery(c, mask)) return input.maxFraction;  // look through it
+      if (testOrigin && std::find(atOrigin->begin(), atOrigin->end(), c) == atOrigin->end() &&
+          f->TestPoint(origin))
+        atOrigin->push_back(c);
+      b2RayCastOutput out;
+      if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+      float fraction = out.fraction;
+      RaycastHit2D h;
+      h.collider = c;
+      h.rigidbody = c->attachedRigidbody();
+      h.point = V2((1.0f - fraction) * input.p1 + fraction * input.p2);
+      h.centroid = h.point;
+      h.normal = V2(out.normal);
+      h.fraction = fraction;
+      h.distance = fraction * len;
+      AddHit(*met, h);
+      if (!first) return 1.0f;
+      // Clipped to the nearest hit, but never to 0: the walk must still reach every
+      // collider holding the origin.
+      return std::max(fraction, std::numeric_limits<float>::min());
+    }
+  } walk{this, &tree,      mask,      firstOnly, settings_.queriesStartInColliders,
+         len,  B2(origin), &atOrigin, &met};
+  b2RayCastInput input;
+  input.p1 = B2(origin);
+  input.p2 = B2(origin + dir * len);
+  input.maxFraction = 1.0f;
+  tree.RayCast(&walk, input);
+  bool gridTriggers = settings_.queriesHitTriggers && (mask & grid_->triggerLayers());
+  if (settings_.queriesStartInColliders && gridTriggers)
+    grid_->ForEachTrigger([&](const LiquidGrid::Circle& circle) {
+      if (PassesQuery(circle.collider, mask) &&
+          (origin - circle.center).SqrLength() <= circle.radius * circle.radius)
+        atOrigin.push_back(circle.collider);
+    });
+  std::sort(atOrigin.begin(), atOrigin.end(),
+            [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
+  for (Collider2D* c : atOrigin) hitAtOrigin(c);
+  if (firstOnly && !hits.empty()) {
+    hits.resize(1);
+    return;
   }
+  for (const RaycastHit2D& h : met) AddHit(hits, h);
+  if (gridTriggers)
+    grid_->ForEachTrigger([&](const LiquidGrid::Circle& circle) {
+      if (!PassesQuery(circle.collider, mask)) return;
+      // Where the ray first meets the circle, if it does within its length.
+      Vec2 m = origin - circle.center;
+      float b = Vec2::Dot(m, dir);
+      float c = m.SqrLength() - circle.radius * circle.radius;
+      if (c <= 0) return;  // starts inside: the origin test above covers it
+      float disc = b * b - c;
+      if (b > 0 || disc < 0) return;
+      float t = -b - std::sqrt(disc);
+      if (t < 0 || t > len) return;
+      RaycastHit2D h;
+      h.collider = circle.collider;
+      h.rigidbody = circle.collider->attachedRigidbody();
+      h.point = origin + dir * t;
+      h.centroid = h.point;
+      h.normal = (h.point - circle.center).Normalized();
+      h.distance = t;
+      h.fraction = len > 0 ? t / len : 0;
+      AddHit(hits, h);
+    });
   SortHits(hits);
   if (firstOnly && hits.size() > 1) hits.resize(1);
 }

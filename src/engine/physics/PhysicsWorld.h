@@ -235,6 +235,7 @@ class PhysicsWorld : public Subsystem {
   mutable std::vector<RaycastHit2D> hitScratch_;       // Raycast, CircleCast, BoxCast
   mutable std::vector<Collider2D*> overlapScratch_;    // OverlapPoint, OverlapCircle, OverlapBox
   mutable std::vector<Collider2D*> rayOriginScratch_;  // colliders at a ray's origin
+  mutable std::vector<RaycastHit2D> rayHitScratch_;    // what a ray met, in tree order
 
   World& world_;
   PhysicsSettings settings_;

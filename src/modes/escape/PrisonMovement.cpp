@@ -183,8 +183,10 @@ void PrisonMovement::CheckSlope() {
   engine::LayerMask mask = manager->obstacleMask();
   engine::Vec2 foot = FootPoint();
   engine::Vec2 right = transform().right();
-  auto front = physics->Raycast(foot, right, slopeCheckDistance, mask);
-  auto back = physics->Raycast(foot, -right, slopeCheckDistance, mask);
+  // Only the side it runs to is asked about: the other answer would never be used.
+  engine::RaycastHit2D front, back;
+  if (directionInput > 0) front = physics->Raycast(foot, right, slopeCheckDistance, mask);
+  if (directionInput < 0) back = physics->Raycast(foot, -right, slopeCheckDistance, mask);
   if (front && directionInput > 0) {
     isOnSlope = true;
     slopeSideAngle = AngleBetween(front.normal, {0, 1});

@@ -308,17 +308,74 @@ TEST_F(SkeletonFixture, MixingBlendsFromThePreviousPoseUnlessTurnedOff) {
 }
 
 TEST_F(SkeletonFixture, SlotKeysSwitchAttachmentsAndColours) {
-  Slot* arm = skel.skeleton()->FindSlot("arm");
+  // Asked for through skeleton() each time: that is what poses it for the last advance.
+  auto arm = [&] { return skel.skeleton()->FindSlot("arm"); };
   skel.SetAnimation(0, "armed", true);
   skel.Refresh();
-  EXPECT_EQ(arm->attachmentName, "sword");
+  EXPECT_EQ(arm()->attachmentName, "sword");
   EXPECT_FLOAT_EQ(skel.skeleton()->FindBone("arm")->local.scaleX, 2);
   skel.SetAnimation(0, "fade", false);
   Seconds(0.25);
-  EXPECT_EQ(arm->attachmentName, "hand") << "back to the setup attachment";
-  EXPECT_NEAR(arm->color.a, 0.75f, 0.03f);
+  EXPECT_EQ(arm()->attachmentName, "hand") << "back to the setup attachment";
+  EXPECT_NEAR(arm()->color.a, 0.75f, 0.03f);
   Seconds(0.5);
-  EXPECT_EQ(arm->attachment, nullptr) << "hidden by a null key";
+  EXPECT_EQ(arm()->attachment, nullptr) << "hidden by a null key";
+}
+
+// A skeleton is posed when looked at, not at every advance. Checked against a twin posed at
+// every advance (Refresh, the eager way): whenever the lazy one is looked at, after any
+// number of silent frames, mid-blend, or just after its animation was changed, its bones and
+// slots are exactly the twin's.
+TEST_F(SkeletonFixture, PosedWhenLookedAtExactlyAsIfPosedEveryFrame) {
+  GameObject& twinObject = world.CreateGameObject("Twin");
+  auto c = std::make_unique<SkeletonAnimation>();
+  c->skeletonDataAsset = "skeletons/Tiny";
+  auto& twin = static_cast<SkeletonAnimation&>(twinObject.AttachComponent(std::move(c)));
+  skel.defaultMix = twin.defaultMix = 0.2f;
+  auto same = [&](const char* when) {
+    SCOPED_TRACE(when);
+    // The lazy one first: looking at the twin must not be what poses it.
+    const Skeleton& lazy = *skel.skeleton();
+    const Skeleton& eager = *twin.skeleton();
+    ASSERT_EQ(lazy.bones().size(), eager.bones().size());
+    for (size_t b = 0; b < lazy.bones().size(); ++b) {
+      EXPECT_EQ(lazy.bones()[b].local.rotation, eager.bones()[b].local.rotation);
+      EXPECT_EQ(lazy.bones()[b].local.y, eager.bones()[b].local.y);
+      EXPECT_EQ(lazy.bones()[b].world.tx, eager.bones()[b].world.tx);
+      EXPECT_EQ(lazy.bones()[b].world.ty, eager.bones()[b].world.ty);
+    }
+    for (size_t k = 0; k < lazy.slots().size(); ++k) {
+      EXPECT_EQ(lazy.slots()[k].attachment, eager.slots()[k].attachment);
+      EXPECT_EQ(lazy.slots()[k].color.a, eager.slots()[k].color.a);
+    }
+  };
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      world.StepHeadless();
+      twin.Refresh();
+    }
+  };
+  auto both = [&](auto change) {
+    change(skel);
+    change(twin);
+  };
+  both([](SkeletonAnimation& s) { s.SetAnimation(0, "walk", true); });
+  frames(7);
+  same("walking, seven frames unseen");
+  both([](SkeletonAnimation& s) { s.SetAnimation(1, "fade", false); });
+  frames(3);
+  // Without blending the new animation would show at once if the pose were worked out late.
+  both([](SkeletonAnimation& s) { s.SetAnimation(0, "pose", true)->mixDuration = 0; });
+  same("changed right after an unseen advance");
+  frames(2);
+  both([](SkeletonAnimation& s) { s.SetAnimation(0, "armed", true); });
+  frames(5);
+  same("mid-blend");
+  frames(40);
+  same("blend over, fade done");
+  both([](SkeletonAnimation& s) { s.ClearTracks(); });
+  frames(2);
+  same("cleared");
 }
 
 TEST_F(SkeletonFixture, HigherTracksPlayOverLowerOnes) {

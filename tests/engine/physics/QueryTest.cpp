@@ -1,8 +1,15 @@
 // Ray, cast and overlap queries against a small known scene.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "PhysicsTestWorld.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Box2DConvert.h"
+#include "engine/physics/CapsuleCollider2D.h"
 
 using namespace engine;
 using namespace physicstest;
@@ -154,4 +161,105 @@ TEST(Queries, MovedCollidersAreFoundWhereTheyAreAfterTheNextStep) {
   wall->transform().SetLocalScale({3, 1});
   s.p().SyncTransforms();
   EXPECT_EQ(QueryScene::Name(s.p().OverlapPoint({4.4f, 8})), "Wall");
+}
+
+namespace {
+
+// What a ray query answered before it walked Box2D's tree itself: the colliders holding the
+// origin (a point query, in slot order), and only when none does for a first-hit ray, Box2D's
+// own ray cast filtered by layer, then nearest first.
+std::vector<RaycastHit2D> ReferenceRay(PhysicsWorld& p, Vec2 origin, Vec2 dir, float len,
+                                       LayerMask mask, bool firstOnly) {
+  std::vector<RaycastHit2D> hits;
+  auto add = [&hits](const RaycastHit2D& h) {
+    for (auto& e : hits)
+      if (e.collider == h.collider) {
+        if (h.distance < e.distance) e = h;
+        return;
+      }
+    hits.push_back(h);
+  };
+  for (Collider2D* c : p.OverlapPointAll(origin, mask)) {
+    RaycastHit2D h;
+    h.collider = c;
+    add(h);
+  }
+  if (!(firstOnly && !hits.empty())) {
+    struct Cast : b2RayCastCallback {
+      PhysicsWorld* p;
+      LayerMask mask;
+      bool first;
+      float len;
+      std::function<void(const RaycastHit2D&)> add;
+      float ReportFixture(b2Fixture* f, const b2Vec2& pt, const b2Vec2&, float fraction) override {
+        Collider2D* c = ColliderOf(f);
+        bool inMask = (mask >> (c->gameObject().layer() & 31)) & 1u;
+        if (!inMask || (c->isTrigger && !p->queriesHitTriggers())) return -1;
+        RaycastHit2D h;
+        h.collider = c;
+        h.point = V2(pt);
+        h.distance = fraction * len;
+        add(h);
+        return first ? fraction : 1.0f;
+      }
+    } cast;
+    cast.p = &p;
+    cast.mask = mask;
+    cast.first = firstOnly;
+    cast.len = len;
+    cast.add = add;
+    Vec2 d = dir.Normalized();
+    p.box2d().RayCast(&cast, B2(origin), B2(origin + d * len));
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    return a.distance < b.distance;
+  });
+  if (firstOnly && hits.size() > 1) hits.resize(1);
+  return hits;
+}
+
+}  // namespace
+
+// Rays walk Box2D's tree once for both the origin test and the cast; checked against the two
+// separate queries on a crowded scene (overlapping shapes, a trigger, a capsule body, three
+// masks, triggers on and off) with rays from everywhere, many starting inside something.
+TEST(Queries, RaysAnswerAsAPointQueryFollowedByBox2DsCast) {
+  QueryScene s;
+  s.t.StaticBox("Crate", {0.5f, 2}, {1, 1});             // overlaps the ball
+  s.t.StaticBox("Ledge", {-1, 1}, {2, 0.5f}, s.ground);  // overlaps the floor
+  GameObject& hero = s.t.world().CreateGameObject("Hero");
+  hero.transform().SetPosition({1.5f, 1.4f});
+  hero.AddComponent<Rigidbody2D>();
+  hero.AddComponent<CapsuleCollider2D>().size = {0.7f, 1.8f};
+  s.t.Steps(1);
+  const LayerMask masks[] = {kDefaultRaycastLayers, kAllLayers, LayerMask{1} << s.ground};
+  Random random(7);
+  int startedInside = 0;
+  for (bool triggers : {true, false}) {
+    s.p().SetQueriesHitTriggers(triggers);
+    for (int i = 0; i < 400; ++i) {
+      Vec2 origin{random.Range(-5.0f, 5.0f), random.Range(-1.0f, 5.0f)};
+      float angle = random.Range(0.0f, 6.2831853f);
+      Vec2 dir{std::cos(angle), std::sin(angle)};
+      float len = random.Range(0.1f, 12.0f);
+      LayerMask mask = masks[i % 3];
+      for (bool first : {true, false}) {
+        std::vector<RaycastHit2D> want = ReferenceRay(s.p(), origin, dir, len, mask, first);
+        std::vector<RaycastHit2D> got;
+        if (first) {
+          if (RaycastHit2D h = s.p().Raycast(origin, dir, len, mask)) got.push_back(h);
+        } else {
+          got = s.p().RaycastAll(origin, dir, len, mask);
+        }
+        SCOPED_TRACE("ray " + std::to_string(i) + (first ? " first" : " all"));
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t k = 0; k < got.size(); ++k) {
+          EXPECT_EQ(QueryScene::Name(got[k]), QueryScene::Name(want[k]));
+          EXPECT_FLOAT_EQ(got[k].distance, want[k].distance);
+        }
+        if (!want.empty() && want.front().distance == 0) ++startedInside;
+      }
+    }
+  }
+  EXPECT_GT(startedInside, 100);  // the origin test is exercised, not just the cast
 }
