@@ -2,6 +2,8 @@
 # every folder of tests/ one GoogleTest program. Build speed and layering are decided here once,
 # so a new folder gets them by calling tt_library()/tt_test() and nothing else.
 
+include("${CMAKE_CURRENT_LIST_DIR}/TestSuites.cmake")
+
 # A compiler cache when one is installed (and no other launcher was chosen).
 option(TT_CCACHE "Compile through ccache when it is installed" ON)
 if(TT_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
@@ -119,7 +121,7 @@ function(tt_library name)
 endfunction()
 
 # tt_test(NAME DEPS dep...) builds the .cpp files of the calling test folder into one
-# GoogleTest program; each test case becomes a CTest test.
+# GoogleTest program; each suite becomes a CTest test (TestSuites.cmake says why).
 function(tt_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -127,9 +129,8 @@ function(tt_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tt_test_support GTest::gtest GTest::gtest_main)
   tt_warnings(${name})
   tt_build_speedups(${name} "${TT_TEST_PCH_HEADERS}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-                       PROPERTIES ENVIRONMENT "TT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  tt_test_suites(${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+                 ENVIRONMENT "TT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()
 
 # Adds every sub-folder of the calling folder that has a CMakeLists.txt.

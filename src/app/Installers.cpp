@@ -57,6 +57,7 @@
 #include "shell/PlatformPromptPresenter.h"
 #include "shell/ShellComponents.h"
 #include "shell/ShellPlatformComponents.h"
+#include "shell/ToastMgr.h"
 #include "skins/SkinsComponents.h"
 #include "ui/IngameMenu.h"
 #include "ui/ItemCollected.h"
@@ -67,8 +68,28 @@ namespace app {
 namespace {
 
 // Owns the player's settings database and the services on it for the life of the world.
+// The player's progress store, and the word on screen about it: what was wrong at open (it
+// cannot save, or something was lost or set aside), and the first write that fails later (a
+// disk filled during play, which would otherwise lose a win without a sign). The log has the
+// details of both already.
 struct PlayerStorage : engine::Subsystem {
+  static constexpr float kNoticeSeconds = 6;
+  static constexpr const char* kCannotSave = "Progress can't be saved right now";
   std::unique_ptr<engine::PlayerStore> store;
+  bool toldOpen = false, toldWrite = false;
+
+  void PollInput(engine::World&) override {
+    if (!store || !game::CanvasManager::Instance()) return;
+    if (!toldOpen) {
+      toldOpen = true;
+      if (!store->notice().empty()) game::ToastMgr::Show(store->notice(), nullptr, kNoticeSeconds);
+    }
+    if (!toldWrite && store->mode() == engine::PlayerStore::Mode::Writable &&
+        !store->settings().healthy()) {
+      toldWrite = true;
+      game::ToastMgr::Show(kCannotSave, nullptr, kNoticeSeconds);
+    }
+  }
 };
 
 // The player's data folder: --data-dir, or the platform's per-user folder for the game.
@@ -232,10 +253,12 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   world.Get<game::PlatformLinks>()->pointerOverUI = [&input] { return input.IsPointerOverUI(); };
   InstallNetwork(world, options);
   InstallDeviceServices(world, folder, options.headless);
-  auto& audio = engine::InstallAudio(
-      world, options.headless,
-      /*synthesiseAhead=*/!options.headless && engine::WorkerThreadsAvailable(),
-      options.audioDevice);
+  engine::AudioOptions audioOptions;
+  audioOptions.headless = options.headless;
+  audioOptions.synthesiseAhead = !options.headless && engine::WorkerThreadsAvailable();
+  audioOptions.openDevice = options.audioDevice;
+  audioOptions.heard = !options.headless;  // SDL's dummy driver plays to nobody
+  auto& audio = engine::InstallAudio(world, std::move(audioOptions));
   engine::RegisterAudioComponents(world.registry());
   // Losing focus silences the game in the same frame; the channels resume where they were.
   input.AddFocusListener([&audio](bool focused) {

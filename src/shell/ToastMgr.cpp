@@ -19,7 +19,7 @@ constexpr float kToastGap = 20;
 constexpr float kBottomY = 420;  // canvas units above the bottom edge
 }  // namespace
 
-void ToastMgr::Show(const std::string& message, Callback callback) {
+void ToastMgr::Show(const std::string& message, Callback callback, float seconds) {
   ToastMgr* mgr = Instance();
   if (!mgr)
     if (auto* cm = CanvasManager::Instance()) {
@@ -31,10 +31,10 @@ void ToastMgr::Show(const std::string& message, Callback callback) {
     if (callback) callback();
     return;
   }
-  mgr->ShowToast(message, std::move(callback));
+  mgr->ShowToast(message, std::move(callback), seconds);
 }
 
-void ToastMgr::ShowToast(const std::string& message, Callback callback) {
+void ToastMgr::ShowToast(const std::string& message, Callback callback, float seconds) {
   engine::Debug::Log("Toast: " + message);
   while (toasts_.size() >= std::max<size_t>(1, maxToasts)) {
     Finish(toasts_.front());
@@ -70,7 +70,8 @@ void ToastMgr::ShowToast(const std::string& message, Callback callback) {
   text.wrap = false;
   text.SetColor(engine::Color::White());
 
-  toasts_.push_back({engine::Ref<engine::GameObject>(go), message, std::move(callback), 0});
+  toasts_.push_back(
+      {engine::Ref<engine::GameObject>(go), message, std::move(callback), 0, seconds});
 }
 
 std::vector<std::string> ToastMgr::Showing() const {
@@ -88,9 +89,11 @@ void ToastMgr::Finish(Toast& t) {
 void ToastMgr::Update() {
   float dt = time().unscaledDeltaTime;
   for (auto& t : toasts_) t.age += dt;
-  float total = showSeconds + 2 * fadeSeconds;
+  auto total = [this](const Toast& t) {
+    return (t.seconds > 0 ? t.seconds : showSeconds) + 2 * fadeSeconds;
+  };
   for (size_t i = 0; i < toasts_.size();) {
-    if (toasts_[i].age >= total || !toasts_[i].object) {
+    if (toasts_[i].age >= total(toasts_[i]) || !toasts_[i].object) {
       Toast done = std::move(toasts_[i]);
       toasts_.erase(toasts_.begin() + long(i));
       Finish(done);
@@ -104,8 +107,9 @@ void ToastMgr::Update() {
     Toast& t = toasts_[i];
     engine::GameObject* go = t.object.Get();
     if (!go) continue;
-    float a = fadeSeconds > 0 ? std::min({1.0f, t.age / fadeSeconds, (total - t.age) / fadeSeconds})
-                              : 1.0f;
+    float a = fadeSeconds > 0
+                  ? std::min({1.0f, t.age / fadeSeconds, (total(t) - t.age) / fadeSeconds})
+                  : 1.0f;
     if (auto* g = go->GetComponent<engine::CanvasGroup>()) g->SetAlpha(std::max(0.0f, a));
     float slot = float(n - 1 - i);
     if (auto* rt = go->GetComponent<engine::RectTransform>()) {

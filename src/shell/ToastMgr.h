@@ -21,9 +21,10 @@ class ToastMgr : public engine::Component, public engine::WorldSingleton<ToastMg
   float fadeSeconds = 0.25f;
   size_t maxToasts = 3;
 
-  // Shows a message through the stack's toast layer; logs it when there is none.
-  static void Show(const std::string& message, Callback callback = nullptr);
-  void ShowToast(const std::string& message, Callback callback = nullptr);
+  // Shows a message through the stack's toast layer; logs it when there is none. `seconds`
+  // keeps it up longer than showSeconds (a message the player must not miss).
+  static void Show(const std::string& message, Callback callback = nullptr, float seconds = 0);
+  void ShowToast(const std::string& message, Callback callback = nullptr, float seconds = 0);
   // Messages on screen, oldest first.
   std::vector<std::string> Showing() const;
   void Update() override;
@@ -40,6 +41,7 @@ class ToastMgr : public engine::Component, public engine::WorldSingleton<ToastMg
     std::string message;
     Callback callback;
     float age = 0;
+    float seconds = 0;  // 0: showSeconds
   };
   void Finish(Toast& t);
   std::vector<Toast> toasts_;

@@ -4,7 +4,8 @@
 //
 // A clip may also stand for one still being rendered on a worker thread (a music track asked
 // for before the worker got to it): its length is known from the recipe at once, so channels
-// play it on the clock as usual; the mixer starts it when its samples arrive.
+// play it on the clock as usual; the mixer starts it when its samples arrive. In a world
+// nothing hears, such a clip is rendered only when its samples are asked for.
 
 #include <cstdint>
 #include <filesystem>

@@ -73,6 +73,8 @@ std::shared_ptr<AudioClip> AudioLibrary::Clip(std::string_view name, size_t inde
   const SoundRecipe& recipe = it->second.recipe;
   const auto knownLength = SoundSynth::KnownLength(recipe.variants[index]);
   auto warm = warming_.find({it->first, index});
+  if (warm == warming_.end() && recipe.music && knownLength && unheard_)
+    return slot = RenderedOnDemand(recipe, index, *knownLength);
   // A track nobody warmed up: its own worker starts now.
   if (warm == warming_.end() && recipe.music && knownLength) {
     StartWorker({{recipe, index}});
@@ -99,6 +101,8 @@ std::shared_ptr<AudioClip> AudioLibrary::OneShotClip(std::string_view name, size
   if (it == entries_.end() || index >= it->second.clips.size()) return nullptr;
   if (it->second.clips[index]) return it->second.clips[index];
   auto warm = warming_.find({it->first, index});
+  // Not kept either: a later Clip() of the same sound renders it for its length.
+  if (warm == warming_.end() && unheard_) return RenderedOnDemand(it->second.recipe, index, 0);
   if (warm == warming_.end()) {
     StartWorker({{it->second.recipe, index}});
     warm = warming_.find({it->first, index});
@@ -108,6 +112,16 @@ std::shared_ptr<AudioClip> AudioLibrary::OneShotClip(std::string_view name, size
   // Not kept: Clip() must still give a channel a clip that knows its length.
   return std::make_shared<AudioClip>(SoundSynth::ClipName(it->second.recipe, index), 0,
                                      warm->second);
+}
+
+std::shared_ptr<AudioClip> AudioLibrary::RenderedOnDemand(const SoundRecipe& recipe, size_t index,
+                                                          size_t sampleCount) {
+  // A deferred task runs on the thread that first waits for it, and until then reports itself
+  // as not ready, so the mixer never touches the clip.
+  std::shared_future<std::shared_ptr<AudioClip>> rendering = std::async(
+      std::launch::deferred, [recipe, index] { return SoundSynth::Render(recipe, index); });
+  return std::make_shared<AudioClip>(SoundSynth::ClipName(recipe, index), sampleCount,
+                                     std::move(rendering));
 }
 
 void AudioLibrary::WarmUp(const std::vector<std::string>& names) {

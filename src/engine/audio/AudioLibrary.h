@@ -52,6 +52,15 @@ class AudioLibrary {
   // Frees the mixer copies of every clip (before the audio device closes).
   void ReleaseChunks();
 
+  // For a world nothing can hear (a headless run): music tracks and one-shots, which only the
+  // mixer would ever read, are not synthesised. Their clips still know their length (a track
+  // from its recipe, so the music keeps its timing; a one-shot's length is never asked) and
+  // render on demand if something asks for their samples. A sound played as a channel's main
+  // clip is still rendered at once: only rendering tells its length, and a looping sound on a
+  // character is short. What is played is recorded exactly as when heard.
+  void SetUnheard(bool unheard) { unheard_ = unheard; }
+  bool unheard() const { return unheard_; }
+
   AudioLibrary() = default;
   // Stops a warm-up after the clip it is rendering (the rest are rendered on first use).
   ~AudioLibrary();
@@ -66,11 +75,15 @@ class AudioLibrary {
   const Entry* Find(std::string_view name) const;
   // Queues clips on a new worker thread, low priority, rendered in the order given.
   void StartWorker(std::vector<std::pair<SoundRecipe, size_t>> work);
+  // A stand-in of `sampleCount` samples that renders only when its samples are asked for.
+  static std::shared_ptr<AudioClip> RenderedOnDemand(const SoundRecipe& recipe, size_t index,
+                                                     size_t sampleCount);
   std::map<std::string, Entry, std::less<>> entries_;
   // Clips being rendered by WarmUp, by name and variant; taken over by Clip().
   std::map<std::pair<std::string, size_t>, std::shared_future<std::shared_ptr<AudioClip>>> warming_;
   std::vector<std::future<void>> workers_;  // waited for on destruction
   std::shared_ptr<std::atomic<bool>> stopWarming_ = std::make_shared<std::atomic<bool>>(false);
+  bool unheard_ = false;
 };
 
 }  // namespace engine

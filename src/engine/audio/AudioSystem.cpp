@@ -97,11 +97,13 @@ void AudioSystem::MixOneShot(const AudioChannel& owner, AudioClip& clip, float v
 }
 
 AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
+  library_.SetUnheard(!options_.heard);
   if (!options_.recipes.empty()) {
     loadErrors_ = library_.LoadFolder(options_.recipes);
     for (auto& e : loadErrors_) Debug::LogError("Audio recipe: " + e.Describe());
   }
-  if (options_.openDevice) {
+  // A world nobody hears has nothing to play to: sounds are only recorded.
+  if (options_.openDevice && options_.heard) {
     if (options_.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       Debug::LogError(std::string("Audio: no audio device (") + SDL_GetError() +
@@ -116,7 +118,7 @@ AudioSystem::AudioSystem(AudioOptions options) : options_(std::move(options)) {
       Mix_ReserveChannels(kVoices);
     }
   }
-  if (options_.synthesiseAhead) {
+  if (options_.synthesiseAhead && options_.heard) {
     // The music while the splash shows, the menu track first, then every sound effect.
     auto names = library_.TrackNames();
     std::stable_partition(names.begin(), names.end(),
@@ -240,14 +242,21 @@ void AudioSystem::MixArrivedClips() {
 }
 
 AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead, bool openDevice) {
-  std::filesystem::path data = world.options().dataRoot.empty() ? std::filesystem::path(TT_DATA_DIR)
-                                                                : world.options().dataRoot;
   AudioOptions o;
-  o.recipes = data / "audio";
   o.headless = headless;
   o.synthesiseAhead = synthesiseAhead;
   o.openDevice = openDevice;
-  return world.AddSystem<AudioSystem>(o);
+  return InstallAudio(world, std::move(o));
+}
+
+AudioSystem& InstallAudio(World& world, AudioOptions options) {
+  if (options.recipes.empty()) {
+    std::filesystem::path data = world.options().dataRoot.empty()
+                                     ? std::filesystem::path(TT_DATA_DIR)
+                                     : world.options().dataRoot;
+    options.recipes = data / "audio";
+  }
+  return world.AddSystem<AudioSystem>(std::move(options));
 }
 
 }  // namespace engine

@@ -80,6 +80,11 @@ struct AudioOptions {
   // well ahead of need. Headless runs race through the start-up on the virtual clock faster
   // than the worker could help, so they (and tests) synthesise on first use.
   bool synthesiseAhead = false;
+  // False when nothing can hear the world (headless runs of the game: its tests, tools and
+  // simulations). No device is opened, sounds are only recorded and keep their timing, and
+  // music and one-shots are not synthesised (AudioLibrary::SetUnheard): synthesising music for
+  // SDL's dummy driver was the largest part of a headless game's start-up.
+  bool heard = true;
 };
 // Tracks are never synthesised inside a frame, with or without synthesiseAhead: see
 // AudioLibrary.
@@ -172,5 +177,7 @@ class AudioSystem : public Subsystem {
 // one process cannot share SDL's one mixer).
 AudioSystem& InstallAudio(World& world, bool headless, bool synthesiseAhead = false,
                           bool openDevice = true);
+// The same with every option given (the recipes folder is filled in when empty).
+AudioSystem& InstallAudio(World& world, AudioOptions options);
 
 }  // namespace engine

@@ -60,23 +60,6 @@ HttpClient::~HttpClient() {
     }
 }
 
-uint64_t HttpClient::Get(std::string url, TextCallback done) {
-  return Get(std::move(url), defaults_, std::move(done));
-}
-
-uint64_t HttpClient::Get(std::string url, HttpOptions options, TextCallback done) {
-  return Start(std::move(url), options, {}, false, std::move(done), nullptr);
-}
-
-uint64_t HttpClient::GetImage(std::string url, ImageLimits limits, ImageCallback done) {
-  return GetImage(std::move(url), limits, defaults_, std::move(done));
-}
-
-uint64_t HttpClient::GetImage(std::string url, ImageLimits limits, HttpOptions options,
-                              ImageCallback done) {
-  return Start(std::move(url), options, limits, true, nullptr, std::move(done));
-}
-
 uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits limits, bool image,
                            TextCallback text, ImageCallback picture) {
   auto job = std::make_unique<Job>();
@@ -89,12 +72,8 @@ uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits lim
   job->deadline =
       Clock::now() + std::chrono::duration_cast<Clock::duration>(
                          std::chrono::duration<double>(std::max(0.0, options.deadlineSeconds)));
-  std::string error;
-  if (offline_) {
-    job->response.error = "offline";
-    job->done = true;
-  } else if (!ParseHttpUrl(url, &job->url, &error)) {
-    job->response.error = error;
+  if (std::string refused = Refusal(url, &job->url); !refused.empty()) {
+    job->response.error = refused;
     job->done = true;
   } else {
     Job& j = *job;

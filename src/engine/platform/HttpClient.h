@@ -94,8 +94,11 @@ class HttpClient : public Subsystem {
 
  private:
   struct Job;
+  // Starts the transfer (each build's own); every way to ask comes here (HttpClientFront.cpp).
   uint64_t Start(std::string url, HttpOptions options, ImageLimits limits, bool image,
                  TextCallback text, ImageCallback picture);
+  // Why the request fails before any transfer (offline, a bad URL), or "" with `parsed` set.
+  std::string Refusal(const std::string& url, HttpUrl* parsed) const;
   static void Run(Job& job);
 
   HttpOptions defaults_;

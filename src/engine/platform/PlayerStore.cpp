@@ -1,8 +1,10 @@
 #include "engine/platform/PlayerStore.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <random>
 
 #include "engine/core/Debug.h"
 
@@ -62,6 +64,71 @@ fs::path MoveAside(const fs::path& file) {
   return aside;
 }
 
+// Each store is given a random identity when it is made, so that a journal file can be told
+// to belong to it (SQLite's journal names no database: one left by another store would be
+// applied as if it were this one's).
+constexpr const char* kIdentityTable = "player_store";
+
+// The identity of a store; "" for one made before identities, or unreadable.
+std::string IdentityOf(SqliteDatabase& db) {
+  if (!db.HasTable(kIdentityTable)) return {};
+  auto st = db.Prepare("SELECT id FROM player_store LIMIT 1;");
+  return st.StepRow() ? st.ColumnText(0) : std::string();
+}
+
+void GiveIdentity(SqliteDatabase& db) {
+  if (!db.Exec("CREATE TABLE IF NOT EXISTS player_store(id TEXT NOT NULL);") ||
+      !IdentityOf(db).empty())
+    return;
+  std::random_device random;
+  char id[40];
+  std::snprintf(id, sizeof id, "%08x%08x%08x%08x", random(), random(), random(), random());
+  auto st = db.Prepare("INSERT INTO player_store(id) VALUES(?1);");
+  st.Bind(1, std::string_view(id));
+  st.Run();
+}
+
+fs::path WithSuffix(fs::path file, const char* suffix) {
+  file += suffix;
+  return file;
+}
+
+// Whether the journal beside `file` was written by another store: the database file alone
+// names one identity, the file with its journal another (or none). The journal is read through
+// a copy, so nothing of it reaches the player's file before it is known to belong. False when
+// the file's own identity is unknown (a store older than identities): then it is trusted.
+bool JournalIsForeign(const fs::path& file) {
+  std::error_code ec;
+  fs::path wal = WithSuffix(file, "-wal");
+  if (!fs::is_regular_file(wal, ec) || fs::file_size(wal, ec) == 0) return false;
+  std::string ignored, own, joined;
+  if (auto alone = SqliteDatabase::OpenReadOnly(file, &ignored)) own = IdentityOf(*alone);
+  if (own.empty()) return false;
+  fs::path copy = WithSuffix(file, ".journal-check");
+  bool copied =
+      fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec) &&
+      fs::copy_file(wal, WithSuffix(copy, "-wal"), fs::copy_options::overwrite_existing, ec);
+  bool read = false;
+  if (copied)
+    if (auto db = SqliteDatabase::Open(copy, &ignored)) {
+      joined = IdentityOf(*db);
+      read = true;
+    }
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(WithSuffix(copy, suffix), ec);
+  return read && joined != own;
+}
+
+// Moves a foreign journal (and its index) aside under one time-stamped name.
+fs::path SetJournalAside(const fs::path& file) {
+  const std::string stamp = ".foreign-" + TimeStamp();
+  std::error_code ec;
+  fs::path aside = WithSuffix(WithSuffix(file, "-wal"), stamp.c_str());
+  fs::rename(WithSuffix(file, "-wal"), aside, ec);
+  if (fs::exists(WithSuffix(file, "-shm"), ec))
+    fs::rename(WithSuffix(file, "-shm"), WithSuffix(WithSuffix(file, "-shm"), stamp.c_str()), ec);
+  return aside;
+}
+
 // Why the database or one of its journal files is not a plain file, or "" when all are.
 std::string NotARegularFile(const fs::path& file) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
@@ -81,6 +148,10 @@ std::string NotARegularFile(const fs::path& file) {
 
 std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
   std::unique_ptr<PlayerStore> out(new PlayerStore());
+  // The first thing worth telling the player is the one they see.
+  auto notice = [&out](const char* text) {
+    if (out->notice_.empty()) out->notice_ = text;
+  };
   std::string error;
   const fs::path& folder = options.folder;
   if (!folder.empty()) {
@@ -93,6 +164,7 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
       // left where it is, untouched, and this run keeps its progress in memory.
       Debug::LogError("Cannot open the settings database in " + folder.string() + ": " + odd +
                       "; progress will not be kept");
+      notice("Progress can't be saved this time");
       writable = false;
       file.clear();
     } else if (!writable) {
@@ -101,8 +173,17 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
         out->mode_ = Mode::ReadOnly;
         Debug::LogError("The player folder " + folder.string() +
                         " is read-only: your progress is loaded but nothing new can be saved");
+        notice("Progress can't be saved: the folder is read-only");
       }
     } else {
+      if (JournalIsForeign(file)) {
+        fs::path aside = SetJournalAside(file);
+        Debug::LogError(
+            "The settings database's journal belonged to another database: set "
+            "aside as " +
+            aside.filename().string() + "; the progress is as this database last saved it");
+        notice("Progress restored to its last clean save");
+      }
       std::string problem;
       out->db_ = OpenSound(file, problem);
       if (!out->db_ && fs::exists(file, ec)) {
@@ -113,20 +194,37 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
           Debug::LogError("The settings database was damaged (" + problem + "): moved aside as " +
                           out->damagedCopy_.filename().string() +
                           ", a fresh one was made and the saved settings come from their backup");
+        notice("Damaged save data was set aside and restored");
       } else if (!out->db_) {
         error = problem;
       }
       if (out->db_) out->mode_ = Mode::Writable;
     }
-    if (!out->db_ && !file.empty())
+    if (!out->db_ && !file.empty()) {
       Debug::LogError("Cannot open the settings database in " + folder.string() + ": " + error +
                       "; progress will not be kept");
+      notice("Progress can't be saved this time");
+    }
   }
   if (!out->db_) {
     out->db_ = SqliteDatabase::Open({}, &error);
     out->mode_ = Mode::Memory;
   }
+  // A store that was used before (it has an identity or save records) but has no settings
+  // table lost it to another program; the settings start again, the rest is kept.
+  const bool settingsLost =
+      out->mode_ != Mode::Memory && !out->db_->HasTable("settings") &&
+      (out->db_->HasTable(kIdentityTable) || out->db_->HasTable("save_records"));
   out->settings_ = std::make_unique<SettingsStore>(*out->db_);
+  if (settingsLost) {
+    Debug::LogError("The settings table was missing from " + std::string(kDatabaseName) +
+                    " (removed by another program?): the settings start from their defaults; "
+                    "the save records are kept");
+    notice("Some saved settings were lost and were reset");
+  } else if (!out->settings_->openProblem().empty()) {
+    notice("Some saved settings could not be read and were reset");
+  }
+  if (out->mode_ == Mode::Writable) GiveIdentity(*out->db_);
   out->saves_ = std::make_unique<SaveGameManager>(*out->db_);
   if (out->mode_ == Mode::ReadOnly) {
     // Already said once above; every later write is skipped without a word.

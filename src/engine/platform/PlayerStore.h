@@ -6,7 +6,12 @@
 //    their backup file (the save service reads it when the database has no good copy);
 //  - a read-only folder opens the database read-only: the progress it holds loads, nothing is
 //    written, and the player is told once;
-//  - when even that fails, an in-memory store lets the game run (progress is not kept).
+//  - when even that fails, an in-memory store lets the game run (progress is not kept);
+//  - a journal (-wal) file left by another database is set aside before it can overwrite
+//    this one ("settings.db-wal.foreign-<time>"): each store carries an identity to tell;
+//  - a settings table that was dropped, or is in another form, is reported (the save records
+//    and whatever else can be read are kept).
+// Each of these is logged in full and, in a few words, kept in notice() for the screen.
 // The settings store and the save service on the database are created here too.
 
 #include <filesystem>
@@ -38,6 +43,9 @@ class PlayerStore {
   Mode mode() const { return mode_; }
   // The damaged database's new name when one was moved aside at open, else empty.
   const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
+  // A short line for the player when the store was not found as it was left (it cannot save,
+  // or something was lost or set aside); empty when all is well. The log has the details.
+  const std::string& notice() const { return notice_; }
   SqliteDatabase& database() { return *db_; }
   SettingsStore& settings() { return *settings_; }
   SaveGameManager& saves() { return *saves_; }
@@ -46,6 +54,7 @@ class PlayerStore {
   PlayerStore() = default;
   Mode mode_ = Mode::Memory;
   std::filesystem::path damagedCopy_;
+  std::string notice_;
   std::unique_ptr<SqliteDatabase> db_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<SaveGameManager> saves_;

@@ -9,20 +9,49 @@
 
 namespace engine {
 
+namespace {
+// Values keep their SQLite type (INTEGER, REAL, TEXT), which tells the getters what is there.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+}  // namespace
+
 SettingsStore::SettingsStore(SqliteDatabase& db) : db_(db) {
-  // Values keep their SQLite type (INTEGER, REAL, TEXT), which tells the getters what is there.
-  if (!db_.Exec("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) "
-                "WITHOUT ROWID;")) {
+  if (!db_.Exec(kCreateTable)) {
     Debug::LogError("Settings store: cannot create its table: " + db_.lastError());
     healthy_ = false;
   }
-  select_ = db_.Prepare("SELECT value FROM settings WHERE key = ?1;");
+  std::string why;
+  if (PrepareStatements(why)) return;
+  // A table of this name in another form (another program's, or edited by hand): every read
+  // would give a default and every write fail. It is kept under a new name, untouched, and a
+  // table of ours takes its place, so that progress is kept again from now on.
+  std::string kept = "settings_unreadable";
+  for (int n = 2; db_.HasTable(kept); ++n) kept = "settings_unreadable_" + std::to_string(n);
+  const std::string rename = "ALTER TABLE settings RENAME TO " + kept + ";";  // our own name
+  std::string again;
+  if (db_.Exec(rename.c_str()) && db_.Exec(kCreateTable) && PrepareStatements(again)) {
+    openProblem_ = "the settings table was not in the form this game writes (" + why +
+                   "); it was kept as " + kept + " and the settings start from their defaults";
+  } else {
+    openProblem_ = "the settings table is not in the form this game writes (" + why +
+                   ") and could not be set aside (" + db_.lastError() +
+                   "); settings can be neither read nor saved";
+    healthy_ = false;
+  }
+  Debug::LogError("Settings store: " + openProblem_);
+}
+
+bool SettingsStore::PrepareStatements(std::string& why) {
+  select_ = db_.Prepare("SELECT value FROM settings WHERE key = ?1;", &why);
   upsert_ = db_.Prepare(
       "INSERT INTO settings(key, value) VALUES(?1, ?2) "
-      "ON CONFLICT(key) DO UPDATE SET value = excluded.value;");
-  remove_ = db_.Prepare("DELETE FROM settings WHERE key = ?1;");
-  removeAll_ = db_.Prepare("DELETE FROM settings;");
-  keys_ = db_.Prepare("SELECT key FROM settings ORDER BY key;");
+      "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
+      &why);
+  remove_ = db_.Prepare("DELETE FROM settings WHERE key = ?1;", &why);
+  removeAll_ = db_.Prepare("DELETE FROM settings;", &why);
+  keys_ = db_.Prepare("SELECT key FROM settings ORDER BY key;", &why);
+  return select_.valid() && upsert_.valid() && remove_.valid() && removeAll_.valid() &&
+         keys_.valid();
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) {
@@ -101,7 +130,8 @@ void SettingsStore::Write(std::string_view key, T value) {
     // so a full disk does not flood the log with every setter.
     if (healthy_)
       Debug::LogError("Settings store: cannot write \"" + std::string(key) +
-                      "\": " + db_.lastError() + " (later failures are not logged)");
+                      "\": " + (upsert_.valid() ? db_.lastError() : openProblem_) +
+                      " (later failures are not logged)");
     healthy_ = false;
   } else {
     healthy_ = true;

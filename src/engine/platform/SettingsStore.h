@@ -41,8 +41,12 @@ class SettingsStore {
   }
 
   SqliteDatabase& database() { return db_; }
+  // What was wrong with the table found at open, or "" (the opener shows it to the player).
+  const std::string& openProblem() const { return openProblem_; }
 
  private:
+  // Prepares every statement; false with SQLite's reason when the table does not fit them.
+  bool PrepareStatements(std::string& why);
   // Says once per key that a stored value cannot be read as asked.
   void ReportUnreadable(std::string_view key, const char* stored);
   std::set<std::string> unreadable_;
@@ -53,6 +57,7 @@ class SettingsStore {
   SqliteStatement select_, upsert_, remove_, removeAll_, keys_;
   bool healthy_ = true;
   bool readOnly_ = false;
+  std::string openProblem_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/platform/SqliteDatabase.h"
 
+#include <cstdio>
+
 #include <sqlite3.h>
 
 namespace engine {
@@ -118,7 +120,19 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::OpenReadOnly(const std::filesyst
                                                              std::string* error) {
   // "immutable": nothing else writes the file while we read it, so no locks or shared-memory
   // file are needed in a folder where none could be made.
-  std::string uri = "file:" + file.string() + "?immutable=1";
+  // In a URI, '?' and '#' would end the path and '%' start an escape: a folder named with
+  // them must still be that folder.
+  std::string uri = "file:";
+  for (char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   if (rc != SQLITE_OK) {
@@ -140,11 +154,19 @@ bool SqliteDatabase::Exec(const char* sql) {
   return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-SqliteStatement SqliteDatabase::Prepare(const char* sql) {
+SqliteStatement SqliteDatabase::Prepare(const char* sql, std::string* error) {
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK)
+  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+    if (error) *error = sqlite3_errmsg(db_);
     return {};
+  }
   return SqliteStatement(db_, stmt);
+}
+
+bool SqliteDatabase::HasTable(std::string_view name) {
+  auto st = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1;");
+  st.Bind(1, name);
+  return st.StepRow();
 }
 
 std::string SqliteDatabase::IntegrityCheck() {

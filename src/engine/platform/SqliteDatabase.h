@@ -62,7 +62,11 @@ class SqliteDatabase {
 
   // Runs fixed SQL text (schema, pragmas, transactions). Never pass data through here.
   bool Exec(const char* sql);
-  SqliteStatement Prepare(const char* sql);
+  // An invalid statement when the SQL does not fit the database (a table of another form);
+  // `error` then says why (SQLite's message, read before anything else can replace it).
+  SqliteStatement Prepare(const char* sql, std::string* error = nullptr);
+  // Whether the database holds a table of that name.
+  bool HasTable(std::string_view name);
   // "ok" when the file is sound; otherwise SQLite's list of problems.
   std::string IntegrityCheck();
   std::string lastError() const;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/core/World.h"
 
 using engine::AudioGroup;
@@ -194,4 +195,53 @@ TEST(AudioSource, PlaysItsNamedClipWhileItsObjectIsShown) {
   EXPECT_FALSE(source.isPlaying());
   source.PlayOneShot(audio.library().Clip("Tele"));
   EXPECT_EQ(audio.CountPlayed("Tele"), 1);
+}
+
+// A headless game: nothing hears it, so nothing is synthesised that only the mixer would read,
+// yet every play is recorded and the music keeps the timing it has when heard.
+TEST(AudioSystem, AWorldNobodyHearsRecordsAndTimesItsSoundsButSynthesisesOnlyOnDemand) {
+  engine::SynthLayer tone;
+  tone.duration = 0.1f;
+  engine::SynthVoice loop;
+  loop.layers = {tone};
+  loop.loopSeconds = 0.5f;
+  const engine::SoundRecipe track{"Tiny", {loop}, true};
+  engine::SynthVoice blip;
+  blip.layers = {tone};
+  const engine::SoundRecipe sound{"Blip", {blip}, false};
+
+  engine::World world;
+  engine::AudioOptions options;
+  options.heard = false;
+  auto& audio = world.AddSystem<engine::AudioSystem>(options);
+  EXPECT_FALSE(audio.deviceOpen());
+  audio.library().Add(track);
+  audio.library().Add(sound);
+
+  auto clip = audio.library().Clip("Tiny");
+  ASSERT_TRUE(clip);
+  EXPECT_DOUBLE_EQ(clip->seconds(), 0.5);  // from the recipe
+  auto& music = audio.music();
+  music.SetClip(clip);
+  music.Play();
+  audio.effects().PlayOneShot(audio.library().OneShotClip("Blip"), 1.0f, "Blip");
+  EXPECT_EQ(audio.CountPlayed("Tiny"), 1);
+  EXPECT_EQ(audio.CountPlayed("Blip"), 1);
+  EXPECT_EQ(audio.waitingOneShots(), 0u);  // nothing waits for a mixer that is not there
+  world.RunFor(0.3);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_NEAR(music.PlaybackTime(), 0.3, 0.03);
+  world.RunFor(0.4);
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_FALSE(clip->ready());  // frames later, still never synthesised
+  EXPECT_EQ(audio.library().Clip("Tiny"), clip);
+
+  // Asked for, the samples are exactly what a heard world renders.
+  EXPECT_EQ(clip->samples(), engine::SoundSynth::Render(track, 0)->samples());
+  EXPECT_TRUE(clip->ready());
+  // A sound as a channel's main clip is rendered at once: only rendering tells its length.
+  auto main = audio.library().Clip("Blip");
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(main->ready());
+  EXPECT_DOUBLE_EQ(main->seconds(), engine::SoundSynth::Render(sound, 0)->seconds());
 }

@@ -1,6 +1,8 @@
 // The player's folder in every state it may be found in: a damaged database is moved aside and
 // the save records come back from their backup file; a read-only folder still loads what it
-// holds and says once that it cannot save; a full disk loses nothing already saved.
+// holds and says once that it cannot save; a full disk loses nothing already saved; a journal
+// from another database is set aside before it can overwrite this one; a settings table that
+// was dropped or replaced is reported, and whatever else the store holds is kept.
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -99,6 +101,7 @@ TEST(PlayerStoreTest, ANonRegularFileInPlaceOfTheDatabaseIsRefusedAtOnce) {
     EXPECT_EQ(store->mode(), PlayerStore::Mode::Memory) << name;
     EXPECT_EQ(log.CountErrors(), 1) << name;
     EXPECT_TRUE(log.Contains("not a regular file")) << name;
+    EXPECT_EQ(store->notice(), "Progress can't be saved this time") << name;
     EXPECT_TRUE(fs::is_fifo(odd)) << "left as it was";
     store->settings().SetInt("LevelPlay", 4);
     EXPECT_EQ(store->settings().GetInt("LevelPlay"), 4) << "the run itself still plays";
@@ -121,6 +124,7 @@ TEST(PlayerStoreTest, AReadOnlyFolderLoadsItsProgressAndSaysOnceThatItCannotSave
   EXPECT_FALSE(store->saves().WriteRecord("GameDataSave", "{}", true));
   EXPECT_EQ(log.CountErrors(), 1) << "said once, not at every write";
   EXPECT_TRUE(log.Contains("read-only"));
+  EXPECT_EQ(store->notice(), "Progress can't be saved: the folder is read-only");
   auto after = fs::directory_iterator(dir.path());
   EXPECT_EQ(size_t(std::distance(fs::begin(after), fs::end(after))), files)
       << "nothing was created in the folder";
@@ -153,4 +157,105 @@ TEST(PlayerStoreTest, AFullDiskLosesNothingAlreadySaved) {
   auto loaded = store->saves().ReadRecord("GameDataSave");
   EXPECT_EQ(loaded.text, kRecord);
   EXPECT_EQ(loaded.source, engine::SaveSource::Primary);
+}
+
+// SQLite's journal names no database: one copied in from another store (a restored backup, a
+// folder put together from two devices) would replace this store's progress with that one's.
+// The store's own journal, left by a crash, must still be applied.
+TEST(PlayerStoreTest, AJournalFromAnotherStoreIsSetAsideAndItsOwnIsApplied) {
+  testing_support::TempDir mine, other, crashed;
+  {
+    auto store = PlayerStore::Open(In(mine.path()));
+    store->settings().SetInt("LevelPlay", 7);
+  }  // closed cleanly: no journal left
+  fs::path db = mine.path() / PlayerStore::kDatabaseName;
+  ASSERT_FALSE(fs::exists(db.string() + "-wal"));
+  {
+    // Copies taken while a store is open are what a crash leaves: the file and its journal.
+    auto store = PlayerStore::Open(In(other.path()));
+    store->settings().SetInt("LevelPlay", 2);
+    store->settings().SetString("Skin", "other");
+    fs::path otherDb = other.path() / PlayerStore::kDatabaseName;
+    fs::copy_file(otherDb.string() + "-wal", db.string() + "-wal");
+    fs::copy_file(otherDb, crashed.path() / PlayerStore::kDatabaseName);
+    fs::copy_file(otherDb.string() + "-wal",
+                  (crashed.path() / PlayerStore::kDatabaseName).string() + "-wal");
+  }
+  {
+    engine::LogCapture log;
+    auto store = PlayerStore::Open(In(mine.path()));
+    EXPECT_EQ(store->settings().GetInt("LevelPlay"), 7);
+    EXPECT_FALSE(store->settings().HasKey("Skin"));
+    EXPECT_EQ(log.CountErrors(), 1);
+    EXPECT_TRUE(log.Contains("journal belonged to another database"));
+    EXPECT_EQ(store->notice(), "Progress restored to its last clean save");
+    int asideFiles = 0;
+    for (auto& e : fs::directory_iterator(mine.path()))
+      asideFiles += e.path().filename().string().starts_with("settings.db-wal.foreign-");
+    EXPECT_EQ(asideFiles, 1) << "kept, not deleted";
+    EXPECT_FALSE(fs::exists(db.string() + ".journal-check")) << "the check leaves no copy";
+  }
+  engine::LogCapture again;
+  EXPECT_EQ(PlayerStore::Open(In(mine.path()))->settings().GetInt("LevelPlay"), 7);
+  EXPECT_EQ(again.CountErrors(), 0);
+
+  engine::LogCapture crash;
+  auto store = PlayerStore::Open(In(crashed.path()));
+  EXPECT_EQ(store->settings().GetInt("LevelPlay"), 2) << "its own journal is applied";
+  EXPECT_EQ(store->settings().GetString("Skin"), "other");
+  EXPECT_EQ(crash.CountErrors(), 0);
+  EXPECT_EQ(store->notice(), "");
+}
+
+// Another program dropped the settings table, or put one of another form in its place. Either
+// is said once; the save records are kept and the store saves progress again from then on.
+TEST(PlayerStoreTest, ALostOrForeignSettingsTableIsReportedAndTheRestKept) {
+  struct Case {
+    const char* what;
+    const char* sql;
+    const char* logged;
+    const char* notice;
+    const char* keptTable;
+  } cases[] = {
+      {"dropped", "DROP TABLE settings;", "settings table was missing",
+       "Some saved settings were lost and were reset", nullptr},
+      {"other columns",
+       "DROP TABLE settings; CREATE TABLE settings(k, v); "
+       "INSERT INTO settings VALUES('LevelPlay', 3);",
+       "no such column", "Some saved settings could not be read and were reset",
+       "settings_unreadable"},
+      {"no primary key",
+       "DROP TABLE settings; CREATE TABLE settings(key, value); "
+       "INSERT INTO settings VALUES('LevelPlay', 3);",
+       "ON CONFLICT clause does not match", "Some saved settings could not be read and were reset",
+       "settings_unreadable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir dir;
+    PlayOnce(dir.path());
+    {
+      auto store = PlayerStore::Open(In(dir.path()));
+      ASSERT_TRUE(store->database().Exec(c.sql));
+    }
+    {
+      engine::LogCapture log;
+      auto store = PlayerStore::Open(In(dir.path()));
+      EXPECT_EQ(log.CountErrors(), 1);
+      EXPECT_TRUE(log.Contains(c.logged));
+      EXPECT_FALSE(log.Contains("not an error"));
+      EXPECT_EQ(store->notice(), c.notice);
+      EXPECT_EQ(store->saves().ReadRecord("GameDataSave").text, kRecord);
+      if (c.keptTable) {
+        EXPECT_TRUE(store->database().HasTable(c.keptTable)) << "kept aside";
+      }
+      EXPECT_EQ(store->settings().GetInt("LevelPlay", 1), 1);
+      store->settings().SetInt("LevelPlay", 5);
+      EXPECT_TRUE(store->settings().healthy());
+    }
+    engine::LogCapture again;
+    auto store = PlayerStore::Open(In(dir.path()));
+    EXPECT_EQ(again.CountErrors(), 0);
+    EXPECT_EQ(store->settings().GetInt("LevelPlay"), 5);
+  }
 }

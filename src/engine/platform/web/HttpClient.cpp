@@ -58,23 +58,6 @@ HttpClient::~HttpClient() {
     }
 }
 
-uint64_t HttpClient::Get(std::string url, TextCallback done) {
-  return Get(std::move(url), defaults_, std::move(done));
-}
-
-uint64_t HttpClient::Get(std::string url, HttpOptions options, TextCallback done) {
-  return Start(std::move(url), options, {}, false, std::move(done), nullptr);
-}
-
-uint64_t HttpClient::GetImage(std::string url, ImageLimits limits, ImageCallback done) {
-  return GetImage(std::move(url), limits, defaults_, std::move(done));
-}
-
-uint64_t HttpClient::GetImage(std::string url, ImageLimits limits, HttpOptions options,
-                              ImageCallback done) {
-  return Start(std::move(url), options, limits, true, nullptr, std::move(done));
-}
-
 uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits limits, bool image,
                            TextCallback text, ImageCallback picture) {
   auto job = std::make_unique<Job>();
@@ -85,12 +68,8 @@ uint64_t HttpClient::Start(std::string url, HttpOptions options, ImageLimits lim
   job->image = image;
   job->onText = std::move(text);
   job->onImage = std::move(picture);
-  std::string error;
-  if (offline_) {
-    job->response.error = "offline";
-    job->done = true;
-  } else if (!ParseHttpUrl(url, &job->url, &error)) {
-    job->response.error = error;
+  if (std::string refused = Refusal(url, &job->url); !refused.empty()) {
+    job->response.error = refused;
     job->done = true;
   } else {
     job->started = true;
