@@ -23,6 +23,7 @@
 #include "modes/balloon/DoorActiveHelicopter.h"
 #include "modes/balloon/DoorCompleteGame.h"
 #include "modes/balloon/DoorNextRoom.h"
+#include "modes/balloon/EnemyShoot.h"
 #include "modes/balloon/Helicopter.h"
 #include "modes/balloon/ItemController.h"
 #include "modes/balloon/LaserBrevik.h"
@@ -198,6 +199,8 @@ void CheckStructure(engine::World& world, const std::string& resource,
   for (auto* vent : top.GetComponentsInChildren<Vanilator>(true)) c.SameRoom(*vent, vent->ID, "ID");
   for (auto* laser : top.GetComponentsInChildren<LaserBrevik>(true))
     c.SameRoom(*laser, laser->ID, "ID");
+  for (auto* shooter : top.GetComponentsInChildren<EnemyShoot>(true))
+    c.SameRoom(*shooter, shooter->ID, "ID");
 
   for (auto* s : top.GetComponentsInChildren<Switch>(true))
     c.Drives(*s, s->switchActivation ? &s->switchActivation->transform() : nullptr, "fan");

@@ -511,6 +511,199 @@ def level_15():
     return L
 
 
+def hazard(L, name, part, x, y, **extra):
+    """A part from data/Brevik/Hazards in the current room."""
+    return L.put(name, None, x, y, template="Brevik/Hazards/" + part, **extra)
+
+
+def plank(L, name, y, start=0.0, hand=None, kind="Hand_L_R"):
+    """The free bar: it follows the finger along its track (x from -1.8 to 1.8)."""
+    bar = {"name": "Bar", "position": [start, 0]}
+    if hand:
+        bar["components"] = [{"type": "DragBar", "tutorialObject": "/" + hand}]
+        L.hand(hand, start, y, kind)
+    L.put(name, "DragBar", 0, y, children=[bar])
+
+
+@level
+def level_16():
+    """A bat flutters over the middle of the shaft: blow the balloon along the left wall, past
+    it and through the gap."""
+    L = Level(16)
+    fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    hazard(L, "Bat", "Bat", 0.8, 0.6, components=[
+        {"type": "BatEnemy", "minXY": [-0.2, -0.2], "maxXY": [2.4, 1.4], "speed": 0.5}])
+    L.spikes("Spikes", -1.0, 3.65, 2.0)
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *btn)
+    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_17():
+    """A flier sleeps by the left wall and wakes when the balloon comes level with it. Slide
+    the plank against the wall to shut it in."""
+    L = Level(17)
+    plank(L, "Plank", 0.3, start=1.8, hand="HandPlank", kind="Hand_R_L")
+    hazard(L, "Flier", "Flier", -3.0, 0.3, components=[{"type": "EnemyFly", "speed": 3}])
+    L.drag(1.0, 1.8, 1.8, 0.3, -1.8, 0.3)
+    L.drag(1.0, 1.8, 1.8, 0.3, 1.2, 0.3, plays=("losingPlay",))
+    L.release_rig(2.2)
+    L.finish()
+    return L
+
+
+@level
+def level_18():
+    """A spiked bumper plugs the gap in the spikes. It only looks dangerous: it bursts when the
+    balloon touches it. Slide the spiked bar away and fly straight at it."""
+    L = Level(18)
+    spiked_track(L, "Track", 0, -0.2)
+    L.spikes("SpikesLeft", -3.65, -0.6, 1.6)
+    L.spikes("SpikesRight", 0.6, 3.65, 1.6)
+    hazard(L, "Bumper", "Bumper", 0, 1.7)
+    L.drag(1.0, 1.7, 0, -0.2, 1.4, -0.2)
+    L.drag(1.0, 1.7, 0, -0.2, 0.3, -0.2, plays=("losingPlay",))
+    L.release_rig(2.0)
+    L.finish()
+    return L
+
+
+@level
+def level_19():
+    """A bomb hangs over the shaft and goes off at a touch: blow the balloon round it to the gap
+    on the left."""
+    L = Level(19)
+    fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    hazard(L, "Bomb", "Bomb", 0.4, 0.4)
+    L.spikes("Spikes", -1.0, 3.65, 2.0)
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *btn)
+    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_20():
+    """A fused bomb beside the shaft blows the spikes above away after three seconds. Wait for
+    the blast before letting go."""
+    L = Level(20)
+    L.put("Spikes", "Spikes", 0, 0.6, rotation=180, scale=[2.4, 1])
+    hazard(L, "TimedBomb", "TimedBomb", -1.9, -0.4)
+    L.release_rig(4.0, plays=("solution",))
+    L.release_rig(1.0, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+@level
+def level_21():
+    """A rider on a balloon shoots across the shaft: slide the plank into his line of fire and
+    it catches every shot."""
+    L = Level(21)
+    y = -0.95
+    plank(L, "Plank", y, start=-1.8, hand="HandPlank")
+    hazard(L, "Shooter", "Shooter", 3.0, y + 1.45, components=[
+        {"type": "EnemyShoot", "ID": 0, "shootDelay": 0.3}])
+    L.drag(1.0, 1.8, -1.8, y, 1.8, y)
+    L.drag(1.0, 1.8, -1.8, y, -1.2, y, plays=("losingPlay",))
+    L.release_rig(2.2)
+    L.finish()
+    return L
+
+
+@level
+def level_22():
+    """The shooter again, with no plank: blow the balloon into the shield box, and shielded it
+    flies through the shots."""
+    L = Level(22)
+    fan = L.fan("FanHolder", 3.3, -1.8, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    L.put("Shield", "ShieldBox", -2.9, -0.4)
+    hazard(L, "Shooter", "Shooter", 3.0, 2.4, components=[
+        {"type": "EnemyShoot", "ID": 0, "shootDelay": 0.3}])
+    L.put("Curtain", "SpikeCurtain", 0, 1.9, scale=[7.3, 1])
+    L.release_rig(1.0)
+    L.hold(1.1, 3.4, *btn)
+    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_23():
+    """A fixed laser beam crosses the shaft: slide the plank into the beam near the emitter."""
+    L = Level(23)
+    y = -0.6
+    plank(L, "Plank", y, start=1.8, hand="HandPlank", kind="Hand_R_L")
+    hazard(L, "Laser", "LaserEmitter", -3.3, y, rotation=-90)
+    L.drag(1.0, 1.8, 1.8, y, -1.8, y)
+    L.drag(1.0, 1.8, 1.8, y, 1.2, y, plays=("losingPlay",))
+    L.release_rig(2.2)
+    L.finish()
+    return L
+
+
+@level
+def level_24():
+    """A timed laser blinks across the shaft: lit a moment, dark a while. The spiked bar below
+    must go first; then let the balloon go so that it crosses while the beam is dark."""
+    L = Level(24)
+    spiked_track(L, "Track", 0, -1.2)
+    hazard(L, "TimedLaser", "TimedLaser", 3.3, 1.0, rotation=90, components=[
+        {"type": "AutoLaser", "time1": LIT, "time2": DARK}])
+    L.drag(1.0, 1.7, 0, -1.2, 1.4, -1.2)
+    L.release_rig(TIMED_RELEASE, plays=("solution",))
+    L.drag(1.0, 1.7, 0, -1.2, 1.4, -1.2, plays=("losingPlay",))
+    L.release_rig(TIMED_WRONG, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+# The beam's clock starts about a second before the level is placed (under the title card):
+# lit until 0.5 s, dark until 4 s, lit until 5.5 s, dark until 9 s. The balloon needs about
+# 2 s from its checkpoint to the beam: let go at 5.5 s it crosses in the second dark spell, let
+# go at 3 s it meets the beam lit.
+LIT = 1.5
+DARK = 3.5
+TIMED_RELEASE = 5.5
+TIMED_WRONG = 3.0
+
+
+def arrow(L, name, x, y, hand=None, direction=None):
+    comp = {"type": "Rocket"}
+    if hand:
+        comp["tutorialObject"] = "/" + hand
+        L.hand(hand, x, y)
+    if direction:
+        comp["directionFire"] = direction
+    if L.room:
+        comp["roomID"] = L.room
+    hazard(L, name, "FireArrow", x, y, components=[comp])
+
+
+@level
+def level_25():
+    """A big stone plugs the only gap. Tap the fire arrow under it: it flies up and blows the
+    stone apart. Let the balloon go first and it passes the arrow, which is deadly up close."""
+    L = Level(25)
+    L.put("LedgeLeft", "Ledge", -2.2, 1.0, scale=[2.9, 1])
+    L.put("LedgeRight", "Ledge", 2.2, 1.0, scale=[2.9, 1])
+    L.put("Stone", "Stone", 0, 1.35, scale=[1.9, 1.9])
+    arrow(L, "Arrow", 0, -0.6, hand="HandArrow")
+    L.tap(1.0, 0, -0.6, plays=("solution",))
+    L.release_rig(2.6, plays=("solution",))
+    L.release_rig(1.0, plays=("losingPlay",))
+    L.tap(1.6, 0, -0.6, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
 if __name__ == "__main__":
     import sys
     wanted = [int(a) for a in sys.argv[1:]] or sorted(LEVELS)
