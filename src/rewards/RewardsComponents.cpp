@@ -1,6 +1,8 @@
 #include "rewards/RewardsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "rewards/GiftBox.h"
+#include "rewards/GiftBoxPanel.h"
 #include "rewards/ItemSpin.h"
 #include "rewards/LotteryPopup.h"
 #include "rewards/LotterySlotController.h"
@@ -15,6 +17,8 @@ void RegisterRewardsComponents(engine::ComponentRegistry& r) {
   r.Register<LotterySlotController>("LotterySlotController");
   r.Register<SpinManager>("SpinManager");
   r.Register<ItemSpin>("ItemSpin");
+  r.Register<GiftBoxPanel>("GiftBoxPanel");
+  r.Register<GiftBox>("GiftBox");
 }
 
 }  // namespace game::rewards

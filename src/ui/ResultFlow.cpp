@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/events/EventBus.h"
+#include "rewards/GiftBoxPanel.h"
 #include "rewards/PopDailyRewardManager.h"
 #include "shell/AudioManager.h"
 #include "shell/CanvasManager.h"
@@ -52,6 +53,9 @@ void ContinueAfter(BaseUIMenu* menu, std::function<void()> then) {
   // The daily reward leaves by itself after a claim; closed without one, the player goes on.
   else if (auto* daily = dynamic_cast<rewards::PopDailyRewardManager*>(menu))
     daily->onClosedUnclaimed = std::move(then);
+  // So does the key chest after Continue; closed any other way, the player goes on.
+  else if (auto* chest = dynamic_cast<rewards::GiftBoxPanel*>(menu))
+    chest->onClosedWithoutContinue = std::move(then);
 }
 
 bool HoldsKeyChest() { return UserConfig::Instance().Key() >= kKeysForChest; }

@@ -70,10 +70,12 @@ struct Player {
   }
   // A level in play (the hero has walked in and pins can be pulled), in a scene loaded since
   // the last call: every continue, retry and skip loads the scene again.
-  const void* lastLevel = nullptr;
+  // Kept as a Ref: the next scene's manager may be built at the address the destroyed one
+  // had, and a raw pointer would then take the new level for the old one.
+  engine::Ref<game::pinpull::GamePinPullManager> lastLevel;
   bool Playing() {
     auto* game = game::pinpull::GamePinPullManager::Instance();
-    if (!game || game == lastLevel || !game->IsPlaying || game->IsLose) return false;
+    if (!game || lastLevel.Get() == game || !game->IsPlaying || game->IsLose) return false;
     lastLevel = game;
     return true;
   }

@@ -11,6 +11,9 @@ data/ui/Popups/DailyRewardPopup.json  the seven-day track (day 7 large) and its 
 data/ui/Popups/SpinPopup.json       the lucky wheel: eight sectors, pointer, hub, spin controls,
                                     the prize panel
 data/sprites/Rewards.json           the wheel, its hub and pointer
+data/ui/Common/GiftBox.json         one box of the key chest
+data/ui/MainUI/GiftBoxMenu.json     the key chest: best prize, 3 x 3 boxes, keys, more keys,
+                                    continue, the new-prize panel
 """
 
 import os
@@ -343,11 +346,126 @@ def spin_popup():
         ]}
 
 
+# ---------------------------------------------------------------- the key chest
+
+CHEST_BOX = (290, 270)
+
+
+def gift_box():
+    return {
+        "name": "GiftBox",
+        "components": [rt(CHEST_BOX), image(color=[1, 1, 1, 0]), {"type": "Button", "pressedScale": 0.94},
+                       {"type": "ButtonSound"},
+                       {"type": "GiftBox", "button": ".", "boxAnim": "Box", "rewardObj": "Reward",
+                        "bestRewardObj": "BestReward", "rewardEffect": "Effect"}],
+        "children": [
+            node("Tile", [STRETCH, image(color="#ffe3a8", shape="RoundRect", cornerRadius=40, gradient=True,
+                                         gradientColor="#f5b95c", outlineColor="#9a5a1c", outlineWidth=6,
+                                         raycastTarget=False)]),
+            node("Effect", [rt((300, 300)), image("Icons/Rays", color=[1, 0.95, 0.5, 0.7], preserveAspect=True,
+                                                  raycastTarget=False), spin_animator(6)], active=False),
+            node("Box", [rt((240, 200)),
+                         {"type": "SkeletonAnimation", "skeletonDataAsset": "skeletons/Chest",
+                          "animationName": "idle", "loop": True},
+                         {"type": "SkeletonGraphic", "pixelsPerUnit": 62}], pos=(0, -95)),
+            node("Reward", [rt((240, 200))], [
+                node("Amount", [rt((220, 70)), text("+0", 54, outline="#00000090", lw=4)], pos=(0, -60)),
+                node("Coin", [rt((110, 110)), image("Items/Coin", preserveAspect=True, raycastTarget=False)],
+                     pos=(0, 25))], active=False),
+            node("BestReward", [rt((240, 240))], [
+                node("Picture", [rt((210, 210)), image("SkinUIAvt/3", preserveAspect=True, raycastTarget=False)])],
+                 active=False),
+        ]}
+
+
+def chest_menu():
+    boxes = [{"template": "ui/Common/GiftBox", "name": "Box%d" % i} for i in range(9)]
+    grid_w, grid_h = 3 * CHEST_BOX[0] + 2 * 18, 3 * CHEST_BOX[1] + 2 * 18
+    key_slot = lambda i: node("Slot%d" % i, [rt((120, 120))], [
+        node("Hole", [rt((110, 110)), image(color=[0.3, 0.2, 0.1, 0.25], shape="Ellipse", raycastTarget=False)]),
+        node("Key", [rt((110, 110)), image("Items/Key", preserveAspect=True, raycastTarget=False)])],
+        pos=(-150 + 150 * i, 0))
+    menu = {"type": "GiftBoxPanel", "openAnimation": "None", "popup": "Panel",
+            "key": "Panel/Keys", "keyActives": ["Panel/Keys/Slot%d/Key" % i for i in range(3)],
+            "keyPos": ["Panel/Keys/Slot%d" % i for i in range(3)],
+            "giftBoxs": ["Panel/Grid/Box%d" % i for i in range(9)],
+            "addMore": "Panel/AddMore", "addMoreBtn": "Panel/AddMore/AddMoreButton",
+            "continueBtn": "Panel/ContinueButton", "closeBtn": "Panel/CloseButton",
+            "bestAvt": "Panel/BestPrize/Avatar", "rewardPanel": "RewardPanel",
+            "claimNewSkinBtn": "RewardPanel/ClaimNewSkinButton",
+            "skinPreview": "RewardPanel/Skin", "skinPreviewAnim": "RewardPanel/Skin/Hero",
+            "carPreview": "RewardPanel/Car", "carPreviewAnim": "RewardPanel/Car/Car"}
+    reward = node("RewardPanel", [STRETCH], [
+        node("Dim", [STRETCH, image(color=[0.04, 0.06, 0.12, 0.85])]),
+        node("Rays", [rt((1000, 1000)), image("Icons/Rays", color=[1, 1, 0.8, 0.5], preserveAspect=True,
+                                              raycastTarget=False), spin_animator(12)], pos=(0, 150)),
+        label("Title", "NEW PRIZE!", 100, (800, 130), pos=(0, 620), outline="#8a2e0a", lw=6),
+        node("Skin", [rt((500, 560))], [
+            node("Hero", [rt((460, 520)), {"type": "SkeletonAnimation", "skeletonDataAsset": "skeletons/Hero",
+                                           "animationName": "Mode_Escape/win"},
+                          {"type": "SkeletonGraphic", "pixelsPerUnit": 70}], pos=(0, -240))], pos=(0, 150)),
+        node("Car", [rt((500, 500))], [
+            node("Car", [rt((460, 460)), {"type": "SkeletonAnimation", "skeletonDataAsset": "skeletons/Car",
+                                          "animationName": "idle", "initialSkinName": "1"},
+                         {"type": "SkeletonGraphic", "pixelsPerUnit": 170}])], pos=(0, 150), active=False),
+        node("ClaimNewSkinButton", [rt((520, 150)), button_face("#7ed957", "#3fae2a", "#23661a", 56),
+                                    {"type": "Button"}, {"type": "ButtonSound"}],
+             [label("Label", "GREAT!", 76, (420, 110), pos=(0, 4), outline="#23661a", lw=5)], pos=(0, -420)),
+    ], active=False)
+    return {
+        "name": "GiftBoxMenu",
+        "components": [STRETCH, {"type": "CanvasGroup"}, menu,
+                       {"type": "ScreenAnalytics", "trackingType": "Screen", "screenID": "GiftBox"}],
+        "children": [
+            node("Dim", [STRETCH, image(color=[0.04, 0.06, 0.12, 0.8])]),
+            node("Panel", [rt((1000, 1500)), panel_face()], [
+                node("Title", [rt((620, 140)), button_face("#ff8a3d", "#e2541b", "#8a2e0a", 64)],
+                     [label("Label", "KEY CHEST", 80, (580, 120), outline="#8a2e0a", lw=6)], pos=(0, 740)),
+                node("CloseButton", [rt((120, 120)), image("UI/IconClose", preserveAspect=True), {"type": "Button"},
+                                     {"type": "ButtonSound"}, {"type": "AndroidBackButton"}, analytics("Close")],
+                     pos=(430, 730)),
+                node("BestPrize", [rt((560, 220))], [
+                    node("Badge", [rt((200, 200)), image(color="#fff3c4", shape="Ellipse", gradient=True,
+                                                         gradientColor="#ffc83d", outlineColor="#b07800",
+                                                         outlineWidth=8)], pos=(-110, 0)),
+                    node("Avatar", [rt((180, 180)), image("SkinUIAvt/3", preserveAspect=True, raycastTarget=False)],
+                         pos=(-110, 4)),
+                    label("Caption", "BEST PRIZE", 54, (300, 70), pos=(150, 20), color="#b0410e")],
+                     pos=(0, 540)),
+                node("Grid", [rt((grid_w, grid_h)),
+                              {"type": "GridLayoutGroup", "cellSize": list(CHEST_BOX), "spacing": [18, 18],
+                               "constraint": "FixedColumnCount", "constraintCount": 3,
+                               "childAlignment": "UpperCenter"}], boxes, pos=(0, 0)),
+                node("Keys", [rt((500, 140))], [key_slot(i) for i in range(3)], pos=(0, -520)),
+                node("AddMore", [rt((900, 300))], [
+                    node("AddMoreButton", [rt((560, 150)), button_face("#ffb648", "#f07f12", "#93470a", 56),
+                                           {"type": "Button"}, {"type": "ButtonSound"}, analytics("GetMore")], [
+                        node("Video", [rt((80, 80)), image("Icons/Video", preserveAspect=True, raycastTarget=False)],
+                             pos=(-200, 4)),
+                        node("Key", [rt((80, 80)), image("Items/Key", preserveAspect=True, raycastTarget=False)],
+                             pos=(-110, 4)),
+                        label("Label", "+3 KEYS", 70, (300, 110), pos=(70, 4), outline="#93470a", lw=5)],
+                         pos=(0, 40)),
+                    node("NoThanksButton", [rt((420, 90)), image(color=[1, 1, 1, 0]), {"type": "Button"},
+                                            {"type": "ButtonSound"}],
+                         [label("Label", "No, thanks", 52, (400, 80), color="#8a6a4a")], pos=(0, -90))],
+                     pos=(0, -560), active=False),
+                node("ContinueButton", [rt((480, 150)), button_face("#6fc2ff", "#2f86d6", "#1c4f85", 56),
+                                        {"type": "Button"}, {"type": "ButtonSound"}],
+                     [label("Label", "CONTINUE", 66, (420, 110), outline="#1c4f85", lw=5)], pos=(0, -560),
+                     active=False),
+            ], pos=(0, -30)),
+            reward,
+        ]}
+
+
 def main():
     write("ui/Common/LotteryBox.json", lottery_box())
     write("ui/Popups/LotteryPopup.json", lottery_popup())
     write("ui/Popups/DailyRewardPopup.json", daily_popup())
     write("ui/Popups/SpinPopup.json", spin_popup())
+    write("ui/Common/GiftBox.json", gift_box())
+    write("ui/MainUI/GiftBoxMenu.json", chest_menu())
     write("sprites/Rewards.json", {"sprites": wheel_sprites()})
 
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <mutex>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/Resources.h"
 
@@ -534,11 +537,60 @@ Result<std::shared_ptr<const SkeletonData>> SkeletonData::Parse(const Json& json
   return std::shared_ptr<const SkeletonData>(std::move(d));
 }
 
+namespace {
+
+// Skeleton data is read once per process: it is immutable once parsed, so every world (the
+// game's, the level checker's on its threads) shares one copy. A failed read is remembered
+// too, so a broken file is not parsed again for every character that uses it. An entry is
+// keyed by the file and stands while the file's size and time stay the same (tools that
+// reload edited content see the edit). It is the one process-wide table of the engine on
+// purpose: it holds nothing of any world's state, only what a file on disk parses to, and the
+// hero's skeleton alone is the largest parse of a level's first load.
+class SkeletonFiles {
+ public:
+  using Loaded = Result<std::shared_ptr<const SkeletonData>>;
+  static SkeletonFiles& Shared() {
+    static SkeletonFiles files;
+    return files;
+  }
+  Loaded Get(Resources& resources, std::string_view resourcePath) {
+    std::string file = (resources.root() / (std::string(resourcePath) + ".json")).string();
+    std::error_code ec;
+    auto stamp = std::filesystem::last_write_time(file, ec);
+    auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+    {
+      std::lock_guard lock(mutex_);
+      if (auto it = entries_.find(file);
+          it != entries_.end() && it->second.stamp == stamp && it->second.size == size)
+        return it->second.loaded;
+    }
+    Loaded loaded = Read(resources, resourcePath);
+    std::lock_guard lock(mutex_);
+    entries_.insert_or_assign(file, Entry{stamp, size, loaded});
+    return loaded;
+  }
+
+ private:
+  struct Entry {
+    std::filesystem::file_time_type stamp;
+    uintmax_t size;
+    Loaded loaded;
+  };
+  static Loaded Read(Resources& resources, std::string_view resourcePath) {
+    auto json = resources.ReadJson(resourcePath);
+    if (!json) return json.error();
+    return SkeletonData::Parse(json.value(), std::string(resourcePath) + ".json");
+  }
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace
+
 Result<std::shared_ptr<const SkeletonData>> SkeletonData::Load(Resources& resources,
                                                                std::string_view resourcePath) {
-  auto json = resources.ReadJson(resourcePath);
-  if (!json) return json.error();
-  return Parse(json.value(), std::string(resourcePath) + ".json");
+  if (auto checked = Resources::CheckPath(resourcePath); !checked) return checked.error();
+  return SkeletonFiles::Shared().Get(resources, resourcePath);
 }
 
 }  // namespace engine

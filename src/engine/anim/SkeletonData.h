@@ -195,7 +195,9 @@ class SkeletonData {
   // Reads and checks skeleton JSON; errors name `file` and the JSON path.
   static Result<std::shared_ptr<const SkeletonData>> Parse(const Json& json,
                                                            const std::string& file);
-  // Reads data/<resourcePath>.json through the resource loader's checks.
+  // Reads data/<resourcePath>.json through the resource loader's checks, once per process:
+  // the data (or the error) is shared by every world and every later call while the file
+  // stays as it was.
   static Result<std::shared_ptr<const SkeletonData>> Load(Resources& resources,
                                                           std::string_view resourcePath);
 };

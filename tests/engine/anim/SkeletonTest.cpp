@@ -95,6 +95,27 @@ TEST(SkeletonData, AFailedReadIsRememberedByTheWorld) {
   EXPECT_EQ(world.resources().fileReads(), 1);
 }
 
+// Skeleton data is parsed once per process: a second world gets the first one's copy and
+// reads no file, and a file edited since (another size or time) is read afresh.
+TEST(SkeletonData, ParsedOncePerProcessUntilTheFileChanges) {
+  testing_support::TempDir dir;
+  auto tiny = testing_support::TestData() / "anim" / "skeletons" / "Tiny.json";
+  std::filesystem::create_directories(dir.path() / "skeletons");
+  std::filesystem::copy_file(tiny, dir.path() / "skeletons" / "Tiny.json");
+  World a{WorldOptions{dir.path()}}, b{WorldOptions{dir.path()}};
+  auto first = SkeletonData::Load(a.resources(), "skeletons/Tiny");
+  auto second = SkeletonData::Load(b.resources(), "skeletons/Tiny");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first.value().get(), second.value().get()) << "one copy for both worlds";
+  EXPECT_EQ(b.resources().fileReads(), 0) << "the second world read nothing";
+
+  dir.Write("skeletons/Tiny.json", R"({"bones": [)");
+  World c{WorldOptions{dir.path()}};
+  auto edited = SkeletonData::Load(c.resources(), "skeletons/Tiny");
+  ASSERT_FALSE(edited) << "the broken edit is seen, not the old copy";
+  EXPECT_EQ(edited.error().kind, LoadErrorKind::Syntax);
+}
+
 TEST(SkeletonData, BadFilesNameTheFaultAndWhere) {
   struct Case {
     const char* json;
