@@ -11,20 +11,41 @@
 #include <emscripten.h>
 
 #include "app/Application.h"
+#include "engine/core/World.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/SqliteDatabase.h"
+#include "shell/PlatformAccess.h"
 
 namespace {
 
 struct BrowserRun {
   std::unique_ptr<app::Application> application;
   double lastMs = 0;
+  int64_t savedChanges = 0;  // the store's change count when the folder was last written back
 };
+
+// What a frame committed to the player's store (settings, save records) is written back to the
+// page's IndexedDB at its end: progress the game has acknowledged survives the tab being
+// closed once that write completes. page.js runs one write at a time and queues the next.
+void KeepPlayerFolder(BrowserRun& run) {
+  auto* links = run.application->world().Get<game::PlatformLinks>();
+  if (!links || !links->settings) return;
+  const int64_t changes = links->settings->database().TotalChanges();
+  if (changes == run.savedChanges) return;
+  run.savedChanges = changes;
+  EM_ASM({
+    if (Module.tumbletownSyncPlayerFolder) Module.tumbletownSyncPlayerFolder();
+  });
+}
 
 void Frame(void* arg) {
   auto* run = static_cast<BrowserRun*>(arg);
   double now = emscripten_get_now();
   double dt = run->lastMs > 0 ? (now - run->lastMs) / 1000.0 : 0;
   run->lastMs = now;
-  if (!run->application->StepWindowed(dt)) {
+  const bool more = run->application->StepWindowed(dt);
+  KeepPlayerFolder(*run);
+  if (!more) {
     emscripten_cancel_main_loop();
     run->application->ReportScreenshots();
     std::printf("tumbletown: the run ended\n");

@@ -181,6 +181,8 @@ std::string SqliteDatabase::IntegrityCheck() {
 
 std::string SqliteDatabase::lastError() const { return sqlite3_errmsg(db_); }
 
+int64_t SqliteDatabase::TotalChanges() const { return sqlite3_total_changes64(db_); }
+
 SqliteTransaction::SqliteTransaction(SqliteDatabase& db) : db_(db) {
   open_ = db_.Exec("BEGIN IMMEDIATE;");
 }

@@ -70,6 +70,9 @@ class SqliteDatabase {
   // "ok" when the file is sound; otherwise SQLite's list of problems.
   std::string IntegrityCheck();
   std::string lastError() const;
+  // Rows written since the connection opened: a change means there is something new to keep
+  // (the browser build writes the player folder back to the page's storage then).
+  int64_t TotalChanges() const;
   const std::filesystem::path& file() const { return file_; }
   sqlite3* handle() { return db_; }
 
