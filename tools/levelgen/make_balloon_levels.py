@@ -16,7 +16,7 @@ import os
 ROOM = 15.0
 PX = 64.0
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "..", "data", "Brevik", "Level")
+OUT = os.environ.get("BALLOON_LEVELS_OUT") or os.path.join(HERE, "..", "..", "data", "Brevik", "Level")
 
 
 def px(x, y, room):
@@ -700,6 +700,38 @@ def level_25():
     L.release_rig(2.6, plays=("solution",))
     L.release_rig(1.0, plays=("losingPlay",))
     L.tap(1.6, 0, -0.6, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+@level
+def level_26():
+    """A bat hangs in the gap of the spikes. Fire the arrow through it, then fly up."""
+    L = Level(26)
+    L.spikes("Spikes", -3.65, -0.7, 1.4)
+    L.spikes("Spikes2", 0.7, 3.65, 1.4)
+    hazard(L, "Bat", "Bat", 0, 1.3, components=[
+        {"type": "BatEnemy", "minXY": [-0.1, -0.1], "maxXY": [0.1, 0.1], "speed": 0.5}])
+    arrow(L, "Arrow", 0, -0.8)
+    L.tap(1.0, 0, -0.8, plays=("solution",))
+    L.release_rig(3.0, plays=("solution",))
+    L.release_rig(1.0, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+@level
+def level_27():
+    """Two arrows beside the shaft and nothing to shoot: an arrow is deadly to pass, so fire
+    both away before the balloon rises between them."""
+    L = Level(27)
+    arrow(L, "ArrowLeft", -0.9, -0.4)
+    arrow(L, "ArrowRight", 0.9, 0.6)
+    L.tap(1.0, -0.9, -0.4, plays=("solution",))
+    L.tap(1.4, 0.9, 0.6, plays=("solution",))
+    L.release_rig(3.0, plays=("solution",))
+    L.tap(1.0, -0.9, -0.4, plays=("losingPlay",))
+    L.release_rig(1.6, plays=("losingPlay",))
     L.finish()
     return L
 
