@@ -19,9 +19,11 @@
 #include "engine/render/Renderer.h"
 #include "modes/balloon/Balloon.h"
 #include "modes/balloon/BalloonMode.h"
+#include "modes/balloon/BrevikRevive.h"
 #include "modes/balloon/DoorActiveHelicopter.h"
 #include "modes/balloon/DoorCompleteGame.h"
 #include "modes/balloon/DoorNextRoom.h"
+#include "modes/balloon/EnemyShoot.h"
 #include "modes/balloon/Helicopter.h"
 #include "modes/balloon/ItemController.h"
 #include "modes/balloon/LaserBrevik.h"
@@ -34,6 +36,7 @@
 #include "modes/balloon/Vanilator.h"
 #include "shell/CameraManager.h"
 #include "shell/LoadLevel.h"
+#include "shell/SceneLoadManager.h"
 
 namespace levelcheck {
 
@@ -42,6 +45,7 @@ using namespace game::balloon;
 namespace {
 
 constexpr int kBalloonMode = 1;
+constexpr int kBalloonScene = 1;  // scenes/1_Brevik
 constexpr const char* kPrefix = "Brevik/Level/Level_";
 constexpr float kRoomHeight = 15;     // one 9:16 screen at the camera's size
 constexpr float kHalfWidth = 4.22f;   // half the 9:16 width
@@ -195,6 +199,8 @@ void CheckStructure(engine::World& world, const std::string& resource,
   for (auto* vent : top.GetComponentsInChildren<Vanilator>(true)) c.SameRoom(*vent, vent->ID, "ID");
   for (auto* laser : top.GetComponentsInChildren<LaserBrevik>(true))
     c.SameRoom(*laser, laser->ID, "ID");
+  for (auto* shooter : top.GetComponentsInChildren<EnemyShoot>(true))
+    c.SameRoom(*shooter, shooter->ID, "ID");
 
   for (auto* s : top.GetComponentsInChildren<Switch>(true))
     c.Drives(*s, s->switchActivation ? &s->switchActivation->transform() : nullptr, "fan");
@@ -336,6 +342,53 @@ BalloonOutcome PlayPlaced(const Options& options, HeadlessGame& game, int level,
   return out;
 }
 
+// Plays a placed level tapping only the rig whenever it waits on a checkpoint.
+BalloonOutcome TapsOnly(HeadlessGame& game) {
+  BalloonOutcome out;
+  out.placed = true;
+  engine::World& world = game.world();
+  // Nothing left over from an earlier run's script may touch the level.
+  if (!game.Play("", "no script", out.error)) return out;
+  double start = world.time().unscaledTime;
+  auto* input = world.Get<engine::Input>();
+  while (world.time().unscaledTime - start < kPlaySeconds && !Won() && !Popped()) {
+    Balloon* b = CharacterBalloon();
+    auto* camera = engine::Camera::Main(world);
+    if (b && b->isStop && camera && input) {
+      engine::Vec2 s = camera->WorldToScreenPoint(b->transform().position());
+      input->QueuePointerDown(0, s);
+      game.Run(0.05);
+      input->QueuePointerUp(0, s);
+    }
+    game.Run(0.25);
+  }
+  out.seconds = world.time().unscaledTime - start;
+  out.won = Won();
+  out.popped = !out.won && Popped();
+  return out;
+}
+
+// Starts the level again in the same game, from room 0, by reloading the level scene as the
+// in-game retry does; false with `error` set when the new level is not placed.
+bool Restart(HeadlessGame& game, std::string& error) {
+  BrevikRevive& revive = BrevikRevive::Instance();
+  revive.idRoomRevive = 0;
+  revive.levelPlay = 0;
+  engine::Ref<LevelManager> old(LevelManager::Instance());
+  auto* scenes = game::SceneLoadManager::Instance();
+  if (!scenes) {
+    error = "no scene loader to restart the level with";
+    return false;
+  }
+  if (!game.Play("", "no script", error)) return false;
+  scenes->LoadSceneIndex(kBalloonScene);
+  if (!game.RunUntil(kPlaceSeconds, [&] { return !old.Get() && Placed(); })) {
+    error = "the level was not placed again after a restart";
+    return false;
+  }
+  return true;
+}
+
 void CheckBalloonLevel(const std::string& resource, const Options& options, Report& r) {
   int number = NumberOf(resource);
   if (number <= 0) return r.Error(resource + ": not a balloon level path (Brevik/Level/Level_N)");
@@ -354,24 +407,32 @@ void CheckBalloonLevel(const std::string& resource, const Options& options, Repo
   if (solution.empty()) r.Error(resource + ": no recorded solution (root field \"solution\")");
   if (!first && losing.empty())
     r.Error(resource + ": no recorded losing play (root field \"losingPlay\")");
-  // The structure is read in the game that then plays the solution, so a level starts once
-  // less; the structure is read before any input reaches it.
+  // One game plays every run of the level, restarting the level scene between them as the
+  // in-game retry does: the game's start-up costs several times a run. The losing play and the
+  // tap-only run come first, since a win moves the player's progress on.
   std::string error;
   auto game = StartLevel(options, number, error);
   if (!game) return r.Error(resource + ": " + error);
   CheckStructure(game->world(), resource, authoredTemp, r);
   if (!options.replays || !r.ok()) return;
-  Replay(resource, "the solution", PlayPlaced(options, *game, number, solution, "solution"), true,
-         r);
-  game.reset();
+  auto next = [&] {
+    if (Restart(*game, error)) return true;
+    r.Error(resource + ": " + error);
+    return false;
+  };
   if (!losing.empty()) {
-    BalloonOutcome out = PlayBalloon(options, number, losing, "losing");
+    BalloonOutcome out = PlayPlaced(options, *game, number, losing, "losing");
     Replay(resource, "the losing play", out, false, r);
     if (out.error.empty() && !out.popped)
       r.Error(resource + ": the losing play never pops the balloon");
+    if (!next()) return;
   }
-  if (!first)
-    Replay(resource, "tapping only the rig", PlayBalloonTapsOnly(options, number), false, r);
+  if (!first) {
+    Replay(resource, "tapping only the rig", TapsOnly(*game), false, r);
+    if (!next()) return;
+  }
+  Replay(resource, "the solution", PlayPlaced(options, *game, number, solution, "solution"), true,
+         r);
 }
 
 void CheckBalloonCampaign(const Campaign& campaign, const Options& options, Report& r) {
@@ -404,25 +465,7 @@ BalloonOutcome PlayBalloonTapsOnly(const Options& options, int level) {
   BalloonOutcome out;
   auto game = StartLevel(options, level, out.error);
   if (!game) return out;
-  out.placed = true;
-  engine::World& world = game->world();
-  double start = world.time().unscaledTime;
-  auto* input = world.Get<engine::Input>();
-  while (world.time().unscaledTime - start < kPlaySeconds && !Won() && !Popped()) {
-    Balloon* b = CharacterBalloon();
-    auto* camera = engine::Camera::Main(world);
-    if (b && b->isStop && camera && input) {
-      engine::Vec2 s = camera->WorldToScreenPoint(b->transform().position());
-      input->QueuePointerDown(0, s);
-      game->Run(0.05);
-      input->QueuePointerUp(0, s);
-    }
-    game->Run(0.25);
-  }
-  out.seconds = world.time().unscaledTime - start;
-  out.won = Won();
-  out.popped = !out.won && Popped();
-  return out;
+  return TapsOnly(*game);
 }
 
 bool WriteBalloonSheet(const Options& options, const std::vector<std::string>& levels,

@@ -16,7 +16,7 @@ import os
 ROOM = 15.0
 PX = 64.0
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "..", "data", "Brevik", "Level")
+OUT = os.environ.get("BALLOON_LEVELS_OUT") or os.path.join(HERE, "..", "..", "data", "Brevik", "Level")
 
 
 def px(x, y, room):
@@ -54,6 +54,9 @@ class Level:
         return o
 
     # ---- parts placed in the current room (y relative to the room's centre) ----
+    def put(self, name, part, x, y, **extra):
+        return self.add(name, part, x, self.y(y), **extra)
+
     def spikes(self, name, x0, x1, y, down=False):
         """A spike row from x0 to x1 with a plate behind it (teeth down when hung)."""
         w = x1 - x0
@@ -103,7 +106,7 @@ class Level:
                  components=[{"type": "DoorActiveHelicopter", "helicopter": "/Helicopter"}])
         self.add("Finish", "DoorCompleteGame", 0, self.y(2.8))
         self.add("Ceiling", "Ceiling", 0, self.y(7.3))
-        self.add("Helicopter", "Helicopter", x + 0.3 if heli_x is None else heli_x, self.y(3.8))
+        self.add("Helicopter", "Helicopter", x + 0.3 if heli_x is None else heli_x, self.y(3.2))
 
     # ---- recorded plays, in seconds from when the level is placed ----
     def _ev(self, plays, line):
@@ -196,7 +199,7 @@ def level_1():
 def level_2():
     """A spiked bar hangs over the shaft on a track: slide it aside, then let go."""
     L = Level(2)
-    L.add("Track", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
+    L.put("Track", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
         {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
          "scale": [1.1, 1]}], "components": [{"type": "BarDrag", "tutorialObject": "/HandTrack",
                                               "eTypeMouseVibration": "Drag"}]}])
@@ -256,12 +259,12 @@ def level_4():
 def level_5():
     """Two rooms. Turn the valve to slide the spiked gate open; then the fan room again."""
     L = Level(5, rooms=2)
-    L.add("Gate", None, 0, 0.8, children=[
+    L.put("Gate", None, 0, 0.8, children=[
         {"name": "Plank", "template": "Brevik/Parts/Bar", "scale": [3.6, 1]},
         {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.28], "rotation": 180,
          "scale": [3.4, 1]}])
-    L.add("GateStop", "Wall", -3.0, 0.8, scale=[1.3, 0.3])
-    L.add("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
+    L.put("GateStop", "Wall", -3.0, 0.8, scale=[1.3, 0.3])
+    L.put("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
           children=[{"name": "Receiver", "components": [
               {"type": "RolverMove", "bar": "/Gate", "horizontal": True, "offsetMin": -2.6, "offsetMax": 0,
                "speed": 3}]}])
@@ -289,7 +292,7 @@ def spiked_track(L, name, x, y, hand=None, width=1.2, teeth=1.1):
     if L.room:
         comps[0]["roomID"] = L.room
     bar["components"] = comps
-    L.add(name, "TrackBar", x, L.y(y), children=[bar])
+    L.put(name, "TrackBar", x, y, children=[bar])
 
 
 @level
@@ -297,8 +300,8 @@ def level_6():
     """A ventilator always blows: it carries the balloon to the gap once the spiked bar is
     slid off it."""
     L = Level(6)
-    L.add("VentLow", "Ventilator", -3.0, -1.8)
-    L.add("VentHigh", "Ventilator", -3.0, -0.4)
+    L.put("VentLow", "Ventilator", -3.0, -1.8)
+    L.put("VentHigh", "Ventilator", -3.0, -0.4)
     L.spikes("Spikes", -3.65, 1.2, 1.2)
     spiked_track(L, "Track", 2.0, 1.2)
     L.drag(1.0, 1.7, 2.0, 1.2, 0.6, 1.2)
@@ -311,11 +314,11 @@ def level_6():
 def level_7():
     """Turn the valve the other way: the spiked plank swings up about its end."""
     L = Level(7)
-    L.add("Plank", None, -2.4, 0.8, children=[
+    L.put("Plank", None, -2.4, 0.8, children=[
         {"name": "Board", "template": "Brevik/Parts/Bar", "position": [1.8, 0], "scale": [3.6, 1]},
         {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [1.8, -0.28], "rotation": 180,
          "scale": [3.4, 1]}])
-    L.add("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
+    L.put("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "tutorialObject": "/HandValve"}],
           children=[{"name": "Receiver", "components": [
               {"type": "RolverRotate", "bar": "/Plank", "isAngeLimit": True, "minAngle": 0, "maxAngle": 90,
                "speedBar": 4000}]}])
@@ -332,12 +335,12 @@ def level_8():
     """A stone rests on a spiked shelf over the shaft. Slide the shelf right and it carries the
     stone away; slide it left and the stone drops on the balloon."""
     L = Level(8)
-    L.add("Shelf", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
+    L.put("Shelf", "TrackBar", 0, 0.8, children=[{"name": "Bar", "children": [
         {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
          "scale": [1.1, 1]},
         {"name": "Lip", "template": "Brevik/Parts/Wall", "position": [-0.55, 0.5], "scale": [0.1, 0.8]}],
         "components": [{"type": "BarDrag", "eTypeMouseVibration": "Drag"}]}])
-    L.add("Stone", "Stone", -0.14, 1.33)
+    L.put("Stone", "Stone", -0.14, 1.33)
     L.drag(1.0, 1.8, 0, 0.8, 1.6, 0.8)
     L.drag(1.0, 1.8, 0, 0.8, -1.6, 0.8, plays=("losingPlay",))
     L.release_rig(2.2, plays=("solution",))
@@ -353,8 +356,8 @@ def level_9():
     L = Level(9)
     fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
     btn = L.switch("Button", 2.6, -5.2, fan, "Right")
-    L.add("Laser", "Laser", 3.45, 1.8, rotation=90)
-    L.add("Pillar", "Wall", -1.4, 1.8, scale=[0.4, 0.6])
+    L.put("Laser", "Laser", 3.45, 1.8, rotation=90)
+    L.put("Pillar", "Wall", -1.4, 1.8, scale=[0.4, 0.6])
     L.release_rig(1.0)
     L.hold(1.2, 3.4, *btn)
     L.finish(x=-2.6)
@@ -366,14 +369,369 @@ def level_10():
     """The handle fan: slide its handle to choose which way it blows, against a ventilator that
     pushes the balloon towards a spiked wall."""
     L = Level(10)
-    L.add("Vent", "Ventilator", -3.0, -0.6)
-    L.add("SpikeWall", "Spikes", 3.45, 1.6, rotation=90, scale=[4.0, 1])
-    L.add("FanHolder", None, 3.1, -1.2, scale=[-1, 1],
+    L.put("Vent", "Ventilator", -3.0, -0.6)
+    L.put("SpikeWall", "Spikes", 3.45, 1.6, rotation=90, scale=[4.0, 1])
+    L.put("FanHolder", None, 3.1, -1.2, scale=[-1, 1],
           children=[{"name": "Fan", "template": "Brevik/Parts/HandleFan"}])
     L.hand("HandHandle", 3.25, -2.15, "Hand_R_L")
     L.release_rig(1.0)
     L.drag(1.2, 3.2, 3.25, -2.15, 2.65, -2.15, steps=1)
     L.drag(1.2, 3.2, 3.25, -2.15, 3.85, -2.15, steps=1, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+NAIL = [{"type": "Rigidbody2D", "mass": 0.3}, {"type": "BoxCollider2D", "size": [0.3, 0.7]},
+        {"type": "SpriteRenderer", "sprite": "Brevik/Nail", "sortingLayer": "Level", "sortingOrder": 3},
+        {"type": "Nail"}]
+
+
+def nail(L, name, x, y):
+    L.put(name, None, x, y, tag="spike", layer="Hazard", components=NAIL)
+
+
+@level
+def level_11():
+    """Blow the balloon into the shield box: shielded, it passes the spike curtain and the
+    nail; unshielded, the curtain pops it."""
+    L = Level(11)
+    fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    L.put("Shield", "ShieldBox", -2.9, 0.2)
+    L.put("Curtain", "SpikeCurtain", 0, 1.5, scale=[7.3, 1])
+    L.put("NailLedge", "Ledge", -1.2, 2.4, scale=[1.2, 1])
+    nail(L, "Nail", -1.2, 2.9)
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *btn)
+    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_12():
+    """A free bar carries a nail over spikes: drag it all the way aside, not half."""
+    L = Level(12)
+    L.put("Carrier", "DragBar", 0, 0.6, children=[{"name": "Bar", "children": [
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.25], "rotation": 180,
+         "scale": [1.5, 1]}], "components": [{"type": "DragBar", "tutorialObject": "/HandCarrier"}]}])
+    nail(L, "Nail", 0.3, 1.1)
+    L.hand("HandCarrier", 0, 0.6, "Hand_L_R")
+    L.drag(1.0, 1.8, 0, 0.6, -1.8, 0.6)
+    L.drag(1.0, 1.8, 0, 0.6, -0.5, 0.6, plays=("losingPlay",))
+    L.release_rig(2.2)
+    L.finish()
+    return L
+
+
+@level
+def level_13():
+    """A lesser balloon held under a lid by the fan catches its wind first. Slide the lid and
+    it floats up into the spikes, showing what they do; then the wind reaches your balloon."""
+    L = Level(13)
+    fan = L.fan("FanHolder", 3.3, -0.6, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    L.spikes("Spikes", -1.0, 3.65, 1.4)
+    L.put("Lid", "TrackBar", 2.1, 0.25, children=[
+        {"name": "Track", "components": [{"type": "SpriteRenderer", "size": [2.0, 0.12]}]},
+        {"name": "Min", "position": [-0.4, 0]}, {"name": "Max", "position": [0.8, 0]},
+        {"name": "Bar", "components": [{"type": "BarDrag", "tutorialObject": "/HandLid",
+                                        "eTypeMouseVibration": "Drag"}]}])
+    L.hand("HandLid", 2.1, 0.25, "Hand_L_R")
+    L.put("Lesser", "FloatingBalloon", 2.1, -0.4)
+    L.put("Lesser2", "FloatingBalloon", 2.1, -1.0)
+    L.drag(1.0, 1.6, 2.1, 0.25, 2.9, 0.25)
+    L.release_rig(1.8, plays=("solution",))
+    L.hold(2.0, 4.2, *btn)
+    L.release_rig(1.0, plays=("losingPlay",))
+    L.hold(1.2, 3.4, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_14():
+    """Two rooms of what came before: a track bar and a valve gate, then a shield for the
+    curtain."""
+    L = Level(14, rooms=2)
+    spiked_track(L, "Track", 0, -0.4)
+    L.put("Gate", None, 0, 1.4, children=[
+        {"name": "Plank", "template": "Brevik/Parts/Bar", "scale": [3.6, 1]},
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [0, -0.28], "rotation": 180,
+         "scale": [3.4, 1]}])
+    L.put("GateStop", "Wall", -3.0, 1.4, scale=[1.3, 0.3])
+    L.put("Valve", "Valve", 2.4, -4.2, children=[{"name": "Receiver", "components": [
+        {"type": "RolverMove", "bar": "/Gate", "horizontal": True, "offsetMin": -2.6, "offsetMax": 0,
+         "speed": 3}]}])
+    L.coin("Coin0", -2.6, -0.4)
+    L.drag(1.0, 1.6, 0, -0.4, 1.4, -0.4)
+    L.turn(1.8, 3.1, 2.4, -4.2)
+    L.release_rig(3.3)
+    # The losing play opens the gate but leaves the bar.
+    L.turn(1.8, 3.1, 2.4, -4.2, plays=("losingPlay",))
+    L.room = 1
+    fan = L.fan("FanHolder1", 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button1", 2.6, -5.2, fan, "Right")
+    L.put("Shield", "ShieldBox", -2.9, 0.2)
+    L.put("Curtain", "SpikeCurtain", 0, 1.5, scale=[7.3, 1])
+    L.coin("Coin1", 2.6, 0.2)
+    L.release_rig(11.3)
+    L.hold(11.5, 13.7, *btn)
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_15():
+    """Two rooms: the fan against a ventilator, then a plank swung up past a laser."""
+    L = Level(15, rooms=2)
+    L.put("Vent", "Ventilator", -3.0, -1.2)
+    fan = L.fan("FanHolder0", 3.3, -1.4, mirrored=True)
+    pull = L.switch("PullButton0", 1.0, -5.2, fan, "Left", flip=True)
+    push = L.switch("PushButton0", 2.5, -5.2, fan, "Right")
+    L.spikes("Spikes0", -0.5, 3.65, 1.2)
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *push)
+    L.hold(1.2, 3.4, *pull, plays=("losingPlay",))
+    L.room = 1
+    L.put("Plank", None, 2.4, 0.4, children=[
+        {"name": "Board", "template": "Brevik/Parts/Bar", "position": [-1.8, 0], "scale": [3.6, 1]},
+        {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [-1.8, -0.28], "rotation": 180,
+         "scale": [3.4, 1]}])
+    L.put("Valve", "Valve", 2.4, -4.2, components=[{"type": "Rolver", "roomID": 1}],
+          children=[{"name": "Receiver", "components": [
+              {"type": "RolverRotate", "bar": "/Plank", "isAngeLimit": True, "minAngle": -90, "maxAngle": 0,
+               "speedBar": 4000}]}])
+    L.put("Laser", "Laser", 3.45, 1.6, rotation=90, components=[{"type": "LaserBrevik", "ID": 1}])
+    L.put("LaserStop", "Wall", -1.7, 1.6, scale=[0.4, 0.5])
+    L.turn(9.8, 11.4, 2.4, -4.2)
+    L.turn(9.8, 11.4, 2.4, -4.2, clockwise=False, plays=("losingPlay",))
+    L.release_rig(11.6, x=-3.05)
+    L.finish(x=-2.9)
+    return L
+
+
+def hazard(L, name, part, x, y, **extra):
+    """A part from data/Brevik/Hazards in the current room."""
+    return L.put(name, None, x, y, template="Brevik/Hazards/" + part, **extra)
+
+
+def plank(L, name, y, start=0.0, hand=None, kind="Hand_L_R"):
+    """The free bar: it follows the finger along its track (x from -1.8 to 1.8)."""
+    bar = {"name": "Bar", "position": [start, 0]}
+    if hand:
+        bar["components"] = [{"type": "DragBar", "tutorialObject": "/" + hand}]
+        L.hand(hand, start, y, kind)
+    L.put(name, "DragBar", 0, y, children=[bar])
+
+
+@level
+def level_16():
+    """A bat flutters over the middle of the shaft: blow the balloon along the left wall, past
+    it and through the gap."""
+    L = Level(16)
+    fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    hazard(L, "Bat", "Bat", 0.8, 0.6, components=[
+        {"type": "BatEnemy", "minXY": [-0.2, -0.2], "maxXY": [2.4, 1.4], "speed": 0.5}])
+    L.spikes("Spikes", -1.0, 3.65, 2.0)
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *btn)
+    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_17():
+    """A flier sleeps by the left wall and wakes when the balloon comes level with it. Slide
+    the plank against the wall to shut it in."""
+    L = Level(17)
+    plank(L, "Plank", 0.3, start=1.8, hand="HandPlank", kind="Hand_R_L")
+    hazard(L, "Flier", "Flier", -3.0, 0.3, components=[{"type": "EnemyFly", "speed": 3}])
+    L.drag(1.0, 1.8, 1.8, 0.3, -1.8, 0.3)
+    L.drag(1.0, 1.8, 1.8, 0.3, 1.2, 0.3, plays=("losingPlay",))
+    L.release_rig(2.2)
+    L.finish()
+    return L
+
+
+@level
+def level_18():
+    """A spiked bumper plugs the gap in the spikes. It only looks dangerous: it bursts when the
+    balloon touches it. Slide the spiked bar away and fly straight at it."""
+    L = Level(18)
+    spiked_track(L, "Track", 0, -0.2)
+    L.spikes("SpikesLeft", -3.65, -0.6, 1.6)
+    L.spikes("SpikesRight", 0.6, 3.65, 1.6)
+    hazard(L, "Bumper", "Bumper", 0, 1.7)
+    L.drag(1.0, 1.7, 0, -0.2, 1.4, -0.2)
+    L.drag(1.0, 1.7, 0, -0.2, 0.3, -0.2, plays=("losingPlay",))
+    L.release_rig(2.0)
+    L.finish()
+    return L
+
+
+@level
+def level_19():
+    """A bomb hangs over the shaft and goes off at a touch: blow the balloon round it to the gap
+    on the left."""
+    L = Level(19)
+    fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    hazard(L, "Bomb", "Bomb", 0.4, 0.4)
+    L.spikes("Spikes", -1.0, 3.65, 2.0)
+    L.release_rig(1.0)
+    L.hold(1.2, 3.4, *btn)
+    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_20():
+    """A fused bomb beside the shaft blows the spikes above away after three seconds. Wait for
+    the blast before letting go."""
+    L = Level(20)
+    L.put("Spikes", "Spikes", 0, 0.6, rotation=180, scale=[2.4, 1])
+    hazard(L, "TimedBomb", "TimedBomb", -1.9, -0.4)
+    L.release_rig(4.0, plays=("solution",))
+    L.release_rig(1.0, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+@level
+def level_21():
+    """A rider on a balloon shoots across the shaft: slide the plank into his line of fire and
+    it catches every shot."""
+    L = Level(21)
+    y = -0.95
+    plank(L, "Plank", y, start=-1.8, hand="HandPlank")
+    hazard(L, "Shooter", "Shooter", 3.0, y + 1.45, components=[
+        {"type": "EnemyShoot", "ID": 0, "shootDelay": 0.3}])
+    L.drag(1.0, 1.8, -1.8, y, 1.8, y)
+    L.drag(1.0, 1.8, -1.8, y, -1.2, y, plays=("losingPlay",))
+    L.release_rig(2.2)
+    L.finish()
+    return L
+
+
+@level
+def level_22():
+    """The shooter again, with no plank: blow the balloon into the shield box, and shielded it
+    flies through the shots."""
+    L = Level(22)
+    fan = L.fan("FanHolder", 3.3, -1.8, mirrored=True)
+    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
+    L.put("Shield", "ShieldBox", -2.9, -0.4)
+    hazard(L, "Shooter", "Shooter", 3.0, 2.4, components=[
+        {"type": "EnemyShoot", "ID": 0, "shootDelay": 0.3}])
+    L.put("Curtain", "SpikeCurtain", 0, 1.9, scale=[7.3, 1])
+    L.release_rig(1.0)
+    L.hold(1.1, 3.4, *btn)
+    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
+    L.finish(x=-2.6)
+    return L
+
+
+@level
+def level_23():
+    """A fixed laser beam crosses the shaft: slide the plank into the beam near the emitter."""
+    L = Level(23)
+    y = -0.6
+    plank(L, "Plank", y, start=1.8, hand="HandPlank", kind="Hand_R_L")
+    hazard(L, "Laser", "LaserEmitter", -3.3, y, rotation=-90)
+    L.drag(1.0, 1.8, 1.8, y, -1.8, y)
+    L.drag(1.0, 1.8, 1.8, y, 1.2, y, plays=("losingPlay",))
+    L.release_rig(2.2)
+    L.finish()
+    return L
+
+
+@level
+def level_24():
+    """A timed laser blinks across the shaft: lit a moment, dark a while. The spiked bar below
+    must go first; then let the balloon go so that it crosses while the beam is dark."""
+    L = Level(24)
+    spiked_track(L, "Track", 0, -1.2)
+    hazard(L, "TimedLaser", "TimedLaser", 3.3, 1.0, rotation=90, components=[
+        {"type": "AutoLaser", "time1": LIT, "time2": DARK}])
+    L.drag(1.0, 1.7, 0, -1.2, 1.4, -1.2)
+    L.release_rig(TIMED_RELEASE, plays=("solution",))
+    L.drag(1.0, 1.7, 0, -1.2, 1.4, -1.2, plays=("losingPlay",))
+    L.release_rig(TIMED_WRONG, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+# The beam's clock starts about a second before the level is placed (under the title card):
+# lit until 0.5 s, dark until 4 s, lit until 5.5 s, dark until 9 s. The balloon needs about
+# 2 s from its checkpoint to the beam: let go at 5.5 s it crosses in the second dark spell, let
+# go at 3 s it meets the beam lit.
+LIT = 1.5
+DARK = 3.5
+TIMED_RELEASE = 5.5
+TIMED_WRONG = 3.0
+
+
+def arrow(L, name, x, y, hand=None, direction=None):
+    comp = {"type": "Rocket"}
+    if hand:
+        comp["tutorialObject"] = "/" + hand
+        L.hand(hand, x, y)
+    if direction:
+        comp["directionFire"] = direction
+    if L.room:
+        comp["roomID"] = L.room
+    hazard(L, name, "FireArrow", x, y, components=[comp])
+
+
+@level
+def level_25():
+    """A big stone plugs the only gap. Tap the fire arrow under it: it flies up and blows the
+    stone apart. Let the balloon go first and it passes the arrow, which is deadly up close."""
+    L = Level(25)
+    L.put("LedgeLeft", "Ledge", -2.2, 1.0, scale=[2.9, 1])
+    L.put("LedgeRight", "Ledge", 2.2, 1.0, scale=[2.9, 1])
+    L.put("Stone", "Stone", 0, 1.35, scale=[1.9, 1.9])
+    arrow(L, "Arrow", 0, -0.6, hand="HandArrow")
+    L.tap(1.0, 0, -0.6, plays=("solution",))
+    L.release_rig(2.6, plays=("solution",))
+    L.release_rig(1.0, plays=("losingPlay",))
+    L.tap(1.6, 0, -0.6, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+@level
+def level_26():
+    """A bat hangs in the gap of the spikes. Fire the arrow through it, then fly up."""
+    L = Level(26)
+    L.spikes("Spikes", -3.65, -0.7, 1.4)
+    L.spikes("Spikes2", 0.7, 3.65, 1.4)
+    hazard(L, "Bat", "Bat", 0, 1.3, components=[
+        {"type": "BatEnemy", "minXY": [-0.1, -0.1], "maxXY": [0.1, 0.1], "speed": 0.5}])
+    arrow(L, "Arrow", 0, -0.8)
+    L.tap(1.0, 0, -0.8, plays=("solution",))
+    L.release_rig(3.0, plays=("solution",))
+    L.release_rig(1.0, plays=("losingPlay",))
+    L.finish()
+    return L
+
+
+@level
+def level_27():
+    """Two arrows beside the shaft and nothing to shoot: an arrow is deadly to pass, so fire
+    both away before the balloon rises between them."""
+    L = Level(27)
+    arrow(L, "ArrowLeft", -0.9, -0.4)
+    arrow(L, "ArrowRight", 0.9, 0.6)
+    L.tap(1.0, -0.9, -0.4, plays=("solution",))
+    L.tap(1.4, 0.9, 0.6, plays=("solution",))
+    L.release_rig(3.0, plays=("solution",))
+    L.tap(1.0, -0.9, -0.4, plays=("losingPlay",))
+    L.release_rig(1.6, plays=("losingPlay",))
     L.finish()
     return L
 

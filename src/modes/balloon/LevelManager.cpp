@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/kit/ObjectPoolExtensions.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "modes/balloon/BrevikManager.h"
 #include "modes/balloon/BrevikRevive.h"
 #include "shell/CameraManager.h"
@@ -62,6 +63,10 @@ void LevelManager::SpawnCharacter(int idRoom) {
   } else {
     rig->transform().SetLocalPosition(startPoint);
   }
+  // The rig's bodies follow its transform only at the next physics step. Queries in this frame,
+  // such as a fire arrow's proximity rays, must find the rig where it was placed, not where
+  // its bodies were made: after a retry, a rig was popped at once by an arrow over the origin.
+  if (auto* physics = world().Get<engine::PhysicsWorld>()) physics->SyncTransforms();
 }
 
 void LevelManager::GetItemCollected() {
