@@ -319,6 +319,12 @@ class Runner {
       if (choice && world().scenes().loadCount() > loadsBefore && scene == choice->mode)
         if (const auto* mode = ModeOf(choice->mode); mode && mode->ready && mode->ready())
           return true;
+      // A notice over the city (an area just opened, a chest) is read and closed first.
+      if (scene == kMap && TopIsPopup()) {
+        std::string pressed = PressTopPopup();
+        game_->Run(pressed.empty() ? 0.25 : 0.5);
+        if (!pressed.empty()) continue;
+      }
       if (scene == kMap) {
         if (!visited) ++result_.areaVisits;
         visited = true;
