@@ -367,13 +367,19 @@ class Runner {
           " -> " + std::to_string(game::UserConfig::Instance().Coin()) + ")");
       cityPaid_ += coins - game::UserConfig::Instance().Coin();
     } else {
-      Log(who + ": city: nothing to buy shows");
+      std::string names;
+      for (auto* b : shownButtons()) names += " " + b->gameObject().name();
+      Log(who + ": city: nothing to buy shows;" + names);
     }
+    // A star chest over the city is opened first (it pays coins, counted like a purchase);
+    // only then do Home and the other ways out take a touch.
     for (const char* way :
-         {"NoThanks", "Home", "Back", "Play", "Next", "Close", "Continue", "Skip"})
+         {"Open", "NoThanks", "Home", "Back", "Play", "Next", "Close", "Continue", "Skip"})
       if (engine::Button* b = named(way)) {
+        int coins = game::UserConfig::Instance().Coin();
         Press(*game_, *b);
-        game_->Run(0.5);
+        game_->Run(way == std::string("Open") ? 3.0 : 0.5);  // a chest's coins fly in first
+        cityPaid_ += coins - game::UserConfig::Instance().Coin();
         return;
       }
     auto shown = shownButtons();
