@@ -8,6 +8,9 @@
 # input together with the fix. Prints executions and coverage of each run.
 # FUZZ_JOBS (default 1) runs that many targets at once; FUZZ_NICE=1 runs them at lowest priority;
 # FUZZ_RUNS=N also ends each run after N executions (the long runs: 10 million or an hour).
+# FUZZ_BUILD=build/ci fuzzes with the ci build's fuzz_NAME_libfuzzer programs instead (CI's
+# short runs: that build is compiled with coverage counters, so nothing else is built; it is
+# unoptimised and counts edges only, enough for seconds, not for the long runs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
@@ -16,8 +19,15 @@ all=(template remote_config campaign settings_list save_records skeleton sound_r
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then names=("${all[@]}"); fi
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-4}"
+build="${FUZZ_BUILD:-build/fuzz}"
+suffix=""
+if [ -n "${FUZZ_BUILD:-}" ]; then
+  suffix="_libfuzzer"
+  cmake --build "$build" --target fuzzers
+else
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-4}"
+fi
 
 nice_cmd=()
 if [ "${FUZZ_NICE:-}" = "1" ]; then nice_cmd=(nice -n 19); fi
@@ -25,9 +35,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 run_one() {
-  local name="$1" bin="build/fuzz/tests/fuzz/fuzz_$1"
-  local work="build/fuzz/corpus/$name" crashes="build/fuzz/crashes/$name"
-  local log="build/fuzz/logs/$name.log"
+  local name="$1" bin="$build/tests/fuzz/fuzz_$1$suffix"
+  local work="$build/corpus/$name" crashes="$build/crashes/$name"
+  local log="$build/logs/$name.log"
   mkdir -p "$work" "$crashes" "$(dirname "$log")"
   local regressions="tests/fuzz/regressions/$name"
   if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then

@@ -53,8 +53,13 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     FS.mount(IDBFS, {}, '/player');
     addRunDependency('player-folder');
     FS.syncfs(true, function (err) {
-      if (err) console.error('tumbletown: the player folder could not be loaded: ' + err);
-      else loaded = true;
+      if (err) {
+        console.error('tumbletown: the player folder could not be loaded: ' + err);
+      } else {
+        loaded = true;
+        var files = FS.readdir('/player').filter(function (f) { return f[0] !== '.'; });
+        console.log('tumbletown: player folder loaded: ' + (files.length ? files.join(' ') : 'empty'));
+      }
       removeRunDependency('player-folder');
     });
   });

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""One visit of a page in a running headless Chromium, through its DevTools protocol: opens
+the URL, prints the page's console lines as they come, and after SECONDS of real time saves a
+screenshot. Used by scripts/test-web.sh (Chromium's own --screenshot fires at the load event,
+long before the game has drawn anything).
+
+    web-visit.py DEVTOOLS_PORT URL SECONDS SCREENSHOT.png
+
+Only the standard library: a minimal WebSocket client (RFC 6455, text frames, client frames
+masked) is enough for the protocol's JSON messages.
+"""
+import base64
+import json
+import os
+import socket
+import struct
+import sys
+import time
+import urllib.request
+
+
+class DevTools:
+    def __init__(self, ws_url):
+        rest = ws_url.split('://', 1)[1]
+        hostport, path = rest.split('/', 1)
+        host, port = hostport.split(':')
+        self.sock = socket.create_connection((host, int(port)), timeout=5)
+        key = base64.b64encode(os.urandom(16)).decode()
+        self.sock.sendall((f'GET /{path} HTTP/1.1\r\nHost: {hostport}\r\nUpgrade: websocket\r\n'
+                           f'Connection: Upgrade\r\nSec-WebSocket-Key: {key}\r\n'
+                           'Sec-WebSocket-Version: 13\r\n\r\n').encode())
+        answer = b''
+        while b'\r\n\r\n' not in answer:
+            answer += self.sock.recv(4096)
+        if b' 101 ' not in answer.split(b'\r\n', 1)[0]:
+            raise RuntimeError('DevTools refused the connection: ' + answer.decode(errors='replace'))
+        self.buffer = answer.split(b'\r\n\r\n', 1)[1]
+        self.next_id = 1
+
+    def send(self, method, params=None):
+        message = json.dumps({'id': self.next_id, 'method': method, 'params': params or {}})
+        self.next_id += 1
+        data = message.encode()
+        header = bytes([0x81])
+        if len(data) < 126:
+            header += bytes([0x80 | len(data)])
+        elif len(data) < 65536:
+            header += bytes([0x80 | 126]) + struct.pack('>H', len(data))
+        else:
+            header += bytes([0x80 | 127]) + struct.pack('>Q', len(data))
+        mask = os.urandom(4)
+        self.sock.sendall(header + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(data)))
+        return self.next_id - 1
+
+    def _read(self, n):
+        while len(self.buffer) < n:
+            chunk = self.sock.recv(1 << 16)
+            if not chunk:
+                raise EOFError('DevTools closed the connection')
+            self.buffer += chunk
+        out, self.buffer = self.buffer[:n], self.buffer[n:]
+        return out
+
+    def receive(self):
+        """The next message, or None when none came within the socket's time-out."""
+        message = b''
+        try:
+            while True:
+                first, second = self._read(2)
+                length = second & 0x7f
+                if length == 126:
+                    length = struct.unpack('>H', self._read(2))[0]
+                elif length == 127:
+                    length = struct.unpack('>Q', self._read(8))[0]
+                message += self._read(length)
+                if first & 0x80:  # the last fragment
+                    return json.loads(message)
+        except socket.timeout:
+            return None
+
+
+def main():
+    port, url, seconds, screenshot = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
+    for _ in range(100):
+        try:
+            pages = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list'))
+            page = next(p for p in pages if p.get('type') == 'page')
+            break
+        except Exception:
+            time.sleep(0.1)
+    else:
+        sys.exit('web-visit: Chromium\'s DevTools did not answer')
+    tools = DevTools(page['webSocketDebuggerUrl'])
+    tools.sock.settimeout(0.5)
+    tools.send('Runtime.enable')
+    tools.send('Page.enable')
+    tools.send('Page.navigate', {'url': url})
+    end = time.time() + seconds
+    while time.time() < end:
+        message = tools.receive()
+        if message and message.get('method') == 'Runtime.consoleAPICalled':
+            text = ' '.join(str(a.get('value', a.get('description', '')))
+                            for a in message['params']['args'])
+            print(text, flush=True)
+    shot = tools.send('Page.captureScreenshot', {'format': 'png'})
+    tools.sock.settimeout(30)
+    while True:
+        message = tools.receive()
+        if message is None:
+            sys.exit('web-visit: no screenshot came')
+        if message.get('id') == shot:
+            with open(screenshot, 'wb') as f:
+                f.write(base64.b64decode(message['result']['data']))
+            return
+
+
+if __name__ == '__main__':
+    main()
