@@ -6,18 +6,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Reflection.h"
+#include "shell/Direct.h"
 
 namespace game::decor {
 
-enum class Direct { left = 0, right = 1, top = 2, down = 3 };
-
-inline const engine::EnumNames<Direct>& NamesOf(Direct) {
-  static const engine::EnumNames<Direct> n{{"left", Direct::left},
-                                           {"right", Direct::right},
-                                           {"top", Direct::top},
-                                           {"down", Direct::down}};
-  return n;
-}
+using game::Direct;  // the way it faces, as authored
 
 inline bool Horizontal(Direct d) { return d == Direct::left || d == Direct::right; }
 

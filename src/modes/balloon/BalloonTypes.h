@@ -2,6 +2,7 @@
 // The small enumerations of the balloon mode's level items, with the names templates use.
 
 #include "engine/core/Reflection.h"
+#include "shell/Direct.h"
 
 namespace game::balloon {
 
@@ -48,15 +49,7 @@ inline const char* NameOf(eTypeTutorial t) {
   return "";
 }
 
-// The way a fan, ventilator or laser faces, as authored.
-enum class Direct { left = 0, right = 1, top = 2, down = 3 };
-inline const engine::EnumNames<Direct>& NamesOf(Direct) {
-  static const engine::EnumNames<Direct> n{{"left", Direct::left},
-                                           {"right", Direct::right},
-                                           {"top", Direct::top},
-                                           {"down", Direct::down}};
-  return n;
-}
+using game::Direct;  // the way it faces, as authored
 
 // Which way a shooter aims.
 enum class EnemyShootType { Left = 0, Right = 1, Up = 2, Down = 3 };
