@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "ContactSheet.h"
-#include "engine/core/Resources.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -135,7 +135,8 @@ bool ParsePlay(const std::string& text, std::vector<Step>& steps, std::string& e
 // A track pin goes by the name of the part it was placed as (its bar is that part's child).
 std::string TrackName(const StickBarrierMoveTrackController& track) {
   engine::Transform* part = track.transform().parent();
-  bool placed = part && part->parent() && !part->gameObject().GetComponent<LevelPinPullController>();
+  bool placed =
+      part && part->parent() && !part->gameObject().GetComponent<LevelPinPullController>();
   return placed ? part->gameObject().name() : track.gameObject().name();
 }
 
@@ -481,7 +482,8 @@ bool StepCommand(engine::World& world, const Step& s, std::string& command, std:
       error = where + "no camera";
       return false;
     }
-    command = "drag " + Num(from.x) + " " + Num(from.y) + " " + Num(to.x) + " " + Num(to.y) + " 0.2";
+    command =
+        "drag " + Num(from.x) + " " + Num(from.y) + " " + Num(to.x) + " " + Num(to.y) + " 0.2";
     return true;
   }
   engine::Transform* pin = root ? FindPin(*root, s.pin) : nullptr;
@@ -510,10 +512,10 @@ void PlayPlaced(HeadlessGame& game, const Options& options, int level,
       if (auto* renderer = world.Get<engine::Renderer>()) {
         char name[160];
         std::snprintf(name, sizeof name, "/Level_%d_%s_%02d.png", level, label.c_str(),
-                      static_cast<int>(nextShot * 4));
+                      static_cast<int>(nextShot));
         renderer->RequestScreenshot(options.shots + name);
       }
-      nextShot += 0.25;
+      nextShot += 1;
     }
     chest.Frame(world);
     if (engine::GameObject* root = LevelRoot(); root && AnOfficerAttacks(*root))

@@ -21,12 +21,12 @@ const ModeCheck& PinPullCheck();
 // How one pull-the-pin level ended when played headless.
 struct PinPullOutcome {
   bool placed = false;
-  bool won = false;    // the level's progress moved on
-  bool lost = false;   // the level was lost
-  double seconds = 0;  // from the start of play to the result (or the give-up)
+  bool won = false;              // the level's progress moved on
+  bool lost = false;             // the level was lost
+  double seconds = 0;            // from the start of play to the result (or the give-up)
   bool officerAttacked = false;  // a police officer attacked someone during the play
   int drawnWeapon = -1;          // the weapon all officers carried, -1 when mixed or none
-  std::string error;   // a play that does not parse or names no pin, a level that does not load
+  std::string error;  // a play that does not parse or names no pin, a level that does not load
 };
 
 // Plays level `level` with `play` (the recorded-play grammar above); gives up `patience`
@@ -35,11 +35,10 @@ struct PinPullOutcome {
 // With `weapon` 0, 1 or 2 every police officer carries that weapon (baton, electric baton,
 // gun) in place of the one drawn at random when the level started.
 PinPullOutcome PlayPinPull(const Options& options, int level, const std::string& play,
-                           double patience = 12, const std::string& label = "",
-                           int weapon = -1);
+                           double patience = 12, const std::string& label = "", int weapon = -1);
 
-// Every order of the level's pins and ropes that pulls each counted pin (the others are traps or may be
-// left in), each pull 1.2 s after the last and, when that does not win, 4 s after: how many
+// Every order of the level's pins and ropes that pulls each counted pin (the others are traps or
+// may be left in), each pull 1.2 s after the last and, when that does not win, 4 s after: how many
 // win and lose, and the first winning order found with the fewest pulls.
 struct PullSearch {
   int orders = 0, wins = 0, losses = 0, undecided = 0;
