@@ -1,7 +1,8 @@
 #pragma once
 // A rope that a finger can cut: a chain of links from this object (the hook) down to the body
-// it holds. Each link is its own object whose "Cut" child is tagged "Link"; the touch input
-// destroys a link whose zone the held finger passes over, and whatever hangs below falls.
+// it holds. Each link is its own object whose children (its strand and a wider cut zone) are
+// tagged "Link"; the touch input destroys the link under a held finger, and whatever hangs
+// below falls.
 // The links are laid out when the level is built, so a level names a rope in one line: a
 // hook position and the body it holds. A rope that holds nothing hangs `length` straight
 // down.
