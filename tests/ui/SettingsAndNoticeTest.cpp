@@ -91,7 +91,7 @@ TEST(SettingPopup, HomeShowsTheBackHomeInterstitialThenFadesHomeAndResumeCloses)
   popup.homeButton->Press();
   w.Run(0.5);
   EXPECT_EQ(w.transition().fadeCount, fades + 1);
-  EXPECT_EQ(w.transition().lastKind, game::eTypeTransition::None);
+  EXPECT_EQ(w.transition().lastKind, game::eTypeTransition::ToHome);
   EXPECT_TRUE(w.transition().lastNewLevel);
   EXPECT_FALSE(popup.isOpen());
 
