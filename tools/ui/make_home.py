@@ -105,8 +105,9 @@ for c in spin["components"]:
         c["anchorMin"] = c["anchorMax"] = [1, 1]
 
 # The developer panel: marked as a tool, one test level per mode.
-safe["children"].append(button("TestBtn", (-20, 20), [150, 80], "#4a5263", "#2d3550", "#1a1f2e",
-                               "DEV", anchor=(1, 0), pivot=(1, 0)))
+# Under the spin button: the bottom corners are under the ad banner.
+safe["children"].append(button("TestBtn", (-25, -200), [150, 80], "#4a5263", "#2d3550", "#1a1f2e",
+                               "DEV", anchor=(1, 1), pivot=(1, 1)))
 panel = {
     "name": "TestPanel", "active": False, "position": [0, 0],
     "components": [rect([760, 820]),
