@@ -620,12 +620,12 @@ def room_shooter(L, t, m, hand=None):
 def room_shield_shots(L, t, m):
     """The shooter with no plank: blow the balloon into the shield box, and shielded it flies
     through the shots."""
-    fan = L.fan(L.n("FanHolder"), 3.3, -1.8, mirrored=True)
+    fan = L.fan(L.n("FanHolder"), 3.3, -2.3, mirrored=True)
     btn = L.switch(L.n("Button"), 2.6, -5.2, fan, "Right")
-    L.put(L.n("Shield"), "ShieldBox", -2.9, -0.4)
-    hazard(L, L.n("Shooter"), "Shooter", 3.0, 2.4, components=[
+    L.put(L.n("Shield"), "ShieldBox", -2.9, -0.9)
+    hazard(L, L.n("Shooter"), "Shooter", 3.0, 1.9, components=[
         {"type": "EnemyShoot", "ID": L.room, "shootDelay": 0.3}])
-    L.put(L.n("Curtain"), "SpikeCurtain", 0, 1.9, scale=[7.3, 1])
+    L.put(L.n("Curtain"), "SpikeCurtain", 0, 1.4, scale=[7.3, 1])
     L.release_rig(t + 1.0, plays=m.all)
     L.hold(t + 1.1, t + 3.4, *btn, plays=m.right)
     L.hold(t + 1.2, t + 1.5, *btn, plays=m.wrong)
@@ -740,6 +740,10 @@ def room_load_balloon(L, t, m, hand=None):
     return t + 3.0
 
 
+# Where a gunman's balloon hangs: low enough to stay clear of the room bars at the top.
+GUNMAN_Y = 0.9
+
+
 def gunman(L, name, x, y, delay=0.3):
     """A gunman under his own balloon, firing left; his balloon pops like any other."""
     hazard(L, name, "BalloonShooter", x, y, children=[{"name": "Balloon", "components": [
@@ -770,9 +774,9 @@ def spiked_lid(L, name, x, y, slide, hand=None):
 def room_gunman(L, t, m, hand=None):
     """A gunman hangs under his own balloon beside the shaft and fires across it. Drive the
     spiked bar into his balloon: it pops, he drops, and the shots stop."""
-    L.put(L.n("Roof"), "Ledge", 2.9, 2.2, scale=[1.3, 1])
-    gunman(L, L.n("Gunman"), 2.9, 1.55)
-    spiked_lid(L, L.n("Spiker"), 1.0, 1.55, 0.9, hand=hand)
+    L.put(L.n("Roof"), "Ledge", 2.9, GUNMAN_Y + 0.65, scale=[1.3, 1])
+    gunman(L, L.n("Gunman"), 2.9, GUNMAN_Y)
+    spiked_lid(L, L.n("Spiker"), 1.0, GUNMAN_Y, 0.9, hand=hand)
     slide_lid(L, t + 1.0, t + 1.6, plays=m.right)
     L.release_rig(t + 2.4, plays=m.right)
     L.release_rig(t + 1.2, plays=m.wrong)
@@ -782,10 +786,10 @@ def room_gunman(L, t, m, hand=None):
 def room_gunman_arrow(L, t, m):
     """The gunman again, and no bar to reach him: an arrow on the far wall points at his
     balloon. Fire it across, then go."""
-    L.put(L.n("Roof"), "Ledge", 2.9, 2.2, scale=[1.3, 1])
-    gunman(L, L.n("Gunman"), 2.9, 1.55)
-    arrow(L, L.n("Arrow"), -2.6, 1.6, rotation=-90)
-    L.tap(t + 1.0, -2.6, 1.6, plays=m.right)
+    L.put(L.n("Roof"), "Ledge", 2.9, GUNMAN_Y + 0.65, scale=[1.3, 1])
+    gunman(L, L.n("Gunman"), 2.9, GUNMAN_Y)
+    arrow(L, L.n("Arrow"), -2.6, GUNMAN_Y + 0.05, rotation=-90)
+    L.tap(t + 1.0, -2.6, GUNMAN_Y + 0.05, plays=m.right)
     L.release_rig(t + 2.4, plays=m.right)
     L.release_rig(t + 1.2, plays=m.wrong)
     return t + 2.4
@@ -969,7 +973,7 @@ def level_37():
 
 @level
 def level_38():
-    return rooms(38, [room_ventilator, room_gunman, room_shield_shots], lose_in=2, finish_x=-2.6)
+    return rooms(38, [room_ventilator, room_gunman, room_stone], lose_in=2)
 
 
 if __name__ == "__main__":
