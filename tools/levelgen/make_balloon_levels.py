@@ -658,16 +658,20 @@ def arrow(L, name, x, y, hand=None, direction=None, rotation=None):
 
 def room_stone(L, t, m, hand=None):
     """A big stone plugs the only gap. Tap the fire arrow under it: it flies up and blows the
-    stone apart. Let the balloon go first and it passes the arrow, which is deadly up close."""
+    stone apart. Let the balloon go first and it passes the arrow, which is deadly up close.
+    The shot stone flies up and falls back: only the top room's ceiling stops it, so this room
+    is always a level's last (below another room it comes down the shaft onto the balloon)."""
     L.put(L.n("LedgeLeft"), "Ledge", -2.2, 1.0, scale=[2.9, 1])
     L.put(L.n("LedgeRight"), "Ledge", 2.2, 1.0, scale=[2.9, 1])
     L.put(L.n("Stone"), "Stone", 0, 1.35, scale=[1.9, 1.9])
     arrow(L, L.n("Arrow"), 0, -0.6, hand=hand)
     L.tap(t + 1.0, 0, -0.6, plays=m.right)
-    L.release_rig(t + 2.6, plays=m.right)
+    # The gap is clear of the stone from 0.6 to 1.4 s after the shot (later it falls back from
+    # the ceiling): the balloon goes in the middle of that.
+    L.release_rig(t + 2.0, plays=m.right)
     L.release_rig(t + 1.0, plays=m.wrong)
     L.tap(t + 1.6, 0, -0.6, plays=m.wrong)
-    return t + 2.6
+    return t + 2.0
 
 
 def room_bat(L, t, m):
@@ -964,7 +968,7 @@ def level_36():
 
 @level
 def level_37():
-    return rooms(37, [room_stone, room_gunman_arrow, room_bomb], lose_in=1, finish_x=-2.6)
+    return rooms(37, [room_bat, room_gunman_arrow, room_bomb], lose_in=1, finish_x=-2.6)
 
 
 @level
