@@ -620,12 +620,12 @@ def room_shooter(L, t, m, hand=None):
 def room_shield_shots(L, t, m):
     """The shooter with no plank: blow the balloon into the shield box, and shielded it flies
     through the shots."""
-    fan = L.fan(L.n("FanHolder"), 3.3, -1.8, mirrored=True)
+    fan = L.fan(L.n("FanHolder"), 3.3, -2.3, mirrored=True)
     btn = L.switch(L.n("Button"), 2.6, -5.2, fan, "Right")
-    L.put(L.n("Shield"), "ShieldBox", -2.9, -0.4)
-    hazard(L, L.n("Shooter"), "Shooter", 3.0, 2.4, components=[
+    L.put(L.n("Shield"), "ShieldBox", -2.9, -0.9)
+    hazard(L, L.n("Shooter"), "Shooter", 3.0, 1.9, components=[
         {"type": "EnemyShoot", "ID": L.room, "shootDelay": 0.3}])
-    L.put(L.n("Curtain"), "SpikeCurtain", 0, 1.9, scale=[7.3, 1])
+    L.put(L.n("Curtain"), "SpikeCurtain", 0, 1.4, scale=[7.3, 1])
     L.release_rig(t + 1.0, plays=m.all)
     L.hold(t + 1.1, t + 3.4, *btn, plays=m.right)
     L.hold(t + 1.2, t + 1.5, *btn, plays=m.wrong)
@@ -658,20 +658,19 @@ def arrow(L, name, x, y, hand=None, direction=None, rotation=None):
 
 def room_stone(L, t, m, hand=None):
     """A big stone plugs the only gap. Tap the fire arrow under it: it flies up and blows the
-    stone apart. Let the balloon go first and it passes the arrow, which is deadly up close.
-    The shot stone flies up and falls back: only the top room's ceiling stops it, so this room
-    is always a level's last (below another room it comes down the shaft onto the balloon)."""
-    L.put(L.n("LedgeLeft"), "Ledge", -2.2, 1.0, scale=[2.9, 1])
-    L.put(L.n("LedgeRight"), "Ledge", 2.2, 1.0, scale=[2.9, 1])
-    L.put(L.n("Stone"), "Stone", 0, 1.35, scale=[1.9, 1.9])
-    arrow(L, L.n("Arrow"), 0, -0.6, hand=hand)
-    L.tap(t + 1.0, 0, -0.6, plays=m.right)
-    # The gap is clear of the stone from 0.6 to 1.4 s after the shot (later it falls back from
-    # the ceiling): the balloon goes in the middle of that.
-    L.release_rig(t + 2.0, plays=m.right)
+    stone apart. Let the balloon go first and it passes the arrow, which is deadly up close."""
+    L.put(L.n("LedgeLeft"), "Ledge", -2.2, 0.5, scale=[2.9, 1])
+    L.put(L.n("LedgeRight"), "Ledge", 2.2, 0.5, scale=[2.9, 1])
+    # Wider than the gap, the stone rests on the ledges' edges, clear of the arrow: a stone
+    # lying on an arrow before it fires is only pushed up by it, never blasted (the arrow
+    # blasts what it runs into once fired).
+    L.put(L.n("Stone"), "Stone", 0, 0.9, scale=[2.2, 2.2])
+    arrow(L, L.n("Arrow"), 0, -1.1, hand=hand)
+    L.tap(t + 1.0, 0, -1.1, plays=m.right)
+    L.release_rig(t + 2.6, plays=m.right)
     L.release_rig(t + 1.0, plays=m.wrong)
-    L.tap(t + 1.6, 0, -0.6, plays=m.wrong)
-    return t + 2.0
+    L.tap(t + 1.6, 0, -1.1, plays=m.wrong)
+    return t + 2.6
 
 
 def room_bat(L, t, m):
@@ -744,10 +743,32 @@ def room_load_balloon(L, t, m, hand=None):
     return t + 3.0
 
 
-def gunman(L, name, x, y, delay=0.3):
-    """A gunman under his own balloon, firing left; his balloon pops like any other."""
-    hazard(L, name, "BalloonShooter", x, y, children=[{"name": "Balloon", "components": [
-        {"type": "EnemyShoot", "ID": L.room, "shootDelay": delay}]}])
+# Where a gunman's balloon hangs: low enough to stay clear of the room bars at the top.
+GUNMAN_Y = 0.9
+
+
+def gunman(L, name, x, y, delay=0.3, facing_right=False):
+    """A gunman under his own balloon, firing left (or, mirrored, right); his balloon pops like
+    any other."""
+    shoot = {"type": "EnemyShoot", "ID": L.room, "shootDelay": delay}
+    extra = {}
+    if facing_right:
+        shoot["enemyShootType"] = "Right"
+        extra["scale"] = [-1, 1]
+    hazard(L, name, "BalloonShooter", x, y, children=[{"name": "Balloon", "components": [shoot]}], **extra)
+
+
+def spiked_shuttle(L, name, x, y, reach):
+    """A track bar with teeth on both ends, free to slide `reach` units either way."""
+    comp = {"type": "BarDrag", "eTypeMouseVibration": "Drag"}
+    if L.room:
+        comp["roomID"] = L.room
+    teeth = [{"name": "Teeth" + side, "template": "Brevik/Parts/Spikes", "position": [k * 0.72, 0],
+              "rotation": -90 * k, "scale": [0.3, 1]} for side, k in (("Right", 1), ("Left", -1))]
+    L.put(name, "TrackBar", x, y, children=[
+        {"name": "Track", "components": [{"type": "SpriteRenderer", "size": [2 * reach + 1.4, 0.12]}]},
+        {"name": "Min", "position": [-reach, 0]}, {"name": "Max", "position": [reach, 0]},
+        {"name": "Bar", "components": [comp], "children": teeth}])
 
 
 def spiked_lid(L, name, x, y, slide, hand=None):
@@ -774,9 +795,9 @@ def spiked_lid(L, name, x, y, slide, hand=None):
 def room_gunman(L, t, m, hand=None):
     """A gunman hangs under his own balloon beside the shaft and fires across it. Drive the
     spiked bar into his balloon: it pops, he drops, and the shots stop."""
-    L.put(L.n("Roof"), "Ledge", 2.9, 2.2, scale=[1.3, 1])
-    gunman(L, L.n("Gunman"), 2.9, 1.55)
-    spiked_lid(L, L.n("Spiker"), 1.0, 1.55, 0.9, hand=hand)
+    L.put(L.n("Roof"), "Ledge", 2.9, GUNMAN_Y + 0.65, scale=[1.3, 1])
+    gunman(L, L.n("Gunman"), 2.9, GUNMAN_Y)
+    spiked_lid(L, L.n("Spiker"), 1.0, GUNMAN_Y, 0.9, hand=hand)
     slide_lid(L, t + 1.0, t + 1.6, plays=m.right)
     L.release_rig(t + 2.4, plays=m.right)
     L.release_rig(t + 1.2, plays=m.wrong)
@@ -786,13 +807,39 @@ def room_gunman(L, t, m, hand=None):
 def room_gunman_arrow(L, t, m):
     """The gunman again, and no bar to reach him: an arrow on the far wall points at his
     balloon. Fire it across, then go."""
-    L.put(L.n("Roof"), "Ledge", 2.9, 2.2, scale=[1.3, 1])
-    gunman(L, L.n("Gunman"), 2.9, 1.55)
-    arrow(L, L.n("Arrow"), -2.6, 1.6, rotation=-90)
-    L.tap(t + 1.0, -2.6, 1.6, plays=m.right)
+    L.put(L.n("Roof"), "Ledge", 2.9, GUNMAN_Y + 0.65, scale=[1.3, 1])
+    gunman(L, L.n("Gunman"), 2.9, GUNMAN_Y)
+    arrow(L, L.n("Arrow"), -2.6, GUNMAN_Y + 0.05, rotation=-90)
+    L.tap(t + 1.0, -2.6, GUNMAN_Y + 0.05, plays=m.right)
     L.release_rig(t + 2.4, plays=m.right)
     L.release_rig(t + 1.2, plays=m.wrong)
     return t + 2.4
+
+
+def room_two_gunmen(L, t, m):
+    """Two gunmen face each other across the shaft, and one bar with teeth at both ends hangs
+    between them: drive it into one balloon, then back across into the other."""
+    y = GUNMAN_Y
+    for side, k in (("Right", 1), ("Left", -1)):
+        L.put(L.n("Roof" + side), "Ledge", k * 2.9, y + 0.65, scale=[1.3, 1])
+        gunman(L, L.n("Gunman" + side), k * 2.9, y, facing_right=k < 0)
+    spiked_shuttle(L, L.n("Shuttle"), 0, y, 1.8)
+    L.drag(t + 1.0, t + 1.6, 0, y, 1.8, y, plays=m.all)
+    L.drag(t + 2.0, t + 2.8, 1.8, y, -1.8, y, plays=m.right)
+    L.release_rig(t + 3.4, plays=m.all)
+    return t + 3.4
+
+
+def room_timed_gunman(L, t, m):
+    """A fused bomb hangs beside the gunman: wait for its blast to take him away, then go. Only
+    in a level's first room, since the fuse burns from the start."""
+    assert L.room == 0
+    L.put(L.n("Roof"), "Ledge", 2.9, GUNMAN_Y + 0.65, scale=[1.3, 1])
+    gunman(L, L.n("Gunman"), 2.9, GUNMAN_Y)
+    hazard(L, L.n("TimedBomb"), "TimedBomb", 1.6, GUNMAN_Y)
+    L.release_rig(t + 4.0, plays=m.right)
+    L.release_rig(t + 1.0, plays=m.wrong)
+    return t + 4.0
 
 
 # A lone ventilator strong enough to carry the rising balloon across the shaft.
@@ -948,12 +995,12 @@ def level_32():
 
 @level
 def level_33():
-    return rooms(33, [room_ventilator, room_shield_shots], lose_in=1, finish_x=-2.6)
+    return rooms(33, [room_two_gunmen, room_shield_shots], lose_in=0, finish_x=-2.6)
 
 
 @level
 def level_34():
-    return rooms(34, [room_laser, room_stone], lose_in=1)
+    return rooms(34, [room_timed_gunman, room_stone], lose_in=1)
 
 
 @level
@@ -968,12 +1015,12 @@ def level_36():
 
 @level
 def level_37():
-    return rooms(37, [room_bat, room_gunman_arrow, room_bomb], lose_in=1, finish_x=-2.6)
+    return rooms(37, [room_laser, room_two_gunmen, room_bomb], lose_in=1, finish_x=-2.6)
 
 
 @level
 def level_38():
-    return rooms(38, [room_ventilator, room_gunman, room_shield_shots], lose_in=2, finish_x=-2.6)
+    return rooms(38, [room_ventilator, room_two_gunmen, room_stone], lose_in=2)
 
 
 if __name__ == "__main__":
