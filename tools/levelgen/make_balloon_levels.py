@@ -758,9 +758,12 @@ def gunman(L, name, x, y, delay=0.3, facing_right=False):
     hazard(L, name, "BalloonShooter", x, y, children=[{"name": "Balloon", "components": [shoot]}], **extra)
 
 
-def spiked_shuttle(L, name, x, y, reach):
+def spiked_shuttle(L, name, x, y, reach, hand=None):
     """A track bar with teeth on both ends, free to slide `reach` units either way."""
     comp = {"type": "BarDrag", "eTypeMouseVibration": "Drag"}
+    if hand:
+        comp["tutorialObject"] = "/" + hand
+        L.hand(hand, x, y, "Hand_L_R")
     if L.room:
         comp["roomID"] = L.room
     teeth = [{"name": "Teeth" + side, "template": "Brevik/Parts/Spikes", "position": [k * 0.72, 0],
@@ -816,14 +819,14 @@ def room_gunman_arrow(L, t, m):
     return t + 2.4
 
 
-def room_two_gunmen(L, t, m):
+def room_two_gunmen(L, t, m, hand=None):
     """Two gunmen face each other across the shaft, and one bar with teeth at both ends hangs
     between them: drive it into one balloon, then back across into the other."""
     y = GUNMAN_Y
     for side, k in (("Right", 1), ("Left", -1)):
         L.put(L.n("Roof" + side), "Ledge", k * 2.9, y + 0.65, scale=[1.3, 1])
         gunman(L, L.n("Gunman" + side), k * 2.9, y, facing_right=k < 0)
-    spiked_shuttle(L, L.n("Shuttle"), 0, y, 1.8)
+    spiked_shuttle(L, L.n("Shuttle"), 0, y, 1.8, hand=hand)
     L.drag(t + 1.0, t + 1.6, 0, y, 1.8, y, plays=m.all)
     L.drag(t + 2.0, t + 2.8, 1.8, y, -1.8, y, plays=m.right)
     L.release_rig(t + 3.4, plays=m.all)
@@ -995,7 +998,8 @@ def level_32():
 
 @level
 def level_33():
-    return rooms(33, [room_two_gunmen, room_shield_shots], lose_in=0, finish_x=-2.6)
+    return rooms(33, [(room_two_gunmen, {"hand": "HandShuttle"}), room_shield_shots], lose_in=0,
+                 finish_x=-2.6)
 
 
 @level
