@@ -768,7 +768,7 @@ def spiked_shuttle(L, name, x, y, reach, hand=None):
     if L.room:
         comp["roomID"] = L.room
     teeth = [{"name": "Teeth" + side, "template": "Brevik/Parts/Spikes", "position": [k * 0.72, 0],
-              "rotation": -90 * k, "scale": [0.3, 1]} for side, k in (("Right", 1), ("Left", -1))]
+              "rotation": -90 * k, "scale": [0.5, 1]} for side, k in (("Right", 1), ("Left", -1))]
     L.put(name, "TrackBar", x, y, children=[
         {"name": "Track", "components": [{"type": "SpriteRenderer", "size": [2 * reach + 1.4, 0.12]}]},
         {"name": "Min", "position": [-reach, 0]}, {"name": "Max", "position": [reach, 0]},
@@ -792,7 +792,7 @@ def spiked_lid(L, name, x, y, slide, hand=None):
         {"name": "Min", "position": [lo, 0]}, {"name": "Max", "position": [hi, 0]},
         {"name": "Bar", "components": [comp], "children": [
             {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [side * 0.72, 0],
-             "rotation": -90 * side, "scale": [0.3, 1]}]}])
+             "rotation": -90 * side, "scale": [0.5, 1]}]}])
     L.drag_lid = (x, y, slide)
 
 
