@@ -215,7 +215,9 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
   const bool settingsLost =
       out->mode_ != Mode::Memory && !out->db_->HasTable("settings") &&
       (out->db_->HasTable(kIdentityTable) || out->db_->HasTable("save_records"));
-  out->settings_ = std::make_unique<SettingsStore>(*out->db_);
+  out->settings_ = std::make_unique<SettingsStore>(
+      *out->db_, out->mode_ == Mode::ReadOnly ? SettingsStore::Access::ReadOnly
+                                              : SettingsStore::Access::ReadWrite);
   if (settingsLost) {
     Debug::LogError("The settings table was missing from " + std::string(kDatabaseName) +
                     " (removed by another program?): the settings start from their defaults; "
@@ -228,7 +230,6 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
   out->saves_ = std::make_unique<SaveGameManager>(*out->db_);
   if (out->mode_ == Mode::ReadOnly) {
     // Already said once above; every later write is skipped without a word.
-    out->settings_->SetReadOnly(true);
     out->saves_->SetReadOnly(true);
   }
   if (out->mode_ != Mode::Memory) out->saves_->SetBackupFile(folder / kBackupName);

@@ -108,26 +108,53 @@ TEST(PlayerStoreTest, ANonRegularFileInPlaceOfTheDatabaseIsRefusedAtOnce) {
   }
 }
 
+// A read-only folder is said once; a settings table that was also dropped or replaced there
+// adds one line saying so (nothing can be set aside or made), and the rest still loads.
 TEST(PlayerStoreTest, AReadOnlyFolderLoadsItsProgressAndSaysOnceThatItCannotSave) {
-  testing_support::TempDir dir;
-  PlayOnce(dir.path());
-  auto before = fs::directory_iterator(dir.path());
-  size_t files = std::distance(fs::begin(before), fs::end(before));
-  engine::LogCapture log;
-  PlayerStore::Options o = In(dir.path());
-  o.folderWritable = [](const fs::path&) { return false; };
-  auto store = PlayerStore::Open(o);
-  EXPECT_EQ(store->mode(), PlayerStore::Mode::ReadOnly);
-  EXPECT_EQ(store->settings().GetInt("LevelPlay"), 3);
-  EXPECT_EQ(store->saves().ReadRecord("GameDataSave").text, kRecord);
-  for (int i = 0; i < 20; ++i) store->settings().SetInt("LevelPlay", 10 + i);
-  EXPECT_FALSE(store->saves().WriteRecord("GameDataSave", "{}", true));
-  EXPECT_EQ(log.CountErrors(), 1) << "said once, not at every write";
-  EXPECT_TRUE(log.Contains("read-only"));
-  EXPECT_EQ(store->notice(), "Progress can't be saved: the folder is read-only");
-  auto after = fs::directory_iterator(dir.path());
-  EXPECT_EQ(size_t(std::distance(fs::begin(after), fs::end(after))), files)
-      << "nothing was created in the folder";
+  struct Case {
+    const char* what;
+    const char* sql;  // done to the store before it is opened read-only
+    int level;
+    const char* alsoLogged;
+  } cases[] = {
+      {"as left", nullptr, 3, nullptr},
+      {"settings dropped", "DROP TABLE settings;", 1, "settings table was missing"},
+      {"settings in another form", "DROP TABLE settings; CREATE TABLE settings(k, v);", 1,
+       "no such column: key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir dir;
+    PlayOnce(dir.path());
+    if (c.sql) {
+      auto store = PlayerStore::Open(In(dir.path()));
+      ASSERT_TRUE(store->database().Exec(c.sql));
+    }
+    auto before = fs::directory_iterator(dir.path());
+    size_t files = std::distance(fs::begin(before), fs::end(before));
+    engine::LogCapture log;
+    PlayerStore::Options o = In(dir.path());
+    o.folderWritable = [](const fs::path&) { return false; };
+    auto store = PlayerStore::Open(o);
+    EXPECT_EQ(store->mode(), PlayerStore::Mode::ReadOnly);
+    EXPECT_EQ(store->settings().GetInt("LevelPlay", 1), c.level);
+    EXPECT_EQ(store->saves().ReadRecord("GameDataSave").text, kRecord);
+    for (int i = 0; i < 20; ++i) store->settings().SetInt("LevelPlay", 10 + i);
+    store->settings().DeleteKey("LevelPlay");
+    EXPECT_FALSE(store->saves().WriteRecord("GameDataSave", "{}", true));
+    EXPECT_TRUE(log.Contains("read-only"));
+    if (c.alsoLogged) {
+      EXPECT_EQ(log.CountErrors(), 2) << "read-only, and what is wrong with the table";
+      EXPECT_TRUE(log.Contains(c.alsoLogged));
+    } else {
+      EXPECT_EQ(log.CountErrors(), 1) << "said once, not at every write";
+    }
+    EXPECT_FALSE(log.Contains("set aside")) << "nothing can be set aside in a read-only folder";
+    EXPECT_EQ(store->notice(), "Progress can't be saved: the folder is read-only");
+    auto after = fs::directory_iterator(dir.path());
+    EXPECT_EQ(size_t(std::distance(fs::begin(after), fs::end(after))), files)
+        << "nothing was created in the folder";
+  }
 }
 
 // SQLite's page limit gives a real "database or disk is full" failure on a chosen write.
