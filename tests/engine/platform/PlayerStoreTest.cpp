@@ -1,8 +1,9 @@
 // The player's folder in every state it may be found in: a damaged database is moved aside and
 // the save records come back from their backup file; a read-only folder still loads what it
 // holds and says once that it cannot save; a full disk loses nothing already saved; a journal
-// from another database is set aside before it can overwrite this one; a settings table that
-// was dropped or replaced is reported, and whatever else the store holds is kept.
+// from another database, or one that would damage this one, is set aside before it is applied; a
+// settings table that was dropped or replaced is reported, and whatever else the store holds is
+// kept.
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -232,6 +233,44 @@ TEST(PlayerStoreTest, AJournalFromAnotherStoreIsSetAsideAndItsOwnIsApplied) {
   EXPECT_EQ(store->settings().GetString("Skin"), "other");
   EXPECT_EQ(crash.CountErrors(), 0);
   EXPECT_EQ(store->notice(), "");
+}
+
+// A journal left from an older state of the same store (a backup restored by halves) would
+// damage the file it is applied to. The file alone holds the last clean save: the journal is
+// set aside and that save is the progress, not a fresh store.
+TEST(PlayerStoreTest, AnOlderJournalOfTheSameStoreIsSetAsideAndTheFileKept) {
+  testing_support::TempDir mine, snapshot;
+  fs::path db = mine.path() / PlayerStore::kDatabaseName;
+  PlayOnce(mine.path());
+  {
+    auto store = PlayerStore::Open(In(mine.path()));
+    store->settings().SetInt("LevelPlay", 4);
+    fs::copy_file(db.string() + "-wal", snapshot.path() / "old-wal");
+  }
+  {
+    auto store = PlayerStore::Open(In(mine.path()));
+    for (int level = 5; level <= 9; ++level) store->settings().SetInt("LevelPlay", level);
+    store->settings().SetString("Padding", std::string(30000, 'q'));  // moves pages about
+  }  // closed cleanly: the file holds level 9 and no journal is left
+  ASSERT_FALSE(fs::exists(db.string() + "-wal"));
+  fs::copy_file(snapshot.path() / "old-wal", db.string() + "-wal");
+  {
+    engine::LogCapture log;
+    auto store = PlayerStore::Open(In(mine.path()));
+    EXPECT_EQ(store->settings().GetInt("LevelPlay"), 9) << "the file's own last save";
+    EXPECT_EQ(store->saves().ReadRecord("GameDataSave").text, kRecord);
+    EXPECT_EQ(log.CountErrors(), 1);
+    EXPECT_TRUE(log.Contains("would have damaged it"));
+    EXPECT_EQ(store->notice(), "Progress restored to its last clean save");
+    EXPECT_EQ(DamagedCopies(mine.path()), 0) << "the file was not taken for damaged";
+    int asideFiles = 0;
+    for (auto& e : fs::directory_iterator(mine.path()))
+      asideFiles += e.path().filename().string().starts_with("settings.db-wal.unfit-");
+    EXPECT_EQ(asideFiles, 1) << "kept, not deleted";
+  }
+  engine::LogCapture again;
+  EXPECT_EQ(PlayerStore::Open(In(mine.path()))->settings().GetInt("LevelPlay"), 9);
+  EXPECT_EQ(again.CountErrors(), 0);
 }
 
 // Another program dropped the settings table, or put one of another form in its place. Either
