@@ -210,15 +210,18 @@ void InstallDeviceServices(engine::World& world, const std::filesystem::path& fo
   time.Fetch(config ? config->GetString("network_time_url") : std::string());
 }
 
-// Every skeleton the game has (the hero's alone is a third of a megabyte of JSON), read on a
-// worker from the first frame on: the first level scene then shows them without parsing.
+// Every skeleton the game has, read on a worker from the first frame on, the hero's first (a
+// third of a megabyte of JSON, in every mode's first level): the first level scene then shows
+// them without parsing.
 void ReadSkeletonsAhead(const std::filesystem::path& dataRoot) {
   std::vector<std::string> paths;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dataRoot / "skeletons", ec))
     if (entry.path().extension() == ".json")
       paths.push_back("skeletons/" + entry.path().stem().string());
-  std::sort(paths.begin(), paths.end());
+  std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
+    return std::pair(a != "skeletons/Hero", a) < std::pair(b != "skeletons/Hero", b);
+  });
   engine::SkeletonData::ReadAhead(dataRoot, std::move(paths));
 }
 
