@@ -151,10 +151,12 @@ notice = {
 }
 
 
-# The expanding gear strip: the gear turns half a turn and a dark strip slides out to its right
-# with three small switches (music, sound, vibration), each showing its slash while it is off.
-# Three switches 70 apart from 40 right of the gear's centre: the first clears the gear and the
-# last ends inside the 290-wide strip.
+# The expanding gear strip: the gear turns half a turn and a dark strip slides out below it with
+# three small switches (music, sound, vibration), each showing its slash while it is off. It
+# opens downwards because it sits in a screen's top corner, beside the currency bar. The strip's
+# long side is its width (it grows to 290 x 75), so the strip is turned a quarter turn to run
+# down the screen. Three switches 70 apart from 40 below the gear's centre: the first clears the
+# gear and the last ends inside the strip.
 STEP, START = 70, 40
 
 
@@ -194,10 +196,10 @@ setting_strip = {
     "components": [
         rect([140, 140]),
         {"type": "SettingMenu", "mainButton": "Gear", "menuItems": ["Music", "Sound", "Vibrate"],
-         "bg": "Strip", "fakePos": [START, 0], "spacing": [-STEP, 0]},
+         "bg": "Strip", "fakePos": [0, -START], "spacing": [0, STEP]},
     ],
     "children": [
-        {"name": "Strip", "position": [0, 0],
+        {"name": "Strip", "position": [0, 0], "rotation": -90,
          "components": [rect([0, 0], pivot=(0, 0.5)),
                         {"type": "Image", "shape": "RoundRect", "cornerRadius": 37,
                          "color": [0.18, 0.21, 0.31, 0.85], "outlineColor": "#1a1f2e",
