@@ -157,16 +157,22 @@ void MoregameManager::Load() {
   APIExtention::Shuffle(usableMoregames, world().random());
   IsMoregameLoaded = true;
 
-  CancelRequest(featuredRequest_);
-  featuredRequest_ = 0;
-  featuredImage.reset();
-  if (!FullMoregameShowed && featuredMoregame && !Cleaned(featuredMoregame->FullLink).empty()) {
-    std::string url = Cleaned(featuredMoregame->Portrait ? featuredMoregame->FullPortraitLink
-                                                         : featuredMoregame->FullLink);
-    featuredRequest_ = FetchPicture(url, [this](Picture picture) {
-      featuredRequest_ = 0;
-      featuredImage = std::move(picture);
-    });
+  std::string url;
+  if (!FullMoregameShowed && featuredMoregame && !Cleaned(featuredMoregame->FullLink).empty())
+    url = Cleaned(featuredMoregame->Portrait ? featuredMoregame->FullPortraitLink
+                                             : featuredMoregame->FullLink);
+  // The same list arriving again keeps the picture it has (or is downloading).
+  bool kept = !url.empty() && url == featuredUrl_ && (featuredImage || featuredRequest_ != 0);
+  if (!kept) {
+    CancelRequest(featuredRequest_);
+    featuredRequest_ = 0;
+    featuredImage.reset();
+    featuredUrl_ = url;
+    if (!url.empty())
+      featuredRequest_ = FetchPicture(url, [this](Picture picture) {
+        featuredRequest_ = 0;
+        featuredImage = std::move(picture);
+      });
   }
   if (OnMoregameLoaded) OnMoregameLoaded();
 }

@@ -129,6 +129,7 @@ class MoregameManager : public engine::Component, public engine::WorldSingleton<
   bool duplicate_ = false;
   bool loadedOnce_ = false;
   uint64_t featuredRequest_ = 0;
+  std::string featuredUrl_;  // the address of featuredImage (or of its download)
   uint64_t defaultsSubscription_ = 0, dataSubscription_ = 0;
 };
 

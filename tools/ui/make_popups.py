@@ -61,8 +61,13 @@ round_toggle = {
 }
 
 
+# The settings panel, top to bottom: the switches, the buttons, and the strip of our other games
+# (ui/Promo/MoregameStrip, hidden while there are none).
+SWITCH_Y, BUTTON_Y, MORE_GAMES_Y = 290, -100, -380
+
+
 def switch(name, sprite, x, caption):
-    return {"template": "ui/Common/RoundToggle", "name": name, "position": [x, 150],
+    return {"template": "ui/Common/RoundToggle", "name": name, "position": [x, SWITCH_Y],
             "children": [{"name": "Icon", "components": [{"type": "Image", "sprite": sprite}]},
                          {"name": "Caption", "position": [0, -135],
                           "components": [rect([230, 60]),
@@ -80,7 +85,7 @@ settings = {
     }, screen_analytics("SettingPopup")],
     "children": [{
         "name": "Panel",
-        "components": [rect([900, 960])],
+        "components": [rect([900, 1180])],
         "children": [
             {"name": "Title", "children": [
                 {"name": "Label", "components": [{"type": "Text", "text": "SETTINGS"}]}]},
@@ -91,10 +96,13 @@ settings = {
             switch("Music", "Icons/Note", -260, "MUSIC"),
             switch("Sound", "Icons/Speaker", 0, "SOUND"),
             switch("Vibrate", "Icons/Phone", 260, "VIBRATE"),
-            button("HomeButton", (-240, -250), [240, 150], "#5ec8ff", "#2f86e0", "#1d4f8a",
+            button("HomeButton", (-240, BUTTON_Y), [240, 150], "#5ec8ff", "#2f86e0", "#1d4f8a",
                    [icon("Icon", "Icons/Home", 110)], analytics=("SettingPopup", "Home")),
-            button("ResumeButton", (110, -250), [400, 150], "#7ed957", "#3fae2a", "#23661a",
+            button("ResumeButton", (110, BUTTON_Y), [400, 150], "#7ed957", "#3fae2a", "#23661a",
                    [label("RESUME", 60, [380, 120], outline="#23661a")]),
+            # At 1.25 times its size: the tiles read better, and 640 wide fills the panel.
+            {"template": "ui/Promo/MoregameStrip", "name": "MoreGames",
+             "position": [0, MORE_GAMES_Y], "scale": [1.25, 1.25]},
         ],
     }],
 }
@@ -140,8 +148,11 @@ notice = {
              "components": [rect([360, 360])],
              "children": [{"name": "Icon", "components": [rect([300, 300]),
                                                           {"type": "Image", "sprite": "Icons/Map"}]}]},
-            {"name": "OkButton", "children": [{"name": "Label",
-                                               "components": [{"type": "Text", "text": "CLAIM"}]}]},
+            # Wide enough for "GO TO CITY" as well as "CLAIM".
+            {"name": "OkButton",
+             "components": [{"type": "RectTransform", "sizeDelta": [540, 150]}],
+             "children": [{"name": "Label",
+                           "components": [{"type": "Text", "text": "CLAIM"}]}]},
             {"name": "NoThanks", "position": [0, -520], "active": False,
              "components": [rect([360, 90]), {"type": "Image", "color": [1, 1, 1, 0.01]},
                             {"type": "Button"}, {"type": "ButtonSound"}],

@@ -184,7 +184,7 @@ full = {
                                        {"type": "Button", "pressedScale": 1}]},
         {"name": "Frame", "position": [0, 90],
          "components": [rect([960, 560]),
-                        {"type": "Image", "shape": "RoundRect", "cornerRadius": 56,
+                        {"type": "Image", "shape": "RoundRect", "cornerRadius": 40,
                          "color": "#ffffff", "outlineColor": INK, "outlineWidth": 8,
                          "shadowColor": [0, 0, 0, 0.4], "shadowOffset": [0, -16]}],
          "children": [
@@ -253,24 +253,26 @@ item = {
               "components": [rect([40, 112]), {"type": "Image", "color": [1, 1, 1, 0.4]}]},
          ]},
         {"name": "Name", "position": [0, -60],
-         "components": [rect([132, 30]), text("", 22, color=INK, outline="#ffffff", width=0)]},
+         "components": [rect([128, 30]),
+                        dict(text("", 22, color=INK, outline="#ffffff", width=0),
+                             minFontSize=12)]},
     ],
 }
 
 # The "More games" strip the settings popup includes: a caption and a sideways-scrolling row.
 strip = {
     "name": "MoregameStrip",
-    "components": [rect([820, 230]), {"type": "MoregameStrip", "content": "Shown/View/Content",
+    "components": [rect([660, 230]), {"type": "MoregameStrip", "content": "Shown/View/Content",
                                       "root": "Shown"}],
     "children": [{
         "name": "Shown",
         "components": [stretch()],
         "children": [
             {"name": "Caption", "position": [0, 92],
-             "components": [rect([600, 46]), text("MORE GAMES", 40, color="#8a4b1c",
+             "components": [rect([600, 46]), text("MORE GAMES", 34, color="#8a4b1c",
                                                   outline="#fff7e8")]},
             {"name": "View", "position": [0, -20],
-             "components": [rect([800, 170]),
+             "components": [rect([640, 170]),
                             {"type": "Image", "shape": "RoundRect", "cornerRadius": 30,
                              "color": "#ffe7c2", "outlineColor": "#d9b48a", "outlineWidth": 4},
                             {"type": "Mask"},
