@@ -7,8 +7,8 @@
 #include <future>
 #include <mutex>
 #include <optional>
-#include <system_error>
 #include <set>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/core/Resources.h"
