@@ -92,7 +92,7 @@ const levelcheck::ModeCheck* ModeOf(int mode) {
 // Which button takes the player on from each popup, in order of preference; a popup not
 // listed (or a stand-in for one not built yet) is left by the first of kAnyPopup it shows.
 const std::map<std::string, std::vector<std::string>> kMoveOn = {
-    {"WinPopup", {"NextBtn"}},
+    {"WinPopup", {"NextBtn", "HomeBtn"}},  // home once the last entry is won
     {"LotteryPopup", {"NextButton", "OkButton", "CloseButton"}},
     {"NoticePopup", {"OkButton", "CloseButton"}},
     {"SkinRewardPopup", {"NoThankBtn"}},
