@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BusyScreen.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationService.h"
 #include "engine/anim/Tween.h"
@@ -92,53 +93,7 @@ struct ListScreen {
   ~ListScreen() { std::filesystem::remove(dbFile); }  // the world goes first, then the store
 };
 
-// The canvas benchmark's busy screen: 120 cards (rounded image, icon, two texts, button).
-struct BusyScreen {
-  World world;
-  Renderer* renderer;
-  CanvasSystem* canvas;
-
-  BusyScreen() {
-    renderer = &world.AddSystem<Renderer>(Offscreen(), world.options().dataRoot.string());
-    canvas = &world.AddSystem<CanvasSystem>(renderer);
-    auto& root = world.CreateGameObject("Canvas");
-    root.AddComponent<Canvas>();
-    auto element = [&](const std::string& name, Transform& parent, Vec2 size) -> RectTransform& {
-      auto& go = world.CreateGameObject(name, &parent);
-      auto& rt = go.AddComponent<RectTransform>();
-      rt.sizeDelta = size;
-      return rt;
-    };
-    auto& view = element("View", root.transform(), {1000, 1500});
-    view.gameObject().AddComponent<Image>().SetColor(Color::Hex(0x223344));
-    view.gameObject().AddComponent<Mask>();
-    auto& content = element("Content", view.transform(), {1000, 0});
-    content.anchorMin = content.anchorMax = content.pivot = {0, 1};
-    auto& grid = content.gameObject().AddComponent<GridLayoutGroup>();
-    grid.cellSize = {300, 360};
-    grid.spacing = {30, 30};
-    grid.fitContent = true;
-    view.gameObject().AddComponent<ScrollRect>().content = &content;
-    for (int i = 0; i < 120; ++i) {
-      auto& card = element("Card", content.transform(), {300, 360});
-      auto& img = card.gameObject().AddComponent<Image>();
-      img.shape = ImageShape::RoundRect;
-      img.outlineWidth = 6;
-      img.shadowColor = Color(0, 0, 0, 0.3f);
-      card.gameObject().AddComponent<Button>();
-      auto& icon = element("Icon", card.transform(), {160, 160});
-      icon.SetAnchoredPosition({0, 40});
-      icon.gameObject().AddComponent<Image>().shape = ImageShape::Ellipse;
-      auto& name = element("Name", card.transform(), {260, 60});
-      name.SetAnchoredPosition({0, -90});
-      name.gameObject().AddComponent<Text>().text = "Skin " + std::to_string(i);
-      auto& price = element("Price", card.transform(), {260, 50});
-      price.SetAnchoredPosition({0, -145});
-      price.gameObject().AddComponent<Text>().text = std::to_string(100 * i);
-    }
-    canvas->UpdateLayout();
-  }
-};
+using bench::BusyScreen;
 
 void BM_OpenLevelListAndOneFrame(benchmark::State& state) {
   ListScreen s;

@@ -1,7 +1,9 @@
 #include "app/Application.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include <SDL.h>
 
@@ -11,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/render/Renderer.h"
 #include "shell/GameManager.h"
@@ -158,8 +161,23 @@ int Application::RunHeadless() {
   const double frameSeconds = world_->options().headlessFrameSeconds;
   int64_t runFrames = 0;
   double runSeconds = 0;
+  // While a download is under way the game clock keeps pace with real time, as a player's
+  // would: otherwise a headless run gives up on an answer (a splash that waits five seconds for a
+  // picture) long before the network could have sent it.
+  auto* http = world_->Get<engine::HttpClient>();
+  using Clock = std::chrono::steady_clock;
+  std::optional<std::pair<Clock::time_point, double>> pacedSince;
   while (!world_->quitRequested() && !StopSignal::Received() && runFrames < frames &&
          runSeconds < limit - 1e-9) {
+    if (http && http->pending() > 0) {
+      if (!pacedSince) pacedSince.emplace(Clock::now(), runSeconds);
+      auto due =
+          pacedSince->first + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(runSeconds - pacedSince->second));
+      std::this_thread::sleep_until(due);
+    } else {
+      pacedSince.reset();
+    }
     RequestDueScreenshots(frameSeconds);
     OpenCityOnce();
     world_->StepHeadless();

@@ -52,6 +52,7 @@
 #include "modes/pinpull/PinPullMode.h"
 #include "modes/pinpull/PinPullServices.h"
 #include "modes/racing/RacingMode.h"
+#include "promo/PromoComponents.h"
 #include "shell/CanvasManager.h"
 #include "shell/EventID.h"
 #include "shell/PlatformAccess.h"
@@ -278,6 +279,7 @@ void InstallServices(engine::World& world, const AppOptions& options) {
   game::RegisterShellPlatformComponents(world.registry());
   game::skins::RegisterSkinsComponents(world.registry());
   game::decor::RegisterDecorComponents(world.registry());
+  game::promo::RegisterPromoComponents(world.registry());
   game::RegisterUiComponents(world.registry());
   game::pinpull::InstallPinPullMode(world);
   game::escape::InstallEscapeMode(world);

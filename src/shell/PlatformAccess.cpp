@@ -1,6 +1,8 @@
 #include "shell/PlatformAccess.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/World.h"
+#include "engine/platform/HttpClient.h"
 
 namespace game {
 
@@ -27,6 +29,27 @@ bool HasInternet(engine::World& world) {
   auto* links = world.Get<PlatformLinks>();
   // Without a reachability service the desktop is taken to be online.
   return !links || !links->internetReachable || links->internetReachable();
+}
+
+}  // namespace game
+
+namespace game {
+
+bool OpenStorePage(engine::World& world, const std::string& address) {
+  engine::HttpUrl url;
+  std::string why;
+  if (!engine::ParseHttpUrl(address, &url, &why)) {
+    engine::Debug::LogError("Store page refused (" + why + "): " + address);
+    return false;
+  }
+  auto* links = world.Get<PlatformLinks>();
+  if (links && links->openStorePage) {
+    links->openStorePage(address);
+    return true;
+  }
+  engine::Debug::Log("Store page: " + address);
+  if (links) links->storePagesOpened.push_back(address);
+  return true;
 }
 
 }  // namespace game

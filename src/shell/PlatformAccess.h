@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Subsystem.h"
 
@@ -36,7 +37,17 @@ struct PlatformLinks : engine::Subsystem {
   std::function<void()> launchReview;
   // The platform's package manager: an app with this package name is installed.
   std::function<bool(const std::string& packageName)> isAppInstalled;
+  // Opens a store page (or a tracking link that leads to one) in the platform's store. Unset,
+  // the desktop form runs: it logs "Store page: <address>", records the address in
+  // storePagesOpened (tests read it) and launches nothing.
+  std::function<void(const std::string& address)> openStorePage;
+  std::vector<std::string> storePagesOpened;
 };
+
+// Opens `address` through the world's store-page service. Only http and https addresses are
+// opened; anything else (a file, a script, another scheme) is refused with one error line and
+// false, since the address may come from the network.
+bool OpenStorePage(engine::World& world, const std::string& address);
 
 bool HasInternet(engine::World& world);
 

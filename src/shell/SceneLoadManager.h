@@ -15,7 +15,9 @@ class SceneLoadManager : public engine::Component, public engine::WorldSingleton
   bool isUnloading = false;
   std::string sceneSplash = "Spl";
   std::string sceneGamePlay = "GamePlay";
-  std::string sceneHome = "Launcher";
+  // The home scene (with a separate home, canGoHome). It is named "MainMenu" because the
+  // settings popup hides its home and resume controls in the scene of that name.
+  std::string sceneHome = "MainMenu";
 
   // The one scene change the game uses.
   void LoadSceneIndex(int index);

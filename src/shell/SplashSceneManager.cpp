@@ -10,6 +10,7 @@
 #include "shell/PlatformAccess.h"
 #include "shell/SceneLoadManager.h"
 #include "shell/TrackingManager.h"
+#include "shell/TransitionMenu.h"
 #include "shell/UserConfig.h"
 
 namespace game {
@@ -88,6 +89,14 @@ engine::Routine SplashSceneManager::Finish() {
   if (!adShownDuringSplash_ && showMoreGamesOffer()) showMoreGamesOffer()(false, [] {});
   co_await engine::Wait::Until([] { return UserConfig::Instance().configLoaded; });
   auto* gm = GameManager::Instance();
+  // With a separate home, a player who has finished a level starts at the home; the very
+  // first level goes straight in, as it does without one.
+  if (TransitionMenu::HasSeparateHome() && UserConfig::Instance().LevelPlayUnlocked() > 0) {
+    steps_.push_back("load_scene_home");
+    loadAsked_ = true;
+    if (auto* loader = SceneLoadManager::Instance()) loader->LoadSceneHome();
+    co_return;
+  }
   int mode = gm ? static_cast<int>(gm->currentModeGame) : static_cast<int>(eModeGame::PullThePin);
   steps_.push_back("load_scene_" + std::to_string(mode));
   loadAsked_ = true;

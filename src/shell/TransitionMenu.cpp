@@ -30,10 +30,19 @@ int TransitionMenu::SceneForCurrentEntry() {
   return playable(current) ? current : static_cast<int>(eModeGame::PullThePin);
 }
 
+bool TransitionMenu::HasSeparateHome() {
+  auto* rc = RemoteConfigStore::Instance();
+  return rc && rc->homeConfig.canGoHome;
+}
+
 void TransitionMenu::Fade(eTypeTransition kind, bool isNewLevel) {
   lastKind = kind;
   lastNewLevel = isNewLevel;
   ++fadeCount;
+  if (kind == eTypeTransition::ToHome && HasSeparateHome()) {
+    if (auto* loader = SceneLoadManager::Instance()) loader->LoadSceneHome();
+    return;
+  }
   int scene = SceneForCurrentEntry();
   if (scene < 0) {
     engine::Debug::LogError("TransitionMenu: no campaign entry for LevelPlay " +

@@ -1,6 +1,8 @@
 #pragma once
 // The one call every "continue" and "home" button ends in: load the scene of the mode of the
-// campaign entry the player is on.
+// campaign entry the player is on. In the configuration with a separate home (canGoHome), the
+// home buttons (kind ToHome) open the home scene instead; without it the home is the in-game
+// menu's overlay, which the entry's own scene shows.
 
 #include "engine/core/Component.h"
 #include "engine/core/WorldSingleton.h"
@@ -10,8 +12,10 @@ namespace game {
 
 class TransitionMenu : public engine::Component, public engine::WorldSingleton<TransitionMenu> {
  public:
-  // Both arguments are accepted for the callers' sake; they do not change what happens.
+  // The new-level flag is accepted for the callers' sake; it does not change what happens.
   void Fade(eTypeTransition kind, bool isNewLevel = false);
+  // Whether the game has a home scene of its own (remote configuration's canGoHome).
+  static bool HasSeparateHome();
   // What the last Fade was asked for, and how many were (tests and scripted runs read them).
   eTypeTransition lastKind = eTypeTransition::None;
   bool lastNewLevel = false;

@@ -105,7 +105,9 @@ void SettingPopup::HomeClick() {
   engine::Ref<SettingPopup> self(this);
   auto home = [self](bool) {
     if (SettingPopup* popup = self.Get(); popup && popup->isOpen()) popup->Pop();
-    if (auto* t = TransitionMenu::Instance()) t->Fade(eTypeTransition::None, true);
+    // Asked as a way home, so that with a separate home scene the player lands there; without
+    // one it reloads the entry's scene, whose in-game menu shows the home overlay.
+    if (auto* t = TransitionMenu::Instance()) t->Fade(eTypeTransition::ToHome, true);
   };
   if (API* api = API::Instance()) {
     api->ShowFull(home, AnalyticID::InterPlaceID::BackHome);

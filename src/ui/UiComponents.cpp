@@ -2,6 +2,7 @@
 
 #include "decor/DecorComponents.h"
 #include "engine/core/ComponentRegistry.h"
+#include "promo/PromoComponents.h"
 #include "rewards/RewardsComponents.h"
 #include "skins/SkinsComponents.h"
 #include "ui/CanvasOverrideSetup.h"
@@ -35,6 +36,8 @@ void RegisterUiComponents(engine::ComponentRegistry& r) {
   rewards::RegisterRewardsComponents(r);
   // The city map's scene and screen.
   decor::RegisterDecorComponents(r);
+  // The settings popup's strip of our other games.
+  promo::RegisterPromoComponents(r);
   r.Register<ItemCollected>("ItemCollected");
   r.Register<Magnet>("Magnet");
   r.Register<IngameMenu>("IngameMenu");

@@ -52,14 +52,11 @@ TEST(PlatformServices, ListNotificationsShowsWhatAnEarlierRunScheduled) {
   app::AppOptions o;
   o.headless = true;
   o.dataDir = dir.path().string();
-  {
-    app::Application first(o);
-    engine::LocalNotification n;
-    n.title = "I Miss You";
-    n.text = "Many gifts are waiting for you";
-    n.channel = "message_channel_id";
-    n.repeatSeconds = 24 * 3600;
-    first.world().Get<engine::LocalNotifications>()->Schedule(n, 720 * 60);
+  // Two starts of the game: the start-up scene's reminder replaces the first one's.
+  for (int start = 0; start < 2; ++start) {
+    app::Application run(o);
+    ASSERT_TRUE(run.world().scenes().LoadSceneNow(0).ok());
+    for (int i = 0; i < 3; ++i) run.world().StepHeadless();
   }
   o.listNotifications = true;
   app::Application listing(o);
@@ -67,7 +64,7 @@ TEST(PlatformServices, ListNotificationsShowsWhatAnEarlierRunScheduled) {
   ASSERT_NE(notifications, nullptr);
   ASSERT_EQ(notifications->Scheduled().size(), 1u);
   std::string text = notifications->Describe();
-  EXPECT_NE(text.find("I Miss You"), std::string::npos) << text;
+  EXPECT_NE(text.find("[message_channel_id]"), std::string::npos) << text;
   EXPECT_NE(text.find("every 24 h"), std::string::npos) << text;
   EXPECT_EQ(listing.Run(), 0);
   EXPECT_EQ(listing.world().time().frameCount, 0) << "listing runs no frames";

@@ -18,19 +18,20 @@ using namespace game;
 
 namespace {
 
-// A data folder with the six scenes as bare placeholders.
+// A data folder with the six scenes and the home scene as bare placeholders.
 struct StartupWorld {
   testing_support::TempDir data;
   ShellWorld shell;
   std::unique_ptr<engine::World> world;
   std::shared_ptr<engine::MemoryAnalytics> analytics = std::make_shared<engine::MemoryAnalytics>();
 
-  StartupWorld() {
-    for (const char* s : {"0_Start", "1_Brevik", "2_Tunnelix", "3_PullThePin", "4_Map", "5_Racing"})
+  explicit StartupWorld(bool canGoHome = false) {
+    for (const char* s :
+         {"0_Start", "1_Brevik", "2_Tunnelix", "3_PullThePin", "4_Map", "5_Racing", "6_MainMenu"})
       data.Write(std::string("scenes/") + s + ".json", R"({"children": [{"name": "Marker"}]})");
-    data.Write(
-        "config/remote_defaults.json",
-        R"({"levelConfig": {"Lv": ["3-1-0", "2-1-0", "1-1-1"]}, "homeConfig": {"canGoHome": false}})");
+    data.Write("config/remote_defaults.json",
+               std::string(R"({"levelConfig": {"Lv": ["3-1-0", "2-1-0", "1-1-1"]}, )") +
+                   R"("homeConfig": {"canGoHome": )" + (canGoHome ? "true" : "false") + "}}");
     world = std::make_unique<engine::World>(engine::WorldOptions{data.path()});
     RegisterShellComponents(world->registry());
     auto& links = world->AddSystem<PlatformLinks>();
@@ -147,6 +148,46 @@ TEST(StartupTest, FadeToHomeAndToIngameLoadTheSameScene) {
     s.RunUntil(5.0);
     EXPECT_EQ(s.world->scenes().activeSceneIndex(), 2) << "entry 2 is prison escape";
     EXPECT_FALSE(TransitionFX::Instance()->isFading()) << "covered, loaded, uncovered";
+  }
+}
+
+// With a separate home the home buttons open the home scene; the continue buttons still open
+// the entry's scene.
+TEST(StartupTest, WithASeparateHomeFadeToHomeOpensTheHomeScene) {
+  struct Case {
+    eTypeTransition kind;
+    const char* scene;
+  } cases[] = {{eTypeTransition::ToHome, "MainMenu"}, {eTypeTransition::ToIngame, "Tunnelix"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    StartupWorld s(/*canGoHome=*/true);
+    s.Shell();
+    s.world->CreateGameObject("Menu").AddComponent<TransitionMenu>();
+    s.RunUntil(3.2);
+    UserConfig::Instance().LevelPlay.Set(2);
+    TransitionMenu::Instance()->Fade(c.kind, true);
+    s.RunUntil(5.0);
+    EXPECT_EQ(s.world->scenes().activeSceneName(), c.scene);
+    EXPECT_FALSE(TransitionFX::Instance()->isFading());
+  }
+}
+
+// With a separate home a returning player starts at the home; the very first start-up still
+// goes straight into the first level.
+TEST(StartupTest, WithASeparateHomeAReturningPlayerStartsAtTheHome) {
+  struct Case {
+    int unlocked;
+    const char* scene;
+  } cases[] = {{0, "PullThePin"}, {4, "MainMenu"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unlocked);
+    StartupWorld s(/*canGoHome=*/true);
+    s.shell.settings->SetInt("IsFirstPlay", c.unlocked > 0 ? 1 : 0);
+    s.shell.settings->SetInt("LevelPlayUnlocked", c.unlocked);
+    s.Shell();
+    s.world->CreateGameObject("Splash").AddComponent<SplashSceneManager>();
+    s.RunUntil(9.0);
+    EXPECT_EQ(s.world->scenes().activeSceneName(), c.scene);
   }
 }
 

@@ -49,7 +49,7 @@ TEST(ScreenAnalyticsWiring, EachScreenReportsItsViewAndItsButtons) {
       {"MainUI/HomeMenu 2",
        false,
        "Home",
-       {{"Safe/SettingBtn", "OpenSetting"},
+       {{"Safe/Settings/Gear", "OpenSetting"},
         {"Safe/SkinShopBtn", "OpenSkinShop"},
         {"Safe/SelectLevelBtn", "OpenSelectLevel"},
         {"Safe/MapBtn", "DecorCity"},

@@ -144,12 +144,19 @@ TEST(SelectLevel, KeepsTheFirstPagesParksTheRestAndClosesAfterItsShrink) {
 
 TEST(SelectLevel, AButtonWithoutItsLevelNumberIsALoadError) {
   LevelListWorld w;
-  std::ofstream(w.dataRoot / "ui/Fixtures/NoLevel.json")
-      << R"({"template": "ui/Common/LevelButton", "components": [
-            {"type": "ItemSelectLevelController", "level": 0}]})";
-  auto placed = w.world->resources().Instantiate("ui/Fixtures/NoLevel");
-  ASSERT_FALSE(placed);
-  std::string error = placed.error().Describe();
-  EXPECT_NE(error.find("ui/Fixtures/NoLevel"), std::string::npos) << error;
-  EXPECT_NE(error.find("level"), std::string::npos) << error;
+  // a zero, a negative number, and a word where the number goes
+  const char* controllers[] = {R"({"type": "ItemSelectLevelController", "level": 0})",
+                               R"({"type": "ItemSelectLevelController", "level": -3})",
+                               R"({"type": "ItemSelectLevelController", "level": "three"})"};
+  for (const char* controller : controllers) {
+    SCOPED_TRACE(controller);
+    std::ofstream(w.dataRoot / "ui/Fixtures/NoLevel.json")
+        << R"({"template": "ui/Common/LevelButton", "components": [)" << controller << "]}";
+    w.world->resources().ClearCache();
+    auto placed = w.world->resources().Instantiate("ui/Fixtures/NoLevel");
+    ASSERT_FALSE(placed);
+    std::string error = placed.error().Describe();
+    EXPECT_NE(error.find("ui/Fixtures/NoLevel"), std::string::npos) << error;
+    EXPECT_NE(error.find("level"), std::string::npos) << error;
+  }
 }

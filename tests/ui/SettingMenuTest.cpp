@@ -104,9 +104,10 @@ TEST(SettingMenu, EachSwitchShowsAndStoresTheInverseOfItsSetting) {
   EXPECT_FALSE(data.Vibrate());
 }
 
-// The shipped strip: its gear opens three switches side by side inside the strip. Each
-// item's off-image shows while its toggle is off, that is while its setting is on: the strip
-// draws it as the clean picture covering the slashed one.
+// The shipped strip: its gear opens three switches one after another inside the strip, which
+// runs down from the gear (it sits in a top corner). Each item's off-image shows while its
+// toggle is off, that is while its setting is on: the strip draws it as the clean picture
+// covering the slashed one. Checked on screen, so the strip's quarter turn is part of it.
 TEST(SettingMenu, TheShippedStripOpensItsSwitchesInsideTheStrip) {
   UiWorld w;
   game::GameData::I()->SetSoundFX(false);
@@ -119,14 +120,19 @@ TEST(SettingMenu, TheShippedStripOpensItsSwitchesInsideTheStrip) {
   menu->mainButton->Press();
   w.Step(60);
   EXPECT_EQ(menu->bg->sizeDelta, engine::Vec2(SettingMenu::kStripWidth, SettingMenu::kStripHeight));
+  auto& gear = *menu->mainButton->gameObject().GetComponent<engine::RectTransform>();
+  engine::Rect strip = menu->bg->ScreenRect();
+  EXPECT_GT(strip.height, strip.width) << "the strip runs down the screen";
+  float above = gear.ScreenRect().y;  // the gear's lower edge
   for (size_t i = 0; i < menu->menuItems.size(); ++i) {
     SCOPED_TRACE(i);
     SettingMenuItem& item = *menu->menuItems[i];
-    engine::RectTransform& r = *item.rectTrans;
-    float right = r.anchoredPosition().x + r.sizeDelta.x / 2;
-    EXPECT_GT(r.anchoredPosition().x, 0) << "right of the gear";
-    EXPECT_LE(right, SettingMenu::kStripWidth) << "inside the strip";
-    EXPECT_LE(r.sizeDelta.y, SettingMenu::kStripHeight);
+    engine::Rect r = item.rectTrans->ScreenRect();
+    EXPECT_LE(r.y + r.height, above + 1) << "below the gear or the switch before";
+    above = r.y;
+    EXPECT_GE(r.x, strip.x - 1);
+    EXPECT_LE(r.x + r.width, strip.x + strip.width + 1);
+    EXPECT_GE(r.y, strip.y - 1) << "inside the strip";
     EXPECT_EQ(item.toggle->offGraphic->activeSelf(), item.settingItemType != SettingMenuItem::Sound)
         << "sound is off: only its switch shows the slashed picture";
   }

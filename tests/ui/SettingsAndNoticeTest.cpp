@@ -91,7 +91,7 @@ TEST(SettingPopup, HomeShowsTheBackHomeInterstitialThenFadesHomeAndResumeCloses)
   popup.homeButton->Press();
   w.Run(0.5);
   EXPECT_EQ(w.transition().fadeCount, fades + 1);
-  EXPECT_EQ(w.transition().lastKind, game::eTypeTransition::None);
+  EXPECT_EQ(w.transition().lastKind, game::eTypeTransition::ToHome);
   EXPECT_TRUE(w.transition().lastNewLevel);
   EXPECT_FALSE(popup.isOpen());
 
@@ -122,15 +122,21 @@ TEST(SettingPopup, InTheHomeSceneNeitherHomeNorResumeIsShown) {
 
 TEST(SettingPopup, ASwitchWithoutItsOffImageIsALoadError) {
   SettingsWorld w;
-  std::ofstream(w.dataRoot / "ui/Fixtures/BareSettings.json") << R"({
-    "template": "ui/Popups/SettingPopup",
-    "children": [{"name": "Panel", "children": [
-      {"name": "Music", "components": [{"type": "Toggle", "offGraphic": null}]}]}]})";
-  auto placed = w.world->resources().Instantiate("ui/Fixtures/BareSettings");
-  ASSERT_FALSE(placed);
-  std::string error = placed.error().Describe();
-  EXPECT_NE(error.find("ui/Fixtures/BareSettings"), std::string::npos) << error;
-  EXPECT_NE(error.find("musicToggle"), std::string::npos) << error;
+  const std::pair<const char*, const char*> switches[] = {
+      {"Music", "musicToggle"}, {"Sound", "soundToggle"}, {"Vibrate", "vibrateToggle"}};
+  for (const auto& [node, field] : switches) {
+    SCOPED_TRACE(node);
+    std::ofstream(w.dataRoot / "ui/Fixtures/BareSettings.json") << R"({
+      "template": "ui/Popups/SettingPopup",
+      "children": [{"name": "Panel", "children": [
+        {"name": ")" << node << R"(", "components": [{"type": "Toggle", "offGraphic": null}]}]}]})";
+    w.world->resources().ClearCache();
+    auto placed = w.world->resources().Instantiate("ui/Fixtures/BareSettings");
+    ASSERT_FALSE(placed);
+    std::string error = placed.error().Describe();
+    EXPECT_NE(error.find("ui/Fixtures/BareSettings"), std::string::npos) << error;
+    EXPECT_NE(error.find(field), std::string::npos) << error;
+  }
 }
 
 namespace {
@@ -173,12 +179,18 @@ TEST(NoticePopup, EachKindShowsItsGroupsAndLabel) {
 }
 
 TEST(NoticePopup, MissingOrMistypedParametersShowAnEmptyCoinNotice) {
-  const game::Params cases[] = {{}, {42, std::string("four")}, {std::string("T"), 9}};
-  for (const auto& params : cases) {
+  struct Case {
+    game::Params params;
+    std::string title;
+  } cases[] = {{{}, ""},                         // nothing at all
+               {{42, std::string("four")}, ""},  // a number for the title, text for the kind
+               {{std::string("T"), 9}, "T"}};    // a kind that does not exist
+  for (const Case& c : cases) {
     UiWorld w;
     engine::LogCapture log;
-    auto& n = OpenNotice(w, params);
+    auto& n = OpenNotice(w, c.params);
     w.Step(2);
+    EXPECT_EQ(n.titleTxt->text, c.title);
     EXPECT_EQ(n.kind, game::eTypeNotice::Coin);
     EXPECT_TRUE(n.coinObj->activeSelf());
     EXPECT_FALSE(n.otherObj->activeSelf());

@@ -41,6 +41,10 @@ class Level:
                 self.add("Door%d" % r, "DoorNextRoom", 0, base + 6.8,
                          components=[{"type": "DoorNextRoom", "ID": r}])
 
+    def n(self, name):
+        """A part's name in the current room: rooms after the first number their parts."""
+        return name + (str(self.room) if self.room else "")
+
     def y(self, y, room=None):
         return ROOM * (self.room if room is None else room) + y
 
@@ -519,9 +523,14 @@ def hazard(L, name, part, x, y, **extra):
 def plank(L, name, y, start=0.0, hand=None, kind="Hand_L_R"):
     """The free bar: it follows the finger along its track (x from -1.8 to 1.8)."""
     bar = {"name": "Bar", "position": [start, 0]}
+    comp = {"type": "DragBar"}
     if hand:
-        bar["components"] = [{"type": "DragBar", "tutorialObject": "/" + hand}]
+        comp["tutorialObject"] = "/" + hand
         L.hand(hand, start, y, kind)
+    if L.room:
+        comp["roomID"] = L.room
+    if len(comp) > 1:
+        bar["components"] = [comp]
     L.put(name, "DragBar", 0, y, children=[bar])
 
 
@@ -542,50 +551,350 @@ def level_16():
     return L
 
 
+class Moves:
+    """Which recorded plays make a room's moves: in a level of several rooms the losing play
+    goes wrong in one room, plays the others right before it, and stops there."""
+
+    def __init__(self, mode):
+        self.right = ("solution", "losingPlay") if mode == "both" else ("solution",)
+        self.wrong = ("losingPlay",) if mode == "lose" else ()
+        self.all = self.right + self.wrong
+
+
+# Rooms: each places one idea in the level's current room and records its moves from t, the
+# moment the rig waits on the room's checkpoint with the room on screen. Each returns when the
+# rig is let go; the next room is ready NEXT_ROOM seconds later.
+NEXT_ROOM = 8.0
+
+
+def room_flier(L, t, m, hand=None):
+    """A flier sleeps by the left wall and wakes when the balloon comes level with it: slide
+    the plank against the wall to shut it in."""
+    plank(L, L.n("Plank"), 0.3, start=1.8, hand=hand, kind="Hand_R_L")
+    hazard(L, L.n("Flier"), "Flier", -3.0, 0.3, components=[{"type": "EnemyFly", "speed": 3}])
+    L.drag(t + 1.0, t + 1.8, 1.8, 0.3, -1.8, 0.3, plays=m.right)
+    L.drag(t + 1.0, t + 1.8, 1.8, 0.3, 1.2, 0.3, plays=m.wrong)
+    L.release_rig(t + 2.2, plays=m.all)
+    return t + 2.2
+
+
+def room_bumper(L, t, m):
+    """A spiked bumper plugs the gap in the spikes. It only looks dangerous: it bursts when the
+    balloon touches it. Slide the spiked bar away and fly straight at it."""
+    spiked_track(L, L.n("Track"), 0, -0.2)
+    L.spikes(L.n("SpikesLeft"), -3.65, -0.6, 1.6)
+    L.spikes(L.n("SpikesRight"), 0.6, 3.65, 1.6)
+    hazard(L, L.n("Bumper"), "Bumper", 0, 1.7)
+    L.drag(t + 1.0, t + 1.7, 0, -0.2, 1.4, -0.2, plays=m.right)
+    L.drag(t + 1.0, t + 1.7, 0, -0.2, 0.3, -0.2, plays=m.wrong)
+    L.release_rig(t + 2.0, plays=m.all)
+    return t + 2.0
+
+
+def room_bomb(L, t, m):
+    """A bomb hangs over the shaft and goes off at a touch: blow the balloon round it to the gap
+    on the left."""
+    fan = L.fan(L.n("FanHolder"), 3.3, -0.9, mirrored=True)
+    btn = L.switch(L.n("Button"), 2.6, -5.2, fan, "Right")
+    hazard(L, L.n("Bomb"), "Bomb", 0.4, 0.4)
+    L.spikes(L.n("Spikes"), -1.0, 3.65, 2.0)
+    L.release_rig(t + 1.0, plays=m.all)
+    L.hold(t + 1.2, t + 3.4, *btn, plays=m.right)
+    L.hold(t + 1.2, t + 1.5, *btn, plays=m.wrong)
+    return t + 1.0
+
+
+def room_shooter(L, t, m, hand=None):
+    """A rider on a balloon shoots across the shaft: slide the plank into his line of fire and
+    it catches every shot."""
+    y = -0.95
+    plank(L, L.n("Plank"), y, start=-1.8, hand=hand)
+    hazard(L, L.n("Shooter"), "Shooter", 3.0, y + 1.45, components=[
+        {"type": "EnemyShoot", "ID": L.room, "shootDelay": 0.3}])
+    L.drag(t + 1.0, t + 1.8, -1.8, y, 1.8, y, plays=m.right)
+    L.drag(t + 1.0, t + 1.8, -1.8, y, -1.2, y, plays=m.wrong)
+    L.release_rig(t + 2.2, plays=m.all)
+    return t + 2.2
+
+
+def room_shield_shots(L, t, m):
+    """The shooter with no plank: blow the balloon into the shield box, and shielded it flies
+    through the shots."""
+    fan = L.fan(L.n("FanHolder"), 3.3, -2.3, mirrored=True)
+    btn = L.switch(L.n("Button"), 2.6, -5.2, fan, "Right")
+    L.put(L.n("Shield"), "ShieldBox", -2.9, -0.9)
+    hazard(L, L.n("Shooter"), "Shooter", 3.0, 1.9, components=[
+        {"type": "EnemyShoot", "ID": L.room, "shootDelay": 0.3}])
+    L.put(L.n("Curtain"), "SpikeCurtain", 0, 1.4, scale=[7.3, 1])
+    L.release_rig(t + 1.0, plays=m.all)
+    L.hold(t + 1.1, t + 3.4, *btn, plays=m.right)
+    L.hold(t + 1.2, t + 1.5, *btn, plays=m.wrong)
+    return t + 1.0
+
+
+def room_laser(L, t, m, hand=None):
+    """A fixed laser beam crosses the shaft: slide the plank into the beam near the emitter."""
+    y = -0.6
+    plank(L, L.n("Plank"), y, start=1.8, hand=hand, kind="Hand_R_L")
+    hazard(L, L.n("Laser"), "LaserEmitter", -3.3, y, rotation=-90)
+    L.drag(t + 1.0, t + 1.8, 1.8, y, -1.8, y, plays=m.right)
+    L.drag(t + 1.0, t + 1.8, 1.8, y, 1.2, y, plays=m.wrong)
+    L.release_rig(t + 2.2, plays=m.all)
+    return t + 2.2
+
+
+def arrow(L, name, x, y, hand=None, direction=None, rotation=None):
+    comp = {"type": "Rocket"}
+    if hand:
+        comp["tutorialObject"] = "/" + hand
+        L.hand(hand, x, y)
+    if direction:
+        comp["directionFire"] = direction
+    if L.room:
+        comp["roomID"] = L.room
+    extra = {"rotation": rotation} if rotation else {}
+    hazard(L, name, "FireArrow", x, y, components=[comp], **extra)
+
+
+def room_stone(L, t, m, hand=None):
+    """A big stone plugs the only gap. Tap the fire arrow under it: it flies up and blows the
+    stone apart. Let the balloon go first and it passes the arrow, which is deadly up close."""
+    L.put(L.n("LedgeLeft"), "Ledge", -2.2, 0.5, scale=[2.9, 1])
+    L.put(L.n("LedgeRight"), "Ledge", 2.2, 0.5, scale=[2.9, 1])
+    # Wider than the gap, the stone rests on the ledges' edges, clear of the arrow: a stone
+    # lying on an arrow before it fires is only pushed up by it, never blasted (the arrow
+    # blasts what it runs into once fired).
+    L.put(L.n("Stone"), "Stone", 0, 0.9, scale=[2.2, 2.2])
+    arrow(L, L.n("Arrow"), 0, -1.1, hand=hand)
+    L.tap(t + 1.0, 0, -1.1, plays=m.right)
+    L.release_rig(t + 2.6, plays=m.right)
+    L.release_rig(t + 1.0, plays=m.wrong)
+    L.tap(t + 1.6, 0, -1.1, plays=m.wrong)
+    return t + 2.6
+
+
+def room_bat(L, t, m):
+    """A bat hangs in the gap of the spikes. Fire the arrow through it, then fly up."""
+    L.spikes(L.n("Spikes"), -3.65, -0.7, 1.4)
+    L.spikes(L.n("Spikes2"), 0.7, 3.65, 1.4)
+    # A bat with no parent wanders in world space: a small box round where it hangs.
+    y = L.y(1.3)
+    hazard(L, L.n("Bat"), "Bat", 0, 1.3, components=[
+        {"type": "BatEnemy", "minXY": [-0.1, round(y - 0.1, 3)], "maxXY": [0.1, round(y + 0.1, 3)],
+         "speed": 0.5}])
+    arrow(L, L.n("Arrow"), 0, -0.8)
+    L.tap(t + 1.0, 0, -0.8, plays=m.right)
+    L.release_rig(t + 3.0, plays=m.right)
+    L.release_rig(t + 1.0, plays=m.wrong)
+    return t + 3.0
+
+
+def room_two_arrows(L, t, m):
+    """Two arrows beside the shaft and nothing to shoot: an arrow is deadly to pass, so fire
+    both away before the balloon rises between them."""
+    arrow(L, L.n("ArrowLeft"), -0.9, -0.4)
+    arrow(L, L.n("ArrowRight"), 0.9, 0.6)
+    L.tap(t + 1.0, -0.9, -0.4, plays=m.right)
+    L.tap(t + 1.4, 0.9, 0.6, plays=m.right)
+    L.release_rig(t + 3.0, plays=m.right)
+    L.tap(t + 1.0, -0.9, -0.4, plays=m.wrong)
+    L.release_rig(t + 1.6, plays=m.wrong)
+    return t + 3.0
+
+
+def lid(L, name, x, y, slide, hand=None):
+    """A short track bar held over something that wants to rise; it slides `slide` units to one
+    side to let it go."""
+    lo, hi = (0, slide) if slide > 0 else (slide, 0)
+    comp = {"type": "BarDrag", "eTypeMouseVibration": "Drag"}
+    if hand:
+        comp["tutorialObject"] = "/" + hand
+        L.hand(hand, x, y, "Hand_L_R" if slide > 0 else "Hand_R_L")
+    if L.room:
+        comp["roomID"] = L.room
+    L.put(name, "TrackBar", x, y, children=[
+        {"name": "Track", "components": [{"type": "SpriteRenderer", "size": [abs(slide) + 1.4, 0.12]}],
+         "position": [slide / 2, 0]},
+        {"name": "Min", "position": [lo, 0]}, {"name": "Max", "position": [hi, 0]},
+        {"name": "Bar", "components": [comp]}])
+    L.drag_lid = (x, y, slide)
+
+
+def slide_lid(L, t0, t1, plays=("solution",)):
+    x, y, slide = L.drag_lid
+    L.drag(t0, t1, x, y, x + slide, y, plays=plays)
+
+
+def room_load_balloon(L, t, m, hand=None):
+    """A bomb hangs in the only gap. Under it a load balloon waits beneath a lid: slide the lid
+    and it rises into the bomb, which takes both away; then blow your balloon through."""
+    r = L.room
+    fan = L.fan(L.n("FanHolder"), 3.3, -1.6, mirrored=True)
+    btn = L.switch(L.n("Button"), 2.6, -5.2, fan, "Right")
+    L.spikes(L.n("Spikes"), -1.6, 3.65, 1.4)
+    hazard(L, L.n("Bomb"), "Bomb", -2.8, 1.45)
+    L.put(L.n("Load"), None, -2.8, -0.5, template="Brevik/Hazards/LoadBalloon")
+    lid(L, L.n("Lid"), -2.8, 0.2, 3.8, hand=hand)
+    slide_lid(L, t + 1.0, t + 1.6, plays=m.right)
+    L.release_rig(t + 3.0, plays=m.right)
+    L.hold(t + 3.2, t + 5.4, *btn, plays=m.right)
+    L.release_rig(t + 1.0, plays=m.wrong)
+    L.hold(t + 1.2, t + 3.4, *btn, plays=m.wrong)
+    return t + 3.0
+
+
+# Where a gunman's balloon hangs: low enough to stay clear of the room bars at the top.
+GUNMAN_Y = 0.9
+
+
+def gunman(L, name, x, y, delay=0.3, facing_right=False):
+    """A gunman under his own balloon, firing left (or, mirrored, right); his balloon pops like
+    any other."""
+    shoot = {"type": "EnemyShoot", "ID": L.room, "shootDelay": delay}
+    extra = {}
+    if facing_right:
+        shoot["enemyShootType"] = "Right"
+        extra["scale"] = [-1, 1]
+    hazard(L, name, "BalloonShooter", x, y, children=[{"name": "Balloon", "components": [shoot]}], **extra)
+
+
+def spiked_shuttle(L, name, x, y, reach):
+    """A track bar with teeth on both ends, free to slide `reach` units either way."""
+    comp = {"type": "BarDrag", "eTypeMouseVibration": "Drag"}
+    if L.room:
+        comp["roomID"] = L.room
+    teeth = [{"name": "Teeth" + side, "template": "Brevik/Parts/Spikes", "position": [k * 0.72, 0],
+              "rotation": -90 * k, "scale": [0.3, 1]} for side, k in (("Right", 1), ("Left", -1))]
+    L.put(name, "TrackBar", x, y, children=[
+        {"name": "Track", "components": [{"type": "SpriteRenderer", "size": [2 * reach + 1.4, 0.12]}]},
+        {"name": "Min", "position": [-reach, 0]}, {"name": "Max", "position": [reach, 0]},
+        {"name": "Bar", "components": [comp], "children": teeth}])
+
+
+def spiked_lid(L, name, x, y, slide, hand=None):
+    """A track bar with teeth on its leading end: slid `slide` units it drives them into what
+    waits beside it."""
+    comp = {"type": "BarDrag", "eTypeMouseVibration": "Drag"}
+    if hand:
+        comp["tutorialObject"] = "/" + hand
+        L.hand(hand, x, y, "Hand_L_R" if slide > 0 else "Hand_R_L")
+    if L.room:
+        comp["roomID"] = L.room
+    lo, hi = (0, slide) if slide > 0 else (slide, 0)
+    side = 1 if slide > 0 else -1
+    L.put(name, "TrackBar", x, y, children=[
+        {"name": "Track", "components": [{"type": "SpriteRenderer", "size": [abs(slide) + 1.4, 0.12]}],
+         "position": [slide / 2, 0]},
+        {"name": "Min", "position": [lo, 0]}, {"name": "Max", "position": [hi, 0]},
+        {"name": "Bar", "components": [comp], "children": [
+            {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [side * 0.72, 0],
+             "rotation": -90 * side, "scale": [0.3, 1]}]}])
+    L.drag_lid = (x, y, slide)
+
+
+def room_gunman(L, t, m, hand=None):
+    """A gunman hangs under his own balloon beside the shaft and fires across it. Drive the
+    spiked bar into his balloon: it pops, he drops, and the shots stop."""
+    L.put(L.n("Roof"), "Ledge", 2.9, GUNMAN_Y + 0.65, scale=[1.3, 1])
+    gunman(L, L.n("Gunman"), 2.9, GUNMAN_Y)
+    spiked_lid(L, L.n("Spiker"), 1.0, GUNMAN_Y, 0.9, hand=hand)
+    slide_lid(L, t + 1.0, t + 1.6, plays=m.right)
+    L.release_rig(t + 2.4, plays=m.right)
+    L.release_rig(t + 1.2, plays=m.wrong)
+    return t + 2.4
+
+
+def room_gunman_arrow(L, t, m):
+    """The gunman again, and no bar to reach him: an arrow on the far wall points at his
+    balloon. Fire it across, then go."""
+    L.put(L.n("Roof"), "Ledge", 2.9, GUNMAN_Y + 0.65, scale=[1.3, 1])
+    gunman(L, L.n("Gunman"), 2.9, GUNMAN_Y)
+    arrow(L, L.n("Arrow"), -2.6, GUNMAN_Y + 0.05, rotation=-90)
+    L.tap(t + 1.0, -2.6, GUNMAN_Y + 0.05, plays=m.right)
+    L.release_rig(t + 2.4, plays=m.right)
+    L.release_rig(t + 1.2, plays=m.wrong)
+    return t + 2.4
+
+
+def room_two_gunmen(L, t, m):
+    """Two gunmen face each other across the shaft, and one bar with teeth at both ends hangs
+    between them: drive it into one balloon, then back across into the other."""
+    y = GUNMAN_Y
+    for side, k in (("Right", 1), ("Left", -1)):
+        L.put(L.n("Roof" + side), "Ledge", k * 2.9, y + 0.65, scale=[1.3, 1])
+        gunman(L, L.n("Gunman" + side), k * 2.9, y, facing_right=k < 0)
+    spiked_shuttle(L, L.n("Shuttle"), 0, y, 1.8)
+    L.drag(t + 1.0, t + 1.6, 0, y, 1.8, y, plays=m.all)
+    L.drag(t + 2.0, t + 2.8, 1.8, y, -1.8, y, plays=m.right)
+    L.release_rig(t + 3.4, plays=m.all)
+    return t + 3.4
+
+
+def room_timed_gunman(L, t, m):
+    """A fused bomb hangs beside the gunman: wait for its blast to take him away, then go. Only
+    in a level's first room, since the fuse burns from the start."""
+    assert L.room == 0
+    L.put(L.n("Roof"), "Ledge", 2.9, GUNMAN_Y + 0.65, scale=[1.3, 1])
+    gunman(L, L.n("Gunman"), 2.9, GUNMAN_Y)
+    hazard(L, L.n("TimedBomb"), "TimedBomb", 1.6, GUNMAN_Y)
+    L.release_rig(t + 4.0, plays=m.right)
+    L.release_rig(t + 1.0, plays=m.wrong)
+    return t + 4.0
+
+
+# A lone ventilator strong enough to carry the rising balloon across the shaft.
+VENT_STRONG = 120
+
+
+def room_ventilator(L, t, m):
+    """A ventilator blows the shaft into a spiked wall. Fire the arrow across into it: the
+    ventilator breaks and falls silent, and the way up is clear."""
+    r = L.room
+    L.put(L.n("Vent"), "Ventilator", -3.0, 0.0,
+          components=[{"type": "Vanilator", "force": VENT_STRONG, **({"ID": r} if r else {})}])
+    L.spike_wall(L.n("SpikeWall"), 3.45, -1.2, 1.6, facing_right=False)
+    arrow(L, L.n("Arrow"), 2.5, 0.0, rotation=90)
+    L.tap(t + 1.0, 2.5, 0.0, plays=m.right)
+    L.release_rig(t + 2.6, plays=m.right)
+    L.release_rig(t + 1.0, plays=m.wrong)
+    return t + 2.6
+
+
+def one_room(number, room, finish_x=0.0, **kw):
+    """A level of one room: the room's moves, the losing play going wrong in it."""
+    L = Level(number)
+    room(L, 0.0, Moves("lose"), **kw)
+    L.finish(x=finish_x)
+    return L
+
+
+def rooms(number, plan, lose_in, finish_x=0.0):
+    """A level of several rooms, one idea each from the list `plan` (room functions, or
+    (function, keyword arguments) pairs); the losing play goes wrong in room `lose_in`."""
+    L = Level(number, rooms=len(plan))
+    t = 0.0
+    for r, step in enumerate(plan):
+        fn, kw = step if isinstance(step, tuple) else (step, {})
+        L.room = r
+        mode = "both" if r < lose_in else ("lose" if r == lose_in else "win")
+        t = fn(L, t, Moves(mode), **kw) + NEXT_ROOM
+    L.finish(x=finish_x)
+    return L
+
+
 @level
 def level_17():
-    """A flier sleeps by the left wall and wakes when the balloon comes level with it. Slide
-    the plank against the wall to shut it in."""
-    L = Level(17)
-    plank(L, "Plank", 0.3, start=1.8, hand="HandPlank", kind="Hand_R_L")
-    hazard(L, "Flier", "Flier", -3.0, 0.3, components=[{"type": "EnemyFly", "speed": 3}])
-    L.drag(1.0, 1.8, 1.8, 0.3, -1.8, 0.3)
-    L.drag(1.0, 1.8, 1.8, 0.3, 1.2, 0.3, plays=("losingPlay",))
-    L.release_rig(2.2)
-    L.finish()
-    return L
+    return one_room(17, room_flier, hand="HandPlank")
 
 
 @level
 def level_18():
-    """A spiked bumper plugs the gap in the spikes. It only looks dangerous: it bursts when the
-    balloon touches it. Slide the spiked bar away and fly straight at it."""
-    L = Level(18)
-    spiked_track(L, "Track", 0, -0.2)
-    L.spikes("SpikesLeft", -3.65, -0.6, 1.6)
-    L.spikes("SpikesRight", 0.6, 3.65, 1.6)
-    hazard(L, "Bumper", "Bumper", 0, 1.7)
-    L.drag(1.0, 1.7, 0, -0.2, 1.4, -0.2)
-    L.drag(1.0, 1.7, 0, -0.2, 0.3, -0.2, plays=("losingPlay",))
-    L.release_rig(2.0)
-    L.finish()
-    return L
+    return one_room(18, room_bumper)
 
 
 @level
 def level_19():
-    """A bomb hangs over the shaft and goes off at a touch: blow the balloon round it to the gap
-    on the left."""
-    L = Level(19)
-    fan = L.fan("FanHolder", 3.3, -0.9, mirrored=True)
-    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
-    hazard(L, "Bomb", "Bomb", 0.4, 0.4)
-    L.spikes("Spikes", -1.0, 3.65, 2.0)
-    L.release_rig(1.0)
-    L.hold(1.2, 3.4, *btn)
-    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
-    L.finish(x=-2.6)
-    return L
+    return one_room(19, room_bomb, finish_x=-2.6)
 
 
 @level
@@ -603,50 +912,17 @@ def level_20():
 
 @level
 def level_21():
-    """A rider on a balloon shoots across the shaft: slide the plank into his line of fire and
-    it catches every shot."""
-    L = Level(21)
-    y = -0.95
-    plank(L, "Plank", y, start=-1.8, hand="HandPlank")
-    hazard(L, "Shooter", "Shooter", 3.0, y + 1.45, components=[
-        {"type": "EnemyShoot", "ID": 0, "shootDelay": 0.3}])
-    L.drag(1.0, 1.8, -1.8, y, 1.8, y)
-    L.drag(1.0, 1.8, -1.8, y, -1.2, y, plays=("losingPlay",))
-    L.release_rig(2.2)
-    L.finish()
-    return L
+    return one_room(21, room_shooter, hand="HandPlank")
 
 
 @level
 def level_22():
-    """The shooter again, with no plank: blow the balloon into the shield box, and shielded it
-    flies through the shots."""
-    L = Level(22)
-    fan = L.fan("FanHolder", 3.3, -1.8, mirrored=True)
-    btn = L.switch("Button", 2.6, -5.2, fan, "Right")
-    L.put("Shield", "ShieldBox", -2.9, -0.4)
-    hazard(L, "Shooter", "Shooter", 3.0, 2.4, components=[
-        {"type": "EnemyShoot", "ID": 0, "shootDelay": 0.3}])
-    L.put("Curtain", "SpikeCurtain", 0, 1.9, scale=[7.3, 1])
-    L.release_rig(1.0)
-    L.hold(1.1, 3.4, *btn)
-    L.hold(1.2, 1.5, *btn, plays=("losingPlay",))
-    L.finish(x=-2.6)
-    return L
+    return one_room(22, room_shield_shots, finish_x=-2.6)
 
 
 @level
 def level_23():
-    """A fixed laser beam crosses the shaft: slide the plank into the beam near the emitter."""
-    L = Level(23)
-    y = -0.6
-    plank(L, "Plank", y, start=1.8, hand="HandPlank", kind="Hand_R_L")
-    hazard(L, "Laser", "LaserEmitter", -3.3, y, rotation=-90)
-    L.drag(1.0, 1.8, 1.8, y, -1.8, y)
-    L.drag(1.0, 1.8, 1.8, y, 1.2, y, plays=("losingPlay",))
-    L.release_rig(2.2)
-    L.finish()
-    return L
+    return one_room(23, room_laser, hand="HandPlank")
 
 
 @level
@@ -675,65 +951,76 @@ TIMED_RELEASE = 5.5
 TIMED_WRONG = 3.0
 
 
-def arrow(L, name, x, y, hand=None, direction=None):
-    comp = {"type": "Rocket"}
-    if hand:
-        comp["tutorialObject"] = "/" + hand
-        L.hand(hand, x, y)
-    if direction:
-        comp["directionFire"] = direction
-    if L.room:
-        comp["roomID"] = L.room
-    hazard(L, name, "FireArrow", x, y, components=[comp])
-
-
 @level
 def level_25():
-    """A big stone plugs the only gap. Tap the fire arrow under it: it flies up and blows the
-    stone apart. Let the balloon go first and it passes the arrow, which is deadly up close."""
-    L = Level(25)
-    L.put("LedgeLeft", "Ledge", -2.2, 1.0, scale=[2.9, 1])
-    L.put("LedgeRight", "Ledge", 2.2, 1.0, scale=[2.9, 1])
-    L.put("Stone", "Stone", 0, 1.35, scale=[1.9, 1.9])
-    arrow(L, "Arrow", 0, -0.6, hand="HandArrow")
-    L.tap(1.0, 0, -0.6, plays=("solution",))
-    L.release_rig(2.6, plays=("solution",))
-    L.release_rig(1.0, plays=("losingPlay",))
-    L.tap(1.6, 0, -0.6, plays=("losingPlay",))
-    L.finish()
-    return L
+    return one_room(25, room_stone, hand="HandArrow")
 
 
 @level
 def level_26():
-    """A bat hangs in the gap of the spikes. Fire the arrow through it, then fly up."""
-    L = Level(26)
-    L.spikes("Spikes", -3.65, -0.7, 1.4)
-    L.spikes("Spikes2", 0.7, 3.65, 1.4)
-    hazard(L, "Bat", "Bat", 0, 1.3, components=[
-        {"type": "BatEnemy", "minXY": [-0.1, -0.1], "maxXY": [0.1, 0.1], "speed": 0.5}])
-    arrow(L, "Arrow", 0, -0.8)
-    L.tap(1.0, 0, -0.8, plays=("solution",))
-    L.release_rig(3.0, plays=("solution",))
-    L.release_rig(1.0, plays=("losingPlay",))
-    L.finish()
-    return L
+    return one_room(26, room_bat)
 
 
 @level
 def level_27():
-    """Two arrows beside the shaft and nothing to shoot: an arrow is deadly to pass, so fire
-    both away before the balloon rises between them."""
-    L = Level(27)
-    arrow(L, "ArrowLeft", -0.9, -0.4)
-    arrow(L, "ArrowRight", 0.9, 0.6)
-    L.tap(1.0, -0.9, -0.4, plays=("solution",))
-    L.tap(1.4, 0.9, 0.6, plays=("solution",))
-    L.release_rig(3.0, plays=("solution",))
-    L.tap(1.0, -0.9, -0.4, plays=("losingPlay",))
-    L.release_rig(1.6, plays=("losingPlay",))
-    L.finish()
-    return L
+    return one_room(27, room_two_arrows)
+
+
+@level
+def level_28():
+    return one_room(28, room_load_balloon, finish_x=-2.6, hand="HandLid")
+
+
+@level
+def level_29():
+    return one_room(29, room_gunman, hand="HandSpiker")
+
+
+@level
+def level_30():
+    return one_room(30, room_ventilator)
+
+
+# Mixes: rooms met before, two or three to a level. A room that blows the balloon to a wall
+# comes last, since the next room would take it at the wall rather than in the middle.
+@level
+def level_31():
+    return rooms(31, [room_gunman_arrow, room_bomb], lose_in=1, finish_x=-2.6)
+
+
+@level
+def level_32():
+    return rooms(32, [room_flier, room_load_balloon], lose_in=0, finish_x=-2.6)
+
+
+@level
+def level_33():
+    return rooms(33, [room_two_gunmen, room_shield_shots], lose_in=0, finish_x=-2.6)
+
+
+@level
+def level_34():
+    return rooms(34, [room_timed_gunman, room_stone], lose_in=1)
+
+
+@level
+def level_35():
+    return rooms(35, [room_two_arrows, room_gunman], lose_in=0)
+
+
+@level
+def level_36():
+    return rooms(36, [room_shooter, room_bat, room_load_balloon], lose_in=2, finish_x=-2.6)
+
+
+@level
+def level_37():
+    return rooms(37, [room_laser, room_two_gunmen, room_bomb], lose_in=1, finish_x=-2.6)
+
+
+@level
+def level_38():
+    return rooms(38, [room_ventilator, room_two_gunmen, room_stone], lose_in=2)
 
 
 if __name__ == "__main__":

@@ -88,9 +88,26 @@ safe["children"].append({
     ],
 })
 
+# The quick settings: on the home there is no level to resume or leave, so the settings popup
+# would only hold the three switches; the expanding gear strip gives them in one tap, in the
+# corner where the in-game screens have their gear. The lucky spin moves to the other top corner,
+# out of the strip's way (it opens downwards, beside the currency bar).
+safe["children"] = [c for c in safe["children"] if c.get("name") != "SettingBtn"]
+fields.pop("settingButton", None)
+safe["children"].append({
+    "template": "ui/Common/SettingStrip", "name": "Settings", "position": [100, -100],
+    "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1]}],
+    "children": [{"name": "Gear", "components": [button_analytics("Home", "OpenSetting")]}]})
+spin = find(safe, "SpinBtn")
+spin["position"] = [-100, -100]
+for c in spin["components"]:
+    if c.get("type") == "RectTransform":
+        c["anchorMin"] = c["anchorMax"] = [1, 1]
+
 # The developer panel: marked as a tool, one test level per mode.
-safe["children"].append(button("TestBtn", (-20, 20), [150, 80], "#4a5263", "#2d3550", "#1a1f2e",
-                               "DEV", anchor=(1, 0), pivot=(1, 0)))
+# Under the spin button: the bottom corners are under the ad banner.
+safe["children"].append(button("TestBtn", (-25, -200), [150, 80], "#4a5263", "#2d3550", "#1a1f2e",
+                               "DEV", anchor=(1, 1), pivot=(1, 1)))
 panel = {
     "name": "TestPanel", "active": False, "position": [0, 0],
     "components": [rect([760, 820]),
@@ -110,8 +127,7 @@ safe["children"].append(panel)
 
 # What the home reports: its view, and the presses of its main buttons.
 home["components"].append(screen_analytics("Home"))
-for name, button_id in (("PlayBtn", "Play"), ("SettingBtn", "OpenSetting"),
-                        ("SkinShopBtn", "OpenSkinShop"), ("SelectLevelBtn", "OpenSelectLevel"),
+for name, button_id in (("PlayBtn", "Play"), ("SkinShopBtn", "OpenSkinShop"), ("SelectLevelBtn", "OpenSelectLevel"),
                         ("MapBtn", "DecorCity")):
     node = find(safe, name)
     node["components"] = [c for c in node["components"] if c.get("type") != "ScreenAnalytics"]

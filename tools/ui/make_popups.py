@@ -61,8 +61,13 @@ round_toggle = {
 }
 
 
+# The settings panel, top to bottom: the switches, the buttons, and the strip of our other games
+# (ui/Promo/MoregameStrip, hidden while there are none).
+SWITCH_Y, BUTTON_Y, MORE_GAMES_Y = 290, -100, -380
+
+
 def switch(name, sprite, x, caption):
-    return {"template": "ui/Common/RoundToggle", "name": name, "position": [x, 150],
+    return {"template": "ui/Common/RoundToggle", "name": name, "position": [x, SWITCH_Y],
             "children": [{"name": "Icon", "components": [{"type": "Image", "sprite": sprite}]},
                          {"name": "Caption", "position": [0, -135],
                           "components": [rect([230, 60]),
@@ -80,7 +85,7 @@ settings = {
     }, screen_analytics("SettingPopup")],
     "children": [{
         "name": "Panel",
-        "components": [rect([900, 960])],
+        "components": [rect([900, 1180])],
         "children": [
             {"name": "Title", "children": [
                 {"name": "Label", "components": [{"type": "Text", "text": "SETTINGS"}]}]},
@@ -91,10 +96,13 @@ settings = {
             switch("Music", "Icons/Note", -260, "MUSIC"),
             switch("Sound", "Icons/Speaker", 0, "SOUND"),
             switch("Vibrate", "Icons/Phone", 260, "VIBRATE"),
-            button("HomeButton", (-240, -250), [240, 150], "#5ec8ff", "#2f86e0", "#1d4f8a",
+            button("HomeButton", (-240, BUTTON_Y), [240, 150], "#5ec8ff", "#2f86e0", "#1d4f8a",
                    [icon("Icon", "Icons/Home", 110)], analytics=("SettingPopup", "Home")),
-            button("ResumeButton", (110, -250), [400, 150], "#7ed957", "#3fae2a", "#23661a",
+            button("ResumeButton", (110, BUTTON_Y), [400, 150], "#7ed957", "#3fae2a", "#23661a",
                    [label("RESUME", 60, [380, 120], outline="#23661a")]),
+            # At 1.25 times its size: the tiles read better, and 640 wide fills the panel.
+            {"template": "ui/Promo/MoregameStrip", "name": "MoreGames",
+             "position": [0, MORE_GAMES_Y], "scale": [1.25, 1.25]},
         ],
     }],
 }
@@ -151,10 +159,12 @@ notice = {
 }
 
 
-# The expanding gear strip: the gear turns half a turn and a dark strip slides out to its right
-# with three small switches (music, sound, vibration), each showing its slash while it is off.
-# Three switches 70 apart from 40 right of the gear's centre: the first clears the gear and the
-# last ends inside the 290-wide strip.
+# The expanding gear strip: the gear turns half a turn and a dark strip slides out below it with
+# three small switches (music, sound, vibration), each showing its slash while it is off. It
+# opens downwards because it sits in a screen's top corner, beside the currency bar. The strip's
+# long side is its width (it grows to 290 x 75), so the strip is turned a quarter turn to run
+# down the screen. Three switches 70 apart from 40 below the gear's centre: the first clears the
+# gear and the last ends inside the strip.
 STEP, START = 70, 40
 
 
@@ -194,10 +204,10 @@ setting_strip = {
     "components": [
         rect([140, 140]),
         {"type": "SettingMenu", "mainButton": "Gear", "menuItems": ["Music", "Sound", "Vibrate"],
-         "bg": "Strip", "fakePos": [START, 0], "spacing": [-STEP, 0]},
+         "bg": "Strip", "fakePos": [0, -START], "spacing": [0, STEP]},
     ],
     "children": [
-        {"name": "Strip", "position": [0, 0],
+        {"name": "Strip", "position": [0, 0], "rotation": -90,
          "components": [rect([0, 0], pivot=(0, 0.5)),
                         {"type": "Image", "shape": "RoundRect", "cornerRadius": 37,
                          "color": [0.18, 0.21, 0.31, 0.85], "outlineColor": "#1a1f2e",

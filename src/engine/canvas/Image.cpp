@@ -43,6 +43,21 @@ struct Layer {
 
 }  // namespace
 
+Rect Image::Fitted(Rect rc, float w, float h) const {
+  if (!preserveAspect || w <= 0 || h <= 0) return rc;
+  float aspect = w / h;
+  if (rc.width / rc.height > aspect) {
+    float fw = rc.height * aspect;
+    rc.x += (rc.width - fw) / 2;
+    rc.width = fw;
+  } else {
+    float fh = rc.width / aspect;
+    rc.y += (rc.height - fh) / 2;
+    rc.height = fh;
+  }
+  return rc;
+}
+
 void Image::Draw(UIDrawContext& ctx) {
   Renderer& r = ctx.renderer;
   const Rect& box = ctx.node.rect;
@@ -71,6 +86,15 @@ void Image::Draw(UIDrawContext& ctx) {
     if (!indices.empty()) r.DrawTriangles(vertices, indices, texture, ctx.key);
   };
 
+  if (auto picture = texture_.lock(); picture && picture->id() != kWhiteTexture) {
+    Rect rc = Fitted(box, float(picture->width()), float(picture->height()));
+    UIMesh mesh;
+    Color bottom = gradient ? gradientColor : color_;
+    mesh.AddQuad(rc, 0, 0, 1, 1, colorsFor(color_, bottom, rc));
+    emit(mesh, picture->id());
+    return;
+  }
+
   if (!sprite.empty()) {
     const AtlasRegion* region = r.Region(sprite);
     if (!region || !region->sprite) {
@@ -79,19 +103,7 @@ void Image::Draw(UIDrawContext& ctx) {
       return;
     }
     const VectorSprite& vs = *region->sprite;
-    Rect rc = box;
-    if (preserveAspect && vs.size.x > 0 && vs.size.y > 0) {
-      float aspect = vs.size.x / vs.size.y;
-      if (rc.width / rc.height > aspect) {
-        float w = rc.height * aspect;
-        rc.x += (rc.width - w) / 2;
-        rc.width = w;
-      } else {
-        float h = rc.width / aspect;
-        rc.y += (rc.height - h) / 2;
-        rc.height = h;
-      }
-    }
+    Rect rc = Fitted(box, vs.size.x, vs.size.y);
     UIMesh mesh;
     Color bottom = gradient ? gradientColor : color_;
     auto colors = colorsFor(color_, bottom, rc);

@@ -3,11 +3,17 @@
 // drawn from the built-in vector art, or a named sprite (nine-sliced when it has a border).
 // Shapes may carry an outline and a drop shadow. A fill method cuts the image horizontally,
 // vertically or radially by `fillAmount` (progress bars, timers).
+//
+// An image can also show a picture that arrived at run time (SetTexture): drawn in place of the
+// sprite or shape while its texture lives, tinted by the colour; once the owner of the texture
+// drops it, the image falls back to its own sprite or shape.
 
+#include <memory>
 #include <string>
 
 #include "engine/canvas/Graphic.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/PixelTexture.h"
 
 namespace engine {
 
@@ -50,6 +56,11 @@ class Image : public Graphic {
   float fillAmount() const { return fillAmount_; }
   void SetFillAmount(float f) { fillAmount_ = Mathf::Clamp01(f); }
 
+  // Shows `texture` (held weakly: its cache owns it); nullptr goes back to the sprite or shape.
+  void SetTexture(const std::shared_ptr<const PixelTexture>& texture) { texture_ = texture; }
+  // The picture shown, or nullptr once it was dropped.
+  std::shared_ptr<const PixelTexture> texture() const { return texture_.lock(); }
+
   void Draw(UIDrawContext& ctx) override;
 
   template <class B>
@@ -73,7 +84,11 @@ class Image : public Graphic {
   }
 
  private:
+  // Fits a `w`:`h` picture into `rc` when preserveAspect is set.
+  Rect Fitted(Rect rc, float w, float h) const;
+
   float fillAmount_ = 1;
+  std::weak_ptr<const PixelTexture> texture_;
 };
 
 }  // namespace engine

@@ -90,7 +90,7 @@ bool RoutineScheduler::Ready(const WaitState& w, bool fixedPass) const {
   }
 }
 
-void RoutineScheduler::RunFixedStep() {
+void RoutineScheduler::ResumeReady(bool fixedStep) {
   // Finished routines are swept after the pass, not during it: removing one mid-pass would
   // move the next into its slot and skip it for this frame.
   ++depth_;
@@ -99,25 +99,16 @@ void RoutineScheduler::RunFixedStep() {
     if (entries_[i].stopped || entries_[i].running) continue;
     auto leaf = Leaf(entries_[i].root);
     if (leaf.promise().fresh) Stamp(entries_[i].root);
-    if (Ready(leaf.promise().wait, true)) Resume(entries_[i], leaf);
+    if (Ready(leaf.promise().wait, fixedStep)) Resume(entries_[i], leaf);
   }
   --depth_;
   Compact();
 }
 
+void RoutineScheduler::RunFixedStep() { ResumeReady(true); }
+
 void RoutineScheduler::RunFrame() {
-  // Finished routines are swept after the pass, not during it: removing one mid-pass would
-  // move the next into its slot and skip it for this frame.
-  ++depth_;
-  size_t n = entries_.size();
-  for (size_t i = 0; i < n && i < entries_.size(); ++i) {
-    if (entries_[i].stopped || entries_[i].running) continue;
-    auto leaf = Leaf(entries_[i].root);
-    if (leaf.promise().fresh) Stamp(entries_[i].root);
-    if (Ready(leaf.promise().wait, false)) Resume(entries_[i], leaf);
-  }
-  --depth_;
-  Compact();
+  ResumeReady(false);
 
   // Invokes that are due, earliest first; ties keep the order they were scheduled in.
   std::vector<uint64_t> due;

@@ -69,6 +69,8 @@ class RoutineScheduler {
   void Stamp(Routine::Handle root);
   bool Ready(const WaitState& w, bool fixedPass) const;
   void Kill(Entry& e);
+  // One pass over the routines: resumes each whose wait is over, in the fixed step or the frame.
+  void ResumeReady(bool fixedStep);
   void Compact();
 
   const Time& time_;

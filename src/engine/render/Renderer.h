@@ -104,6 +104,11 @@ class Renderer : public Subsystem {
   TextCache& textCache() { return *text_; }
   CommandBatcher& batcher() { return batcher_; }
   const TextureTable& textures() const { return textures_; }
+  // Textures made elsewhere (PixelTexture): the renderer owns them until removed, and frees
+  // what is left when it goes. The token expires with the renderer.
+  TextureId AddTexture(SDL_Texture* texture) { return textures_.Add(texture); }
+  void RemoveTexture(TextureId id) { textures_.Remove(id); }
+  std::weak_ptr<const bool> aliveToken() const { return alive_; }
 
   // ---- sprites ----
   const VectorSprite* FindSprite(std::string_view name) const { return atlas_->Find(name); }
@@ -216,6 +221,7 @@ class Renderer : public Subsystem {
   // The atlas and the text cache put their textures in the table; all three are made once the
   // surface is open and emptied before it closes.
   TextureTable textures_;
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   std::optional<SpriteAtlas> atlas_;
   std::optional<TextCache> text_;
   CommandBatcher batcher_;

@@ -178,3 +178,33 @@ TEST_F(CanvasDraw, TextIsDrawnInsideItsBoxAndAligned) {
   EXPECT_GT(left, right);  // left aligned
   EXPECT_EQ(outside, 0);
 }
+
+TEST_F(CanvasDraw, APictureFromPixelsShowsUntilItsOwnerDropsIt) {
+  // Left half red, right half blue; the alpha bytes are ignored for an opaque picture.
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) {
+      uint8_t a[4] = {uint8_t(x < 4 ? 255 : 0), 0, uint8_t(x < 4 ? 0 : 255), 0};
+      rgba.insert(rgba.end(), a, a + 4);
+    }
+  std::shared_ptr<const PixelTexture> picture =
+      PixelTexture::Create(renderer, 8, 4, rgba, /*opaque*/ true);
+  ASSERT_TRUE(picture);
+  TextureId id = picture->id();
+  ASSERT_NE(id, kWhiteTexture);
+  Image& image = Box({0, 0}, {800, 400}, 0xffffff);
+  image.SetTexture(picture);
+  Draw();
+  EXPECT_TRUE(Near(At({-300, 0}), Color::Hex(0xff0000)));
+  EXPECT_TRUE(Near(At({300, 0}), Color::Hex(0x0000ff)));
+
+  picture.reset();  // the cache let go: the texture is freed, the image shows its own colour
+  EXPECT_EQ(renderer->textures().Get(id), nullptr);
+  EXPECT_EQ(image.texture(), nullptr);
+  Draw();
+  EXPECT_TRUE(Near(At({-300, 0}), Color::White()));
+
+  EXPECT_EQ(PixelTexture::Create(renderer, 8, 4, std::vector<uint8_t>(5), true), nullptr)
+      << "pixels that do not match the size";
+  EXPECT_EQ(PixelTexture::Create(renderer, 0, 4, {}, true), nullptr);
+}

@@ -339,6 +339,26 @@ TEST(BalloonHazardsTest, ALoadBalloonRisingIntoAHangingBombPopsAndSetsItOff) {
   EXPECT_FALSE(w.balloon().isDie);
 }
 
+TEST(BalloonHazardsTest, AGunmanUnderHisOwnBalloonStopsFiringWhenItPopsAndDrops) {
+  BalloonWorld w;
+  w.WaitAtCheckpoint();
+  engine::GameObject* gunman = Hazard(w, "BalloonShooter", {2.5f, -1});
+  engine::GameObject& balloon = gunman->transform().Find("Balloon")->gameObject();
+  auto* shooter = balloon.GetComponent<EnemyShoot>();
+  auto* rider = gunman->transform().Find("Rider")->gameObject().GetComponent<engine::Rigidbody2D>();
+  w.Run(2.7);
+  ASSERT_EQ(shooter->shots(), 2) << "every 1.2 s + 0.1 s while its room shows";
+  // Spikes just over his balloon, which rises into them.
+  w.world->Instantiate("Brevik/Parts/Spikes", balloon.transform().position() + Vec2{0, 0.9f});
+  w.Run(0.8);
+  EXPECT_FALSE(balloon.activeSelf()) << "popped on the spikes";
+  float fellFrom = rider->position().y;
+  w.Run(2.6);
+  EXPECT_EQ(shooter->shots(), 2) << "a popped gunman holds fire";
+  EXPECT_LT(rider->position().y, fellFrom - 2) << "he drops";
+  EXPECT_FALSE(w.balloon().isDie) << "his pop is not the player's";
+}
+
 TEST(BalloonHazardsTest, BulletPuffsGoBackToThePoolAndPlayAgain) {
   // A shooter leaves a puff per shot (here on the plank across its line of fire): finished puffs
   // must not pile up in the level, and one taken from the pool must burst again.
