@@ -1,6 +1,8 @@
 // Every screen shape from 3:4 to 9:21 shows the whole level: once play begins, every pin, the
 // hero and the exit are on screen, and none of them is under the in-game title or the ad
-// banner. Screenshots of each case are written too, to look at.
+// banner; nor is any wall, floor or ledge of the level under the title block (the title, the
+// keys and the progress board shown until the first tap). Screenshots of each case are written
+// too, to look at.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "modes/pinpull/GamePinPullManager.h"
+#include "modes/pinpull/LevelPart.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/TriggerPlayerMove.h"
 #include "support/TestSupport.h"
@@ -58,7 +61,11 @@ std::vector<std::pair<std::string, Rect>> Overlays(engine::World& world) {
 TEST(ScreenFitTest, PinsHeroAndExitAreInViewAndClearOfTheOverlaysOnEveryShape) {
   struct Size {
     int width, height, safeTop, safeBottom;
-  } sizes[] = {{1080, 1920, 0, 0}, {1080, 2400, 0, 0}, {1536, 2048, 0, 0}, {1080, 2400, 120, 80}};
+  } sizes[] = {{1080, 1920, 0, 0},
+               {1080, 2400, 0, 0},
+               {1536, 2048, 0, 0},
+               {1080, 2520, 0, 0},
+               {1080, 2400, 120, 80}};
   testing_support::TempDir shots;
   for (const Size& size : sizes) {
     for (int level : {1, 3}) {
@@ -116,6 +123,19 @@ TEST(ScreenFitTest, PinsHeroAndExitAreInViewAndClearOfTheOverlaysOnEveryShape) {
         for (auto& [overlay, o] : overlays)
           EXPECT_FALSE(Overlaps(r, o)) << what << " is under " << overlay;
       }
+      // The level's build: its parts may run off the sides or under the banner (the ground),
+      // but none lies under the title block.
+      int parts = 0;
+      for (auto* part : world.FindObjectsOfType<game::pinpull::LevelPart>())
+        if (auto* c = part->GetComponent<engine::Collider2D>()) {
+          ++parts;
+          Rect r = OnScreen(*cam, c->bounds());
+          for (auto& [overlay, o] : overlays) {
+            if (overlay == "ad banner") continue;
+            EXPECT_FALSE(Overlaps(r, o)) << part->gameObject().name() << " is under " << overlay;
+          }
+        }
+      EXPECT_GT(parts, 0);
     }
   }
 }

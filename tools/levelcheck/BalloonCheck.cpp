@@ -241,7 +241,9 @@ void Replay(const std::string& resource, const char* what, const BalloonOutcome&
   std::string where = resource + ": " + what;
   if (!out.error.empty()) return r.Error(where + ": " + out.error);
   if (mustWin && (!out.won || out.popped))
-    return r.Error(where + (out.popped ? " pops the balloon" : " does not reach the helicopter"));
+    return r.Error(where + (out.popped ? " pops the balloon after " +
+                                             Num(static_cast<float>(out.seconds)) + " s"
+                                       : " does not reach the helicopter"));
   if (!mustWin && out.won) return r.Error(where + " wins");
   r.Note(where +
          (out.won      ? " wins"

@@ -88,7 +88,8 @@ def level(number, rows, path, coins, losing=None):
         {"name": "Player", "template": "Racing/PlayerCar", "position": [0, CAR_Y]},
         {"name": "PoliceSpawn", "position": [0, CAR_Y - 8.5]},
         {"name": "StartHint", "template": "Racing/StartHint", "position": [0, -1.6]},
-        {"name": "Finish", "template": "Racing/Finish", "position": [0, CAR_Y + 13]},
+        # Below the in-game header even on a 9:16 screen, so the player sees the line it races to.
+        {"name": "Finish", "template": "Racing/Finish", "position": [0, CAR_Y + 9]},
     ]
     n = 0
     for a, lanes in rows:

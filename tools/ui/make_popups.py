@@ -148,8 +148,11 @@ notice = {
              "components": [rect([360, 360])],
              "children": [{"name": "Icon", "components": [rect([300, 300]),
                                                           {"type": "Image", "sprite": "Icons/Map"}]}]},
-            {"name": "OkButton", "children": [{"name": "Label",
-                                               "components": [{"type": "Text", "text": "CLAIM"}]}]},
+            # Wide enough for "GO TO CITY" as well as "CLAIM".
+            {"name": "OkButton",
+             "components": [{"type": "RectTransform", "sizeDelta": [540, 150]}],
+             "children": [{"name": "Label",
+                           "components": [{"type": "Text", "text": "CLAIM"}]}]},
             {"name": "NoThanks", "position": [0, -520], "active": False,
              "components": [rect([360, 90]), {"type": "Image", "color": [1, 1, 1, 0.01]},
                             {"type": "Button"}, {"type": "ButtonSound"}],

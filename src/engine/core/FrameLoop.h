@@ -12,7 +12,9 @@
 //  6. Subsystem::UpdateTweens.
 //  7. Subsystem::UpdateAnimators (skeleton events and completion callbacks fire here).
 //  8. LateUpdate (cameras).
-//  9. Deferred destroys, then a requested scene change.
+//  9. Deferred destroys, then a requested scene change. A scene change restarts the fixed-step
+//     phase (the time accumulated towards the next fixed step is dropped), so a scene's physics
+//     is the same whichever scene came before it and however long that one ran.
 // 10. Subsystem::Render.
 //
 // FixedUpdate, Update and LateUpdate go only to components whose type overrides them

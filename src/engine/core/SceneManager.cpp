@@ -68,6 +68,9 @@ Result<bool> SceneManager::LoadSceneNow(int index) {
   if (!t) return t.error();
   for (auto& s : world_.systems()) s->OnSceneUnloading(world_);
   world_.DestroyAllExceptPersistent();
+  // A level must play the same on a fresh start and deep in a session, so its first fixed
+  // step comes one full step after the load, not after whatever the old scene left over.
+  world_.RestartFixedStepPhase();
   auto built = world_.resources().InstantiateChildren(*t.value());
   if (!built) return built.error();
   activeIndex_ = index;

@@ -153,6 +153,9 @@ class World {
   void MarkComponentForDestroy(Component& c);
   // Destroys every object not marked persistent, at once, with callbacks (scene change).
   void DestroyAllExceptPersistent();
+  // Drops the game time left over towards the next fixed step (scene change): a scene's
+  // physics then runs in the same phase whatever was played before it.
+  void RestartFixedStepPhase() { fixedAccumulator_ = 0; }
 
  private:
   void RunStarts();

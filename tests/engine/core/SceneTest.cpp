@@ -1,5 +1,8 @@
 // Scenes: loading by index and name at the end of the frame, persistent objects, the
 // persistent root that refuses a twin, asynchronous loads and bad scene files.
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "CoreTestTypes.h"
@@ -107,6 +110,50 @@ TEST_F(SceneFixture, SceneChangeRunsDestroyCallbacksOfTheOldScene) {
   world->scenes().LoadScene(0);
   world->StepHeadless();
   EXPECT_EQ(journal.back(), "level:OnDestroy");
+}
+
+namespace {
+// Counts the physics steps of each frame (a frame ends at Render).
+class StepCounter : public Subsystem {
+ public:
+  void PhysicsStep(World&, float) override { ++current; }
+  void Render(World&) override { perFrame.push_back(std::exchange(current, 0)); }
+  int current = 0;
+  std::vector<int> perFrame;
+};
+
+std::vector<int> StepsOverFrames(World& world, StepCounter& counter, int frames) {
+  counter.perFrame.clear();
+  for (int i = 0; i < frames; ++i) world.StepHeadless();
+  return counter.perFrame;
+}
+}  // namespace
+
+// A level's physics must not depend on the session before it: a level that wins from a fresh
+// start has to win deep in a campaign too.
+TEST_F(SceneFixture, AScenesPhysicsStepsAreTheSameOnAFreshStartAndAfterAnotherScene) {
+  auto& freshCounter = world->AddSystem<StepCounter>();
+  ASSERT_TRUE(world->scenes().LoadSceneNow(3));
+  const std::vector<int> fresh = StepsOverFrames(*world, freshCounter, 12);
+  ASSERT_NE(fresh, std::vector<int>(12, 1)) << "frames and steps differ in length, so phase shows";
+
+  // Frames of the scene before leave different remainders towards the next step; a slow frame
+  // (more than the step limit) leaves one too.
+  struct Before {
+    int frames;
+    double slowFrameSeconds;
+  };
+  for (Before before : {Before{1, 0}, Before{2, 0}, Before{5, 0}, Before{7, 0}, Before{3, 0.5}}) {
+    Reopen();
+    auto& counter = world->AddSystem<StepCounter>();
+    ASSERT_TRUE(world->scenes().LoadSceneNow(0));
+    for (int i = 0; i < before.frames; ++i) world->StepHeadless();
+    if (before.slowFrameSeconds > 0) world->Step(before.slowFrameSeconds);
+    world->scenes().LoadScene(3);
+    world->StepHeadless();  // the load happens at the end of this frame
+    EXPECT_EQ(StepsOverFrames(*world, counter, 12), fresh)
+        << "after " << before.frames << " frames of the start scene";
+  }
 }
 
 // A scene's references are paths from the scene, so one root object may point into another.
