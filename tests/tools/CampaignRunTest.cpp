@@ -1,7 +1,8 @@
 // The first entries of the shipped campaign played as a new player plays them: from a fresh
 // player folder, each level by its recorded solution through the real input path, the popups'
 // buttons, the first race, the first city area's notice and a visit to the city, one loss and
-// retry, and a relaunch on the same folder — with the progress checked after every level and
+// retry, and a relaunch on the same folder — with the progress checked after every level, the
+// daily reward offered once,
 // the analytics file's start and retry events at the end. (tools/campaign_run plays the whole
 // campaign.)
 #include <algorithm>

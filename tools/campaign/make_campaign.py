@@ -36,12 +36,12 @@ MAX_LEVEL = 38 + 2  # the campaign's own levels; test levels (101 and up) are le
 
 # Levels that take more than one idea at once or a tight timing. Pull-the-pin: the levels
 # where a quarter or fewer of the pull orders win (the checker's --search table). Escape: the
-# sweep timing, the later mixed families and the two-prisoner levels. Balloon: the last
-# level of each hazard family as its author lays them out.
+# sweep timing, the later mixed families and the two-prisoner levels. Balloon: the last level
+# of each hazard family, the two gunmen facing across one shaft (33) and the three-room mixes.
 HARD = {
     PINPULL: {17, 20, 22, 23, 24, 25, 27, 33, 36, 38, 39, 40},
     ESCAPE: {10, 19, 24, 28, 31, 34, 36, 38},
-    BALLOON: {12, 18, 24, 30, 34, 38},
+    BALLOON: {12, 18, 24, 30, 33, 36, 37, 38},
 }
 INTRO = [PINPULL, PINPULL, PINPULL, ESCAPE, ESCAPE, ESCAPE, BALLOON, BALLOON, BALLOON]
 TAKE_TURNS_FROM = 10  # from this entry on, no mode plays more than three in a row

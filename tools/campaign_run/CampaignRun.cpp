@@ -34,6 +34,7 @@
 #include "shell/LevelEntry.h"
 #include "shell/LoadLevel.h"
 #include "shell/RemoteConfigStore.h"
+#include "shell/RewardClock.h"
 #include "shell/UserConfig.h"
 #include "shell/eModeGame.h"
 #include "ui/WinPopup.h"
@@ -47,7 +48,9 @@ using levelcheck::HeadlessGame;
 constexpr double kReadySeconds = 40;   // from a scene change or a start-up to a level in play
 constexpr double kMoveOnSeconds = 90;  // from a result to the next level in play
 constexpr double kFadeSeconds = 1.2;   // a scene's fade-in, over before the sheet's picture
-constexpr double kReadSeconds = 1.0;   // a popup button shows this long before it is pressed
+// The win popup offers the daily reward from this campaign position on.
+constexpr int kFirstDailyLevelPlay = 6;
+constexpr double kReadSeconds = 1.0;  // a popup button shows this long before it is pressed
 constexpr int kRacing = static_cast<int>(game::eModeGame::Racing);
 constexpr int kMap = static_cast<int>(game::eModeGame::Map);
 
@@ -165,6 +168,7 @@ class Runner {
       }
     }
     if (!fatal_ && game_) CheckAnalytics();
+    if (!fatal_ && game_) CheckDailyReward();
     if (!fatal_ && game_ && game::UserConfig::Instance().LevelPlay() > length) DescribeEnd();
     result_.skipped = skipped_;
     Close();
@@ -194,6 +198,7 @@ class Runner {
     game_ = std::make_unique<HeadlessGame>(o_.check, folder_);
     scope_ = std::make_unique<engine::WorldScope>(game_->world());
     ++result_.launches;
+    if (result_.launches == 1) firstDay_ = Today();
     if (!game_->started()) Fail("launch " + std::to_string(result_.launches) + " did not start");
     // The progress store loads once the remote configuration is in (or given up on).
     if (!game_->RunUntil(kReadySeconds, [] { return game::UserConfig::Instance().configLoaded; }))
@@ -634,6 +639,26 @@ class Runner {
              " start events, one expected");
   }
 
+  // The daily reward is offered once a calendar day: one claim for each day the run lasted,
+  // once the first offer's level is behind the player.
+  void CheckDailyReward() {
+    int days = 1 + Today() - firstDay_;
+    int claims = static_cast<int>(std::count_if(
+        result_.popups.begin(), result_.popups.end(),
+        [](const std::string& p) { return p.starts_with("DailyRewardPopup/Claim"); }));
+    int shown = static_cast<int>(
+        std::count_if(result_.popups.begin(), result_.popups.end(),
+                      [](const std::string& p) { return p.starts_with("DailyRewardPopup/"); }));
+    if (game::UserConfig::Instance().LevelPlay() < kFirstDailyLevelPlay) return;
+    if (claims != days || shown != claims)
+      Fail("the daily reward was shown " + std::to_string(shown) + " times and claimed " +
+           std::to_string(claims) + " times in a run of " + std::to_string(days) +
+           " calendar day(s); once a day expected");
+  }
+  static int Today() {
+    return game::RewardClock::LocalDayNumber(game::RewardClock::Instance().Now());
+  }
+
   void DescribeEnd() {
     game_->Run(3);
     auto* canvas = game::CanvasManager::Instance();
@@ -690,6 +715,7 @@ class Runner {
   std::set<int> skippedEntries_;
   std::map<const engine::Button*, double> shownSince_;  // when each popup button first showed
   int cityPaid_ = 0;
+  int firstDay_ = 0;  // the reward clock's day at the first launch
   std::set<int> retried_, relaunchedAt_, races_, racedBefore_;
 };
 

@@ -14,8 +14,11 @@
 #include <thread>
 
 #include "ContactSheet.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -33,11 +36,14 @@
 #include "modes/pinpull/LevelPinPullController.h"
 #include "modes/pinpull/LevelPinPullManager.h"
 #include "modes/pinpull/PinPullComponents.h"
+#include "modes/pinpull/PoliceEnemy.h"
+#include "modes/pinpull/Rope.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/StickBarrierMoveTrackController.h"
 #include "modes/pinpull/TriggerPlayerMove.h"
 #include "shell/LoadLevel.h"
 #include "shell/UserConfig.h"
+#include "ui/IngameMenu.h"
 
 namespace levelcheck {
 
@@ -80,7 +86,8 @@ engine::GameObject* LevelRoot() {
 // One line of a recorded play: a pin to pull, or a command of the input-script grammar.
 struct Step {
   double at = 0;
-  std::string pin;      // set for "pull NAME"
+  std::string pin;      // set for "pull NAME" and "cut NAME"
+  bool cut = false;     // "cut NAME": a finger swept across the rope NAME
   std::string command;  // the rest of any other line
   int line = 0;
 };
@@ -96,16 +103,19 @@ bool ParsePlay(const std::string& text, std::vector<Step>& steps, std::string& e
     std::string verb;
     if (!(words >> s.at)) {
       if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-      error = "line " + std::to_string(n) + ": expected \"SECONDS pull PIN\" or a script command";
+      error = "line " + std::to_string(n) +
+              ": expected \"SECONDS pull PIN\", \"SECONDS cut ROPE\" or a script command";
       return false;
     }
     if (!(words >> verb)) {
       error = "line " + std::to_string(n) + ": a time with no command";
       return false;
     }
-    if (verb == "pull") {
+    if (verb == "pull" || verb == "cut") {
+      s.cut = verb == "cut";
       if (!(words >> s.pin)) {
-        error = "line " + std::to_string(n) + ": \"pull\" needs a pin name";
+        error = "line " + std::to_string(n) + ": \"" + verb + "\" needs a " +
+                (s.cut ? "rope" : "pin") + " name";
         return false;
       }
     } else {
@@ -122,11 +132,25 @@ bool ParsePlay(const std::string& text, std::vector<Step>& steps, std::string& e
   return true;
 }
 
+// A track pin goes by the name of the part it was placed as (its bar is that part's child).
+std::string TrackName(const StickBarrierMoveTrackController& track) {
+  engine::Transform* part = track.transform().parent();
+  bool placed =
+      part && part->parent() && !part->gameObject().GetComponent<LevelPinPullController>();
+  return placed ? part->gameObject().name() : track.gameObject().name();
+}
+
 engine::Transform* FindPin(engine::GameObject& level, const std::string& name) {
   for (auto* pin : level.GetComponentsInChildren<StickBarrier>(true))
     if (pin->gameObject().name() == name) return &pin->transform();
   for (auto* track : level.GetComponentsInChildren<StickBarrierMoveTrackController>(true))
-    if (track->gameObject().name() == name) return &track->transform();
+    if (TrackName(*track) == name) return &track->transform();
+  return nullptr;
+}
+
+Rope* FindRope(engine::GameObject& level, const std::string& name) {
+  for (auto* rope : level.GetComponentsInChildren<Rope>(true))
+    if (rope->gameObject().name() == name) return rope;
   return nullptr;
 }
 
@@ -248,9 +272,9 @@ void CheckPlayNames(const std::string& play, const char* what, engine::GameObjec
   std::string error;
   if (!ParsePlay(play, steps, error)) return r.Error(file + ": " + what + ": " + error);
   for (const auto& s : steps)
-    if (!s.pin.empty() && !FindPin(level, s.pin))
-      r.Error(file + ": " + what + " line " + std::to_string(s.line) + ": no pin called \"" +
-              s.pin + "\" in the level");
+    if (!s.pin.empty() && (s.cut ? !FindRope(level, s.pin) : !FindPin(level, s.pin)))
+      r.Error(file + ": " + what + " line " + std::to_string(s.line) + ": no " +
+              (s.cut ? "rope" : "pin") + " called \"" + s.pin + "\" in the level");
 }
 
 void Replay(const Options& options, int number, const std::string& file, const char* what,
@@ -259,19 +283,35 @@ void Replay(const Options& options, int number, const std::string& file, const c
   std::string label = mustBe == 1 ? "solution" : mustBe == -1 ? "losing" : "idle";
   PinPullOutcome out = PlayPinPull(options, number, play, mustBe == 0 ? kIdleSeconds : 12, label);
   std::string where = file + ": " + what;
-  if (!out.error.empty()) return r.Error(where + ": " + out.error);
-  if (mustBe == 1 && !out.won)
-    return r.Error(where + (out.lost ? " loses" : " has no result") + " after " + Num(out.seconds) +
-                   " s");
-  if (mustBe == -1 && !out.lost)
-    return r.Error(where + (out.won ? " wins" : " has no result") + " after " + Num(out.seconds) +
-                   " s");
-  if (mustBe == 0 && out.won) return r.Error(where + " wins: the level plays itself");
+  // What is wrong with an outcome, or nothing.
+  auto fault = [&](const PinPullOutcome& o) -> std::string {
+    if (!o.error.empty()) return ": " + o.error;
+    std::string after = " after " + Num(o.seconds) + " s";
+    if (mustBe == 1 && !o.won) return (o.lost ? " loses" : " has no result") + after;
+    if (mustBe == -1 && !o.lost) return (o.won ? " wins" : " has no result") + after;
+    if (mustBe == 0 && o.won) return " wins: the level plays itself";
+    return {};
+  };
+  auto judge = [&](const PinPullOutcome& o, const std::string& at) {
+    std::string f = fault(o);
+    if (!f.empty()) r.Error(at + f);
+    return f.empty();
+  };
+  if (!judge(out, where)) return;
   r.Note(where +
          (out.won    ? " wins"
           : out.lost ? " loses"
                      : " has no result") +
          " after " + Num(out.seconds) + " s");
+  // An officer's weapon is drawn at random when the level starts; where one attacked, the
+  // play must end the same with each of the three.
+  if (mustBe == 0 || !out.officerAttacked) return;
+  for (int weapon = 0; weapon < 3; ++weapon) {
+    if (weapon == out.drawnWeapon) continue;
+    PinPullOutcome armed = PlayPinPull(options, number, play, 12, "", weapon);
+    if (!judge(armed, where + " with weapon " + std::to_string(weapon))) return;
+  }
+  r.Note(where + ": the same with every police weapon");
 }
 
 void CheckPinPullLevel(const std::string& resource, const Options& options, Report& r) {
@@ -339,7 +379,8 @@ void CheckPinPullLevel(const std::string& resource, const Options& options, Repo
 }  // namespace
 
 std::vector<std::string> PinNames(const Options& options, const std::string& resource,
-                                  std::string& error, std::vector<bool>* counted) {
+                                  std::string& error, std::vector<bool>* counted,
+                                  std::vector<bool>* rope) {
   std::vector<std::string> names;
   HeadlessGame game(options, kPinPullMode, LevelNumber(resource));
   if (!game.started() || !game.RunUntil(kPlaceSeconds, [] { return LevelRoot() != nullptr; })) {
@@ -347,21 +388,116 @@ std::vector<std::string> PinNames(const Options& options, const std::string& res
     return names;
   }
   engine::GameObject* level = LevelRoot();
-  auto add = [&](const engine::Component* pin, bool counts) {
-    names.push_back(pin->gameObject().name());
+  auto add = [&](const engine::Component* pin, bool counts, bool isRope) {
+    auto* track = dynamic_cast<const StickBarrierMoveTrackController*>(pin);
+    names.push_back(track ? TrackName(*track) : pin->gameObject().name());
     if (counted) counted->push_back(counts);
+    if (rope) rope->push_back(isRope);
   };
   for (auto* pin : level->GetComponentsInChildren<StickBarrier>(true))
-    add(pin, pin->canApartTotalStick);
+    add(pin, pin->canApartTotalStick, false);
   for (auto* track : level->GetComponentsInChildren<StickBarrierMoveTrackController>(true))
-    add(track, track->canApartTotalStick);
+    add(track, track->canApartTotalStick, false);
+  for (auto* r : level->GetComponentsInChildren<Rope>(true)) add(r, false, true);
   return names;
 }
 
 namespace {
 
+// The chest reward, when a chest's coins bring it on screen, is taken as a player takes it:
+// the free chest, then "no thanks" to the offer that follows. Taps go through the real input
+// path, a press one frame and the release the next.
+struct ChestRewardTaker {
+  engine::Vec2 pendingUp{};
+  bool pressing = false;
+  bool seen = false;  // the reward came up during the play
+
+  void Frame(engine::World& world) {
+    auto* input = world.Get<engine::Input>();
+    if (!input) return;
+    if (pressing) {
+      input->QueuePointerUp(0, pendingUp);
+      pressing = false;
+      return;
+    }
+    auto* menu = game::IngameMenu::Instance();
+    if (!menu || !menu->objChest || !menu->objChest->activeInHierarchy()) return;
+    seen = true;
+    for (engine::Button* b : {menu->btnFreeChest.Get(), menu->btnLoseChest.Get()}) {
+      if (!b || !b->gameObject().activeInHierarchy() || !b->interactable) continue;
+      auto* rt = b->GetComponent<engine::RectTransform>();
+      if (!rt) continue;
+      pendingUp = rt->ScreenCenter();
+      input->QueuePointerDown(0, pendingUp);
+      pressing = true;
+      return;
+    }
+  }
+};
+
+// Whether an officer is attacking: only then can his weapon change what happens.
+bool AnOfficerAttacks(engine::GameObject& level) {
+  for (auto* police : level.GetComponentsInChildren<PoliceEnemy>())
+    if (police->IsAttacking()) return true;
+  return false;
+}
+
+// The weapon every officer of the level carries, or -1 when they differ or there are none.
+int OnlyWeapon(engine::GameObject& level) {
+  int weapon = -1;
+  for (auto* police : level.GetComponentsInChildren<PoliceEnemy>()) {
+    if (weapon >= 0 && police->weaponType != weapon) return -1;
+    weapon = police->weaponType;
+  }
+  return weapon;
+}
+
+// Every officer of the level carries `weapon` (0 baton, 1 electric baton, 2 gun) from now on.
+void ArmOfficers(engine::GameObject& level, int weapon) {
+  for (auto* police : level.GetComponentsInChildren<PoliceEnemy>()) {
+    police->weaponType = weapon;
+    if (!police->IsRunning() && !police->IsAttacking()) police->Idle();
+  }
+}
+
+// The input-script line that performs a step now: a tap on a pin, a sweep across a rope, or
+// the script command as written.
+bool StepCommand(engine::World& world, const Step& s, std::string& command, std::string& error) {
+  command = s.command;
+  if (s.pin.empty()) return true;
+  engine::GameObject* root = LevelRoot();
+  const std::string where = "line " + std::to_string(s.line) + ": ";
+  if (s.cut) {
+    Rope* rope = root ? FindRope(*root, s.pin) : nullptr;
+    auto links = rope ? rope->Links() : std::vector<engine::GameObject*>{};
+    if (links.empty()) {
+      error = where + "no rope called \"" + s.pin + "\" still hanging";
+      return false;
+    }
+    // Across the middle link, from well clear of the rope on one side to the other.
+    engine::Vec2 middle = links[links.size() / 2]->transform().position();
+    engine::Vec2 from, to;
+    if (!ToScript(world, middle - engine::Vec2{0.8f, 0}, from) ||
+        !ToScript(world, middle + engine::Vec2{0.8f, 0}, to)) {
+      error = where + "no camera";
+      return false;
+    }
+    command =
+        "drag " + Num(from.x) + " " + Num(from.y) + " " + Num(to.x) + " " + Num(to.y) + " 0.2";
+    return true;
+  }
+  engine::Transform* pin = root ? FindPin(*root, s.pin) : nullptr;
+  engine::Vec2 pixel;
+  if (!pin || !ToScript(world, pin->position(), pixel)) {
+    error = where + "no pin called \"" + s.pin + "\"";
+    return false;
+  }
+  command = "tap " + Num(pixel.x) + " " + Num(pixel.y);
+  return true;
+}
+
 // Plays the steps in a game whose level is placed and in play, until it is won or lost or
-// `patience` seconds after the last step.
+// `patience` seconds after the last step (longer while the chest reward is taken).
 void PlayPlaced(HeadlessGame& game, const Options& options, int level,
                 const std::vector<Step>& steps, double patience, const std::string& label,
                 PinPullOutcome& out) {
@@ -369,6 +505,7 @@ void PlayPlaced(HeadlessGame& game, const Options& options, int level,
   const int before = game::UserConfig::Instance().LevelPullThePin();
   const double start = world.time().unscaledTime;
   double nextShot = 0;
+  ChestRewardTaker chest;
   auto over = [&] {
     if (!options.shots.empty() && !label.empty() &&
         world.time().unscaledTime - start >= nextShot - 1e-6) {
@@ -380,6 +517,9 @@ void PlayPlaced(HeadlessGame& game, const Options& options, int level,
       }
       nextShot += 1;
     }
+    chest.Frame(world);
+    if (engine::GameObject* root = LevelRoot(); root && AnOfficerAttacks(*root))
+      out.officerAttacked = true;
     auto* g = GamePinPullManager::Instance();
     out.won = game::UserConfig::Instance().LevelPullThePin() != before;
     out.lost = !out.won && g && g->IsLose;
@@ -387,27 +527,19 @@ void PlayPlaced(HeadlessGame& game, const Options& options, int level,
   };
   for (const Step& s : steps) {
     if (game.RunUntil(start + s.at - world.time().unscaledTime, over)) break;
-    std::string command = s.command;
-    if (!s.pin.empty()) {
-      engine::GameObject* root = LevelRoot();
-      engine::Transform* pin = root ? FindPin(*root, s.pin) : nullptr;
-      engine::Vec2 pixel;
-      if (!pin || !ToScript(world, pin->position(), pixel)) {
-        out.error = "line " + std::to_string(s.line) + ": no pin called \"" + s.pin + "\"";
-        return;
-      }
-      command = "tap " + Num(pixel.x) + " " + Num(pixel.y);
-    }
+    std::string command;
+    if (!StepCommand(world, s, command, out.error)) return;
     if (!game.Play("0 " + command + "\n", "play", out.error)) return;
   }
-  game.RunUntil(patience, over);
+  // The chest reward takes a while to open and close: wait it out once.
+  if (!game.RunUntil(patience, over) && chest.seen) game.RunUntil(patience, over);
   out.seconds = world.time().unscaledTime - start;
 }
 
 }  // namespace
 
 PinPullOutcome PlayPinPull(const Options& options, int level, const std::string& play,
-                           double patience, const std::string& label) {
+                           double patience, const std::string& label, int weapon) {
   PinPullOutcome out;
   std::vector<Step> steps;
   if (!ParsePlay(play, steps, out.error)) return out;
@@ -419,6 +551,8 @@ PinPullOutcome PlayPinPull(const Options& options, int level, const std::string&
     return out;
   }
   out.placed = true;
+  if (weapon >= 0) ArmOfficers(*LevelRoot(), weapon);
+  out.drawnWeapon = OnlyWeapon(*LevelRoot());
   PlayPlaced(game, options, level, steps, patience, label, out);
   return out;
 }
@@ -435,8 +569,8 @@ PlayResult PlayInGame(HeadlessGame& game, int level, const std::string& play) {
 
 PullSearch SearchPullOrders(const Options& options, int level, int threads) {
   PullSearch s;
-  std::vector<bool> counted;
-  s.pins = PinNames(options, kPrefix + std::to_string(level), s.error, &counted);
+  std::vector<bool> counted, rope;
+  s.pins = PinNames(options, kPrefix + std::to_string(level), s.error, &counted, &rope);
   if (!s.error.empty()) return s;
   // Every order of every choice of pins that pulls all the counted ones (a level is never won
   // with a counted pin still in); the others are traps or optional.
@@ -468,7 +602,8 @@ PullSearch SearchPullOrders(const Options& options, int level, int threads) {
         std::string play;
         double at = 0.3;
         for (const auto& pin : orders[i]) {
-          play += Num(at) + " pull " + pin + "\n";
+          size_t k = std::find(s.pins.begin(), s.pins.end(), pin) - s.pins.begin();
+          play += Num(at) + (rope[k] ? " cut " : " pull ") + pin + "\n";
           at += gap;
         }
         out = PlayPinPull(options, level, play);

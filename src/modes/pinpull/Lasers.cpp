@@ -30,7 +30,7 @@ engine::BeamLaser* BeamOf(engine::GameObject* go) {
   return go ? go->GetComponentInChildren<engine::BeamLaser>(true) : nullptr;
 }
 
-void LaserDetectPinPull::Start() {
+void LaserDetectPinPull::Awake() {
   engine::BeamLaser* beam = allLasersInScene.Get();
   if (!beam) return MissingField(*this, "LaserDetectPinPull", "allLasersInScene");
   engine::World* w = &world();

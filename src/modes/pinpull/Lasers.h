@@ -27,7 +27,9 @@ class LaserDetectPinPull : public engine::Component {
  public:
   engine::Ref<engine::BeamLaser> allLasersInScene;
 
-  void Start() override;
+  // Armed as soon as the level is built, so that a switch sharing the beam (a blinking laser,
+  // one switched on by a held item) has the last word on whether it starts on or off.
+  void Awake() override;
   template <class B>
   static void Reflect(B& b) {
     b.Field("allLasersInScene", &LaserDetectPinPull::allLasersInScene);

@@ -33,6 +33,7 @@
 #include "modes/pinpull/PinPart.h"
 #include "modes/pinpull/PinPullMenu.h"
 #include "modes/pinpull/PoliceEnemy.h"
+#include "modes/pinpull/Rope.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/StickBarrierMoveTrackController.h"
 #include "modes/pinpull/TouchManager.h"
@@ -62,6 +63,7 @@ void RegisterPinPullComponents(engine::ComponentRegistry& r) {
   r.Register<FireController>("FireController");
   r.Register<FireExtinguisher>("FireExtinguisher");
   r.Register<LiquidFiller>("LiquidFiller");
+  r.Register<Rope>("Rope");
   r.Register<LevelPart>("LevelPart");
   r.Register<PinPart>("PinPart");
   r.Register<ElectricBox>("ElectricBox");

@@ -1,5 +1,6 @@
 // Hazards and pickups on small scenes: boulders, dynamite (falling and delayed), bows and
-// arrows, the electric box, spikes, lasers (line, watched beam, blinking), lava reaching a key
+// arrows, the electric box, spikes, lasers (line, watched beam, blinking, switched on by a held
+// item), lava reaching a key
 // or the coin bag, and the hazards' load errors.
 #include <filesystem>
 
@@ -241,6 +242,50 @@ TEST_F(HazardsTest, ABlinkingLaserWithOneTwoOneIsOffOneOnTwoOffOne) {
   a.StopAuto();
   w.Run(3);
   EXPECT_FALSE(beam.isOn()) << "stopped";
+}
+
+// The shipped switched lasers share their beam with a watcher that arms it when the level is
+// built; the switch decides whether the beam starts on.
+TEST_F(HazardsTest, TheShippedSwitchedLasersStartWithTheirBeamOff) {
+  struct Case {
+    const char* path;
+    bool onAfterTwoSeconds;
+  };
+  const Case cases[] = {{"PinPull/LaserBlinking", true}, {"PinPull/LaserAutoShoot", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::GameObject* go = w.world->Instantiate(c.path, Vec2{8, 3});
+    ASSERT_NE(go, nullptr);
+    auto* beam = go->GetComponentInChildren<engine::BeamLaser>();
+    w.Frames(1);
+    w.Run(0.5);
+    EXPECT_FALSE(beam->isOn());
+    w.Run(1.5);
+    EXPECT_EQ(beam->isOn(), c.onAfterTwoSeconds);
+    go->Destroy();
+    w.Frames(1);
+  }
+}
+
+// The held-item laser at the right, pointing left at an officer's chest: a plain
+// crate dropped on its socket does nothing, a power cell (tagged "HoldItem") switches it on.
+TEST_F(HazardsTest, AHeldItemOnTheSocketSwitchesTheBeamOnAndItKillsTheOfficer) {
+  auto& police = w.Character<PoliceEnemy>("Characters/Police", {2, 0.02f});
+  police.raycastLayer.clear();
+  engine::GameObject* socket = w.world->Instantiate("PinPull/LaserAutoShoot", Vec2{4, 0.55f});
+  ASSERT_NE(socket, nullptr);
+  auto* beam = socket->GetComponentInChildren<engine::BeamLaser>();
+  w.Frames(1);
+  Body("Crate", {4, 1.7f}, {0.3f, 0.3f}, "Default");
+  w.Run(1.0);
+  EXPECT_FALSE(beam->isOn()) << "only a held item switches it on";
+  EXPECT_FALSE(police.IsDead());
+
+  ASSERT_NE(w.world->Instantiate("PinPull/PowerCell", Vec2{3.9f, 2.2f}), nullptr);
+  w.Run(1.0);
+  EXPECT_TRUE(beam->isOn());
+  EXPECT_TRUE(police.IsDead());
+  EXPECT_EQ(police.typeEnemyPinPullDie, TypeEnemyPinPullDie::Laser);
 }
 
 TEST_F(HazardsTest, LavaReachingTheKeyOrTheCoinBagLosesTheLevel) {

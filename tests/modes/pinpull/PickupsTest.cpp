@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PinPullFixture.h"
+#include "engine/core/Resources.h"
 #include "modes/pinpull/BalloonPinPull.h"
 #include "modes/pinpull/ChestIngamePinPullController.h"
 #include "modes/pinpull/ChestState.h"

@@ -4,13 +4,16 @@
 
 #include "PinPullFixture.h"
 #include "engine/canvas/CanvasComponents.h"
+#include "engine/core/Resources.h"
 #include "engine/kit/PathMover.h"
 #include "engine/render/SpriteRenderer.h"
 #include "modes/pinpull/LeverPulllBase.h"
+#include "modes/pinpull/Rope.h"
 #include "modes/pinpull/StickBarrier.h"
 #include "modes/pinpull/StickBarrierMoveTrackController.h"
 #include "modes/pinpull/TouchManager.h"
 #include "shell/ShellPlatformComponents.h"
+#include "support/TestSupport.h"
 #include "ui/UiComponents.h"
 
 using namespace game::pinpull;
@@ -162,6 +165,67 @@ TEST_F(PinsTest, AHeldFingerCutsTheRopeLinkItPassesOver) {
   EXPECT_FALSE(ropeRef) << "the link's object is gone";
   w.input().QueuePointerUp(0, {2, 2});
   w.Frames(1);
+}
+
+// The shipped rope, hooked at (0, 3), holding a crate whose top is 1.5 below the hook.
+TEST_F(PinsTest, ARopeHoldsItsLoadUntilAFingerSweepsAcrossIt) {
+  auto& crate = w.world->CreateGameObject("Crate");
+  crate.transform().SetPosition({0, 1.2f});
+  crate.AddComponent<engine::Rigidbody2D>();
+  crate.AddComponent<engine::BoxCollider2D>().size = {0.6f, 0.6f};
+  engine::GameObject* hook = w.world->Instantiate("PinPull/Rope", Vec2{0, 3});
+  ASSERT_NE(hook, nullptr);
+  auto& rope = *hook->GetComponent<Rope>();
+  rope.load = crate.GetComponent<engine::Rigidbody2D>();
+  rope.loadAnchor = {0, 0.3f};
+  w.Frames(1);
+  ASSERT_EQ(rope.Links().size(), 6u) << "1.5 of rope in links of 0.25";
+  w.Run(1.0);
+  EXPECT_NEAR(crate.transform().position().y, 1.2f, 0.1f) << "it hangs where it was placed";
+
+  // A finger pressed beside the rope, swept across its middle and lifted: one link is cut.
+  Vec2 middle = rope.Links()[3]->transform().position();
+  w.input().QueuePointerDown(0, middle + Vec2{-1.2f, 0});
+  w.Frames(1);
+  for (float x : {-0.6f, 0.0f, 0.6f, 1.2f}) {
+    w.input().QueuePointerMove(0, middle + Vec2{x, 0});
+    w.Frames(1);
+  }
+  w.input().QueuePointerUp(0, middle + Vec2{1.2f, 0});
+  w.Frames(1);
+  EXPECT_LT(rope.Links().size(), 6u);
+  EXPECT_EQ(ctrl->totalStickBarrie, 2) << "a cut is not a pull";
+  w.Run(0.6);
+  EXPECT_LT(crate.transform().position().y, 0.2f) << "the crate falls";
+  EXPECT_NEAR(rope.Links().front()->transform().position().y, 3 - 0.125f, 0.05f)
+      << "the part above the cut still hangs from the hook";
+}
+
+TEST(RopeLoad, AMalformedRopeIsALoadErrorNamingTheField) {
+  struct Case {
+    const char* fields;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"("linkLength": 0)", "linkLength"},
+      {R"("linkLength": -0.3)", "linkLength"},
+      {R"("length": 0)", "length"},
+      {R"("load": "Nowhere")", "load"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields);
+    testing_support::TempDir dir;
+    dir.Write("Hang.json", std::string(R"({"name": "Hang", "components": [{"type": "Rope", )") +
+                               c.fields + "}]}");
+    engine::World world(engine::WorldOptions{.dataRoot = dir.path()});
+    RegisterPinPullComponents(world.registry());
+    auto placed = world.resources().Instantiate("Hang");
+    ASSERT_FALSE(placed.ok());
+    EXPECT_EQ(placed.error().file, "Hang.json");
+    EXPECT_NE(placed.error().Describe().find(c.field), std::string::npos)
+        << placed.error().Describe();
+    EXPECT_EQ(world.Find("Hang"), nullptr);
+  }
 }
 
 TEST_F(PinsTest, ALeverFlipsOnceAndThenMovesItsPlatform) {
