@@ -8,11 +8,11 @@
 // it hit nothing). The physics world keeps the boxes its bodies swept (PhysicsWorld::
 // MotionSince): a ray that none of them touches keeps its answer. A ray that one crosses is
 // tested against the moved bodies only, since nothing else along it changed; only when its
-// last hit moved away is it cast through the whole physics tree again. The answers are the
-// ones casting every frame gives (the same collider and point; an exact tie between two
-// colliders may go the other way), and RayBundleTest checks them frame by frame against plain
-// casts. In a room of still walls with one balloon drifting through, most rays of most fans
-// are not cast at all.
+// own hit moved further off or away is it cast through the whole physics tree again. The
+// answers are the ones casting every frame gives (the same collider and point; an exact tie
+// between two colliders may go the other way), and RayBundleTest checks them frame by frame
+// against plain casts. In a room of still walls with one balloon drifting through, most
+// rays of most fans are not cast at all.
 
 #include <vector>
 

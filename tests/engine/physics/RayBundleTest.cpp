@@ -1,7 +1,7 @@
 // Rays kept between frames answer what casting each frame answers: a busy little room (a ball
-// falling through the rays and coming to rest, a box shoved across them, a wall teleported in
-// and out, a collider built and removed, one moved to a layer the rays do not see) compared
-// frame by frame with plain casts; and a still room casts nothing again.
+// falling through the rays and coming to rest, a crate gliding away along one past a post, a
+// wall teleported in and out, a collider built and removed, one moved to a layer the rays do
+// not see) compared frame by frame with plain casts; and a still room casts nothing again.
 #include <cmath>
 #include <vector>
 
@@ -49,9 +49,12 @@ TEST(RayBundle, AnswersWhatACastEachFrameAnswersInABusyRoom) {
   RayRoom room;
   auto& t = room.t;
   GameObject& ball = t.DynamicCircle("Ball", {0, 5}, 0.35f);
+  // A crate gliding away from the rays' origins, through a post: once past it the post (which
+  // never moved) is nearer than the crate again.
   GameObject& crate = t.DynamicBox("Crate", {-2, 1.2f}, {0.5f, 0.5f});
-  crate.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+  crate.GetComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
   crate.GetComponent<Rigidbody2D>()->SetVelocity({2.5f, 0});
+  t.StaticBox("Post", {-0.5f, 1.2f}, {0.1f, 0.6f});
   GameObject& door = t.StaticBox("Door", {2, 2.8f}, {0.4f, 1});
   GameObject& screen = t.StaticBox("Screen", {3.5f, 3.3f}, {0.2f, 1});
   GameObject* shelf = nullptr;
