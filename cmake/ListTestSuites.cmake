@@ -1,7 +1,7 @@
 # Run by CTest (see TestSuites.cmake): lists the suites of one test program and adds one test
 # per suite, or per test for a value-parameterised suite. The list is made again only when
-# the program is newer than it. Inputs: tt_program, tt_list, tt_directory, tt_environment,
-# tt_cmake.
+# the program (or this script) is newer than it. Inputs: tt_program, tt_list, tt_directory,
+# tt_environment, tt_cmake.
 
 get_filename_component(tt_name "${tt_program}" NAME_WE)
 if(NOT EXISTS "${tt_program}")
@@ -10,7 +10,8 @@ if(NOT EXISTS "${tt_program}")
   return()
 endif()
 
-if(NOT EXISTS "${tt_list}" OR "${tt_program}" IS_NEWER_THAN "${tt_list}")
+if(NOT EXISTS "${tt_list}" OR "${tt_program}" IS_NEWER_THAN "${tt_list}"
+   OR "${CMAKE_CURRENT_LIST_FILE}" IS_NEWER_THAN "${tt_list}")
   execute_process(COMMAND "${tt_program}" --gtest_list_tests
                   WORKING_DIRECTORY "${tt_directory}" TIMEOUT 60
                   OUTPUT_VARIABLE listing ERROR_VARIABLE listing_errors RESULT_VARIABLE status)
@@ -28,12 +29,15 @@ if(NOT EXISTS "${tt_list}" OR "${tt_program}" IS_NEWER_THAN "${tt_list}")
     set(content "")
     set(suite "")
     set(suite_added FALSE)
-    # A whole suite, or one parameterised instance, as one test.
-    macro(tt_add name filter)
+    # A whole suite, or one parameterised instance, as one test. The instances walk content
+    # (levels, shards of level lists) and are the slow ones: a higher cost makes CTest start
+    # them first when it has no timings of an earlier run yet (a fresh clone), so that no long
+    # test is left running alone at the end.
+    macro(tt_add name filter cost)
       string(APPEND content
              "add_test([==[${name}]==] [==[${tt_program}]==] [==[--gtest_filter=${filter}]==])\n"
              "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY "
-             "[==[${tt_directory}]==] ENVIRONMENT [==[${tt_environment}]==])\n")
+             "[==[${tt_directory}]==] ENVIRONMENT [==[${tt_environment}]==] COST ${cost})\n")
     endmacro()
     foreach(line IN LISTS lines)
       if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( +#.*)?$")
@@ -46,10 +50,10 @@ if(NOT EXISTS "${tt_list}" OR "${tt_program}" IS_NEWER_THAN "${tt_list}")
         set(test "${CMAKE_MATCH_1}")
         if(line MATCHES "  # GetParam\\(\\) = ")
           if(NOT test MATCHES "^DISABLED_")
-            tt_add("${suite}.${test}" "${suite}.${test}")
+            tt_add("${suite}.${test}" "${suite}.${test}" 10)
           endif()
         elseif(NOT suite_added)
-          tt_add("${suite}" "${suite}.*")
+          tt_add("${suite}" "${suite}.*" 1)
           set(suite_added TRUE)
         endif()
       endif()

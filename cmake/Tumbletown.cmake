@@ -28,11 +28,14 @@ endif()
 # Unity batches are what make the build fast: a batch of eight files parses the standard
 # library, nlohmann/json and GoogleTest once instead of eight times, and emits their inline
 # functions once. Helpers in an anonymous namespace therefore need names unique in their
-# library (fold shared ones into a header). Precompiled headers are measured to cost more than
-# they save on top of unity batches (each target builds its own, ~100 MB), so they are off.
+# library (fold shared ones into a header).
 option(TT_UNITY "Compile each library's sources in batches (one translation unit each)" ON)
 set(TT_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
-option(TT_PCH "Precompile the standard library, nlohmann/json and GoogleTest" OFF)
+# Precompiled headers on top of the batches (the ci preset): two headers for the whole tree,
+# each compiled once and reused by every target (tt_precompile_headers below). One per target
+# was measured to cost more than it saved (each ~100 MB, built ~60 times).
+option(TT_PCH "Precompile the standard library, nlohmann/json and GoogleTest once for all targets"
+       OFF)
 set(TT_DEBUG_INFO "full" CACHE STRING
     "Debug information: full (-g), lines (-g1: backtraces and sanitizer reports, a smaller build)")
 set_property(CACHE TT_DEBUG_INFO PROPERTY STRINGS full lines)
@@ -41,8 +44,8 @@ if(TT_DEBUG_INFO STREQUAL "lines")
   add_compile_options(-g1)
 endif()
 
-# The headers nearly every file includes, parsed once per target instead of once per file.
-# Only outside headers: our own stay out so that a missing include still fails to compile.
+# The headers nearly every file includes. Only outside headers: our own stay out so that a
+# missing include still fails to compile.
 set(TT_PCH_HEADERS
     <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional>
     <set> <string> <string_view> <unordered_map> <utility> <vector> <nlohmann/json.hpp>)
@@ -55,11 +58,8 @@ function(tt_warnings target)
   endif()
 endfunction()
 
-# Precompiled headers and unity batches for one target (see the options above).
-function(tt_build_speedups target headers)
-  if(TT_PCH)
-    target_precompile_headers(${target} PRIVATE ${headers})
-  endif()
+# Unity batches for one target (see the options above).
+function(tt_build_speedups target)
   if(TT_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON
                                                UNITY_BUILD_BATCH_SIZE ${TT_UNITY_BATCH_SIZE})
@@ -69,6 +69,64 @@ function(tt_build_speedups target headers)
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
   endif()
+endfunction()
+
+# Every target defined in `dir` and the folders below it.
+function(tt_targets_below dir out)
+  get_property(found DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    tt_targets_below("${sub}" more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# With TT_PCH, called once every target exists: each library, program and test program of the
+# tree reuses one of two precompiled headers (TT_PCH_HEADERS, or with GoogleTest for the code
+# that links it) instead of parsing them in each of its batches. The headers are made with the
+# flags every target shares and no definitions of their own; clang accepts a precompiled header
+# made with fewer definitions than the file that uses it, and refuses (at compile time, naming
+# the flag) one made with other language options, so a file compiled differently opts out with
+# SKIP_PRECOMPILE_HEADERS. Thread support is such an option, and SDL's flags turn it on for the
+# files that use SDL, so every file here is compiled with it.
+function(tt_precompile_headers)
+  if(NOT TT_PCH)
+    return()
+  endif()
+  tt_targets_below("${PROJECT_SOURCE_DIR}" targets)
+  foreach(kind plain test)
+    set(pch tt_pch_${kind})
+    set(anchor "${PROJECT_BINARY_DIR}/${pch}.cpp")
+    if(NOT EXISTS "${anchor}")
+      file(WRITE "${anchor}" "// Compiles the shared precompiled header; nothing else.\n")
+    endif()
+    add_library(${pch} STATIC "${anchor}")
+    target_compile_options(${pch} PRIVATE -pthread)
+    tt_warnings(${pch})
+  endforeach()
+  target_precompile_headers(tt_pch_plain PRIVATE ${TT_PCH_HEADERS})
+  target_precompile_headers(tt_pch_test PRIVATE ${TT_TEST_PCH_HEADERS})
+  target_link_libraries(tt_pch_test PRIVATE GTest::gtest)  # its definitions, as its users see them
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(sources ${target} SOURCES)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" OR NOT sources)
+      continue()
+    endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if(links MATCHES "PkgConfig::SDL2_MIXER")
+      # Its pkg-config flags define _XOPEN_SOURCE, which the standard headers inside the
+      # precompiled header define to another value.
+      continue()
+    endif()
+    target_compile_options(${target} PRIVATE -pthread)
+    if(links MATCHES "GTest::gtest|tt_test_support")
+      target_precompile_headers(${target} REUSE_FROM tt_pch_test)
+    else()
+      target_precompile_headers(${target} REUSE_FROM tt_pch_plain)
+    endif()
+  endforeach()
 endfunction()
 
 # Each library exports only its own folder: its headers are reachable as "<path below src>/..."
@@ -117,7 +175,10 @@ function(tt_library name)
   target_compile_definitions(${name} PUBLIC TT_DATA_DIR="${TT_DATA_DIR}"
                                             TT_VERSION="${PROJECT_VERSION}")
   tt_warnings(${name})
-  tt_build_speedups(${name} "${TT_PCH_HEADERS}")
+  tt_build_speedups(${name})
+  if(TT_FUZZ_BESIDE_TESTS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "/src/engine(/|$)")
+    target_compile_options(${name} PRIVATE ${TT_FUZZ_COVERAGE_FLAGS})
+  endif()
 endfunction()
 
 # tt_test(NAME DEPS dep...) builds the .cpp files of the calling test folder into one
@@ -128,7 +189,7 @@ function(tt_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tt_test_support GTest::gtest GTest::gtest_main)
   tt_warnings(${name})
-  tt_build_speedups(${name} "${TT_TEST_PCH_HEADERS}")
+  tt_build_speedups(${name})
   tt_test_suites(${name} WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
                  ENVIRONMENT "TT_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
 endfunction()

@@ -93,34 +93,48 @@ fs::path WithSuffix(fs::path file, const char* suffix) {
   return file;
 }
 
-// Whether the journal beside `file` was written by another store: the database file alone
-// names one identity, the file with its journal another (or none). The journal is read through
-// a copy, so nothing of it reaches the player's file before it is known to belong. False when
-// the file's own identity is unknown (a store older than identities): then it is trusted.
-bool JournalIsForeign(const fs::path& file) {
+// What the journal beside a store's file would do to it.
+enum class Journal {
+  Fits,     // none, or one that belongs to the file: SQLite applies it (a crash left it)
+  Foreign,  // written by another store
+  Breaks,   // the file is sound alone and damaged with it (an older journal of the same store)
+};
+
+// Judges the journal beside `file` before the store is opened. The journal is read through a
+// copy, so nothing of it reaches the player's file before it is known to belong, not even a
+// checkpoint on close. Foreign: the file alone names one identity, the file with its journal
+// another (a file of unknown identity, older than identities, is trusted). Breaks: the file
+// with its journal fails the integrity check while the file alone passes it; a journal
+// written on top of an older state of the same file does that, and applying it would damage
+// a file that holds the player's last clean save.
+Journal CheckJournal(const fs::path& file) {
   std::error_code ec;
   fs::path wal = WithSuffix(file, "-wal");
-  if (!fs::is_regular_file(wal, ec) || fs::file_size(wal, ec) == 0) return false;
+  if (!fs::is_regular_file(wal, ec) || fs::file_size(wal, ec) == 0) return Journal::Fits;
   std::string ignored, own, joined;
-  if (auto alone = SqliteDatabase::OpenReadOnly(file, &ignored)) own = IdentityOf(*alone);
-  if (own.empty()) return false;
+  auto alone = SqliteDatabase::OpenReadOnly(file, &ignored);
+  if (alone) own = IdentityOf(*alone);
   fs::path copy = WithSuffix(file, ".journal-check");
   bool copied =
       fs::copy_file(file, copy, fs::copy_options::overwrite_existing, ec) &&
       fs::copy_file(wal, WithSuffix(copy, "-wal"), fs::copy_options::overwrite_existing, ec);
-  bool read = false;
+  bool opened = false, sound = false;
   if (copied)
     if (auto db = SqliteDatabase::Open(copy, &ignored)) {
+      opened = true;
       joined = IdentityOf(*db);
-      read = true;
+      sound = db->IntegrityCheck() == "ok";
     }
   for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(WithSuffix(copy, suffix), ec);
-  return read && joined != own;
+  if (!copied) return Journal::Fits;  // cannot tell: SQLite's own checks decide
+  if (!own.empty() && opened && joined != own) return Journal::Foreign;
+  if (!sound && alone && alone->IntegrityCheck() == "ok") return Journal::Breaks;
+  return Journal::Fits;
 }
 
-// Moves a foreign journal (and its index) aside under one time-stamped name.
-fs::path SetJournalAside(const fs::path& file) {
-  const std::string stamp = ".foreign-" + TimeStamp();
+// Moves a journal that does not fit (and its index) aside under one time-stamped name.
+fs::path SetJournalAside(const fs::path& file, const char* why) {
+  const std::string stamp = std::string(".") + why + "-" + TimeStamp();
   std::error_code ec;
   fs::path aside = WithSuffix(WithSuffix(file, "-wal"), stamp.c_str());
   fs::rename(WithSuffix(file, "-wal"), aside, ec);
@@ -176,12 +190,15 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
         notice("Progress can't be saved: the folder is read-only");
       }
     } else {
-      if (JournalIsForeign(file)) {
-        fs::path aside = SetJournalAside(file);
-        Debug::LogError(
-            "The settings database's journal belonged to another database: set "
-            "aside as " +
-            aside.filename().string() + "; the progress is as this database last saved it");
+      if (Journal journal = CheckJournal(file); journal != Journal::Fits) {
+        const bool foreign = journal == Journal::Foreign;
+        fs::path aside = SetJournalAside(file, foreign ? "foreign" : "unfit");
+        Debug::LogError(std::string("The settings database's journal ") +
+                        (foreign ? "belonged to another database"
+                                 : "would have damaged it (an older journal of the same "
+                                   "database?)") +
+                        ": set aside as " + aside.filename().string() +
+                        "; the progress is as this database last saved it");
         notice("Progress restored to its last clean save");
       }
       std::string problem;
@@ -215,7 +232,9 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
   const bool settingsLost =
       out->mode_ != Mode::Memory && !out->db_->HasTable("settings") &&
       (out->db_->HasTable(kIdentityTable) || out->db_->HasTable("save_records"));
-  out->settings_ = std::make_unique<SettingsStore>(*out->db_);
+  out->settings_ = std::make_unique<SettingsStore>(
+      *out->db_, out->mode_ == Mode::ReadOnly ? SettingsStore::Access::ReadOnly
+                                              : SettingsStore::Access::ReadWrite);
   if (settingsLost) {
     Debug::LogError("The settings table was missing from " + std::string(kDatabaseName) +
                     " (removed by another program?): the settings start from their defaults; "
@@ -228,7 +247,6 @@ std::unique_ptr<PlayerStore> PlayerStore::Open(const Options& options) {
   out->saves_ = std::make_unique<SaveGameManager>(*out->db_);
   if (out->mode_ == Mode::ReadOnly) {
     // Already said once above; every later write is skipped without a word.
-    out->settings_->SetReadOnly(true);
     out->saves_->SetReadOnly(true);
   }
   if (out->mode_ != Mode::Memory) out->saves_->SetBackupFile(folder / kBackupName);

@@ -15,7 +15,21 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
 }  // namespace
 
-SettingsStore::SettingsStore(SqliteDatabase& db) : db_(db) {
+SettingsStore::SettingsStore(SqliteDatabase& db, Access access)
+    : db_(db), healthy_(access == Access::ReadWrite), readOnly_(access == Access::ReadOnly) {
+  if (readOnly_) {
+    // Nothing can be created or set aside here. A missing table is the opener's to report
+    // (it knows whether the store was used before); one in another form is said once, and
+    // either way every read gives its default.
+    std::string why;
+    if (db_.HasTable("settings") && !PrepareStatements(why)) {
+      openProblem_ = "the settings table is not in the form this game writes (" + why +
+                     "); it is left as it is (the folder is read-only) and the settings are "
+                     "their defaults";
+      Debug::LogError("Settings store: " + openProblem_);
+    }
+    return;
+  }
   if (!db_.Exec(kCreateTable)) {
     Debug::LogError("Settings store: cannot create its table: " + db_.lastError());
     healthy_ = false;
@@ -156,6 +170,7 @@ bool SettingsStore::HasKey(std::string_view key) {
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
+  if (readOnly_) return;
   remove_.Reset();
   remove_.Bind(1, key);
   if (!remove_.Run()) Debug::LogError("Settings store: cannot delete \"" + std::string(key) + "\"");
@@ -163,6 +178,7 @@ void SettingsStore::DeleteKey(std::string_view key) {
 }
 
 void SettingsStore::DeleteAll() {
+  if (readOnly_) return;
   removeAll_.Reset();
   if (!removeAll_.Run()) Debug::LogError("Settings store: cannot delete all keys");
 }

@@ -16,8 +16,12 @@ namespace engine {
 
 class SettingsStore {
  public:
-  // Uses (and creates the tables of) an open database shared with the save records.
-  explicit SettingsStore(SqliteDatabase& db);
+  // ReadOnly: a store in a folder that cannot be written. Its table is read as found (or not
+  // at all when it is missing or in another form), and every write is skipped silently (its
+  // opener told the player once).
+  enum class Access { ReadWrite, ReadOnly };
+  // Uses (and, writable, creates the tables of) an open database shared with the save records.
+  explicit SettingsStore(SqliteDatabase& db, Access access = Access::ReadWrite);
 
   int GetInt(std::string_view key, int defaultValue = 0);
   float GetFloat(std::string_view key, float defaultValue = 0.0f);
@@ -34,12 +38,6 @@ class SettingsStore {
   // False once a write has failed (disk full, read-only folder). The first failure is logged;
   // later ones are not, until a write succeeds again.
   bool healthy() const { return healthy_; }
-  // A store opened read-only skips every write silently (its opener told the player once).
-  void SetReadOnly(bool readOnly) {
-    readOnly_ = readOnly;
-    if (readOnly) healthy_ = false;
-  }
-
   SqliteDatabase& database() { return db_; }
   // What was wrong with the table found at open, or "" (the opener shows it to the player).
   const std::string& openProblem() const { return openProblem_; }

@@ -35,12 +35,12 @@ void SpriteAtlas::LoadFolder(const std::string& folder) {
     if (e.path().extension() == ".json") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (auto& f : files) {
-    auto r = LoadSpriteFile(f.string());
+    auto r = LoadSharedSpriteFile(f.string());
     if (!r) {
       Debug::LogError("Sprites: " + r.error().Describe());
       continue;
     }
-    for (auto& s : *r) Add(std::move(s));
+    for (const VectorSprite& s : *r.value()) Add(s);
   }
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/JsonReader.h"
 
@@ -336,6 +339,55 @@ Result<std::vector<VectorSprite>> LoadSpriteFile(const std::string& file) {
     out.push_back(std::move(*s));
   }
   return out;
+}
+
+namespace {
+
+// Sprite files are read once per process, like skeleton data (SkeletonData.cpp says why such a
+// table may be process-wide: it holds only what a file on disk parses to). Every world's
+// renderer loads the whole sprites folder, and under the sanitizers that parse was a third of
+// a headless level replay. An entry stands while the file's size and time stay the same.
+class SpriteFiles {
+ public:
+  using Loaded = Result<std::shared_ptr<const std::vector<VectorSprite>>>;
+  static SpriteFiles& Shared() {
+    static SpriteFiles files;
+    return files;
+  }
+  Loaded Get(const std::string& file) {
+    std::error_code ec;
+    auto stamp = std::filesystem::last_write_time(file, ec);
+    auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+    {
+      std::lock_guard lock(mutex_);
+      if (auto it = entries_.find(file);
+          it != entries_.end() && it->second.stamp == stamp && it->second.size == size)
+        return it->second.loaded;
+    }
+    auto read = LoadSpriteFile(file);
+    Loaded loaded =
+        read ? Loaded(std::make_shared<const std::vector<VectorSprite>>(std::move(read.value())))
+             : Loaded(read.error());
+    std::lock_guard lock(mutex_);
+    entries_.insert_or_assign(file, Entry{stamp, size, loaded});
+    return loaded;
+  }
+
+ private:
+  struct Entry {
+    std::filesystem::file_time_type stamp;
+    uintmax_t size;
+    Loaded loaded;
+  };
+  std::mutex mutex_;
+  std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace
+
+Result<std::shared_ptr<const std::vector<VectorSprite>>> LoadSharedSpriteFile(
+    const std::string& file) {
+  return SpriteFiles::Shared().Get(file);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 // rectangles and sets circle/capsule radii.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,5 +71,9 @@ Result<VectorSprite> ParseSprite(const std::string& name, const nlohmann::json& 
                                  const std::string& file);
 // Reads every sprite of a sprites file.
 Result<std::vector<VectorSprite>> LoadSpriteFile(const std::string& file);
+// The same, once per process: the sprites (or the error) are shared by every world and every
+// later call while the file's size and time stay as they were.
+Result<std::shared_ptr<const std::vector<VectorSprite>>> LoadSharedSpriteFile(
+    const std::string& file);
 
 }  // namespace engine

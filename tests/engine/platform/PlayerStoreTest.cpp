@@ -1,8 +1,9 @@
 // The player's folder in every state it may be found in: a damaged database is moved aside and
 // the save records come back from their backup file; a read-only folder still loads what it
 // holds and says once that it cannot save; a full disk loses nothing already saved; a journal
-// from another database is set aside before it can overwrite this one; a settings table that
-// was dropped or replaced is reported, and whatever else the store holds is kept.
+// from another database, or one that would damage this one, is set aside before it is applied; a
+// settings table that was dropped or replaced is reported, and whatever else the store holds is
+// kept.
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -108,26 +109,53 @@ TEST(PlayerStoreTest, ANonRegularFileInPlaceOfTheDatabaseIsRefusedAtOnce) {
   }
 }
 
+// A read-only folder is said once; a settings table that was also dropped or replaced there
+// adds one line saying so (nothing can be set aside or made), and the rest still loads.
 TEST(PlayerStoreTest, AReadOnlyFolderLoadsItsProgressAndSaysOnceThatItCannotSave) {
-  testing_support::TempDir dir;
-  PlayOnce(dir.path());
-  auto before = fs::directory_iterator(dir.path());
-  size_t files = std::distance(fs::begin(before), fs::end(before));
-  engine::LogCapture log;
-  PlayerStore::Options o = In(dir.path());
-  o.folderWritable = [](const fs::path&) { return false; };
-  auto store = PlayerStore::Open(o);
-  EXPECT_EQ(store->mode(), PlayerStore::Mode::ReadOnly);
-  EXPECT_EQ(store->settings().GetInt("LevelPlay"), 3);
-  EXPECT_EQ(store->saves().ReadRecord("GameDataSave").text, kRecord);
-  for (int i = 0; i < 20; ++i) store->settings().SetInt("LevelPlay", 10 + i);
-  EXPECT_FALSE(store->saves().WriteRecord("GameDataSave", "{}", true));
-  EXPECT_EQ(log.CountErrors(), 1) << "said once, not at every write";
-  EXPECT_TRUE(log.Contains("read-only"));
-  EXPECT_EQ(store->notice(), "Progress can't be saved: the folder is read-only");
-  auto after = fs::directory_iterator(dir.path());
-  EXPECT_EQ(size_t(std::distance(fs::begin(after), fs::end(after))), files)
-      << "nothing was created in the folder";
+  struct Case {
+    const char* what;
+    const char* sql;  // done to the store before it is opened read-only
+    int level;
+    const char* alsoLogged;
+  } cases[] = {
+      {"as left", nullptr, 3, nullptr},
+      {"settings dropped", "DROP TABLE settings;", 1, "settings table was missing"},
+      {"settings in another form", "DROP TABLE settings; CREATE TABLE settings(k, v);", 1,
+       "no such column: key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempDir dir;
+    PlayOnce(dir.path());
+    if (c.sql) {
+      auto store = PlayerStore::Open(In(dir.path()));
+      ASSERT_TRUE(store->database().Exec(c.sql));
+    }
+    auto before = fs::directory_iterator(dir.path());
+    size_t files = std::distance(fs::begin(before), fs::end(before));
+    engine::LogCapture log;
+    PlayerStore::Options o = In(dir.path());
+    o.folderWritable = [](const fs::path&) { return false; };
+    auto store = PlayerStore::Open(o);
+    EXPECT_EQ(store->mode(), PlayerStore::Mode::ReadOnly);
+    EXPECT_EQ(store->settings().GetInt("LevelPlay", 1), c.level);
+    EXPECT_EQ(store->saves().ReadRecord("GameDataSave").text, kRecord);
+    for (int i = 0; i < 20; ++i) store->settings().SetInt("LevelPlay", 10 + i);
+    store->settings().DeleteKey("LevelPlay");
+    EXPECT_FALSE(store->saves().WriteRecord("GameDataSave", "{}", true));
+    EXPECT_TRUE(log.Contains("read-only"));
+    if (c.alsoLogged) {
+      EXPECT_EQ(log.CountErrors(), 2) << "read-only, and what is wrong with the table";
+      EXPECT_TRUE(log.Contains(c.alsoLogged));
+    } else {
+      EXPECT_EQ(log.CountErrors(), 1) << "said once, not at every write";
+    }
+    EXPECT_FALSE(log.Contains("set aside")) << "nothing can be set aside in a read-only folder";
+    EXPECT_EQ(store->notice(), "Progress can't be saved: the folder is read-only");
+    auto after = fs::directory_iterator(dir.path());
+    EXPECT_EQ(size_t(std::distance(fs::begin(after), fs::end(after))), files)
+        << "nothing was created in the folder";
+  }
 }
 
 // SQLite's page limit gives a real "database or disk is full" failure on a chosen write.
@@ -205,6 +233,44 @@ TEST(PlayerStoreTest, AJournalFromAnotherStoreIsSetAsideAndItsOwnIsApplied) {
   EXPECT_EQ(store->settings().GetString("Skin"), "other");
   EXPECT_EQ(crash.CountErrors(), 0);
   EXPECT_EQ(store->notice(), "");
+}
+
+// A journal left from an older state of the same store (a backup restored by halves) would
+// damage the file it is applied to. The file alone holds the last clean save: the journal is
+// set aside and that save is the progress, not a fresh store.
+TEST(PlayerStoreTest, AnOlderJournalOfTheSameStoreIsSetAsideAndTheFileKept) {
+  testing_support::TempDir mine, snapshot;
+  fs::path db = mine.path() / PlayerStore::kDatabaseName;
+  PlayOnce(mine.path());
+  {
+    auto store = PlayerStore::Open(In(mine.path()));
+    store->settings().SetInt("LevelPlay", 4);
+    fs::copy_file(db.string() + "-wal", snapshot.path() / "old-wal");
+  }
+  {
+    auto store = PlayerStore::Open(In(mine.path()));
+    for (int level = 5; level <= 9; ++level) store->settings().SetInt("LevelPlay", level);
+    store->settings().SetString("Padding", std::string(30000, 'q'));  // moves pages about
+  }  // closed cleanly: the file holds level 9 and no journal is left
+  ASSERT_FALSE(fs::exists(db.string() + "-wal"));
+  fs::copy_file(snapshot.path() / "old-wal", db.string() + "-wal");
+  {
+    engine::LogCapture log;
+    auto store = PlayerStore::Open(In(mine.path()));
+    EXPECT_EQ(store->settings().GetInt("LevelPlay"), 9) << "the file's own last save";
+    EXPECT_EQ(store->saves().ReadRecord("GameDataSave").text, kRecord);
+    EXPECT_EQ(log.CountErrors(), 1);
+    EXPECT_TRUE(log.Contains("would have damaged it"));
+    EXPECT_EQ(store->notice(), "Progress restored to its last clean save");
+    EXPECT_EQ(DamagedCopies(mine.path()), 0) << "the file was not taken for damaged";
+    int asideFiles = 0;
+    for (auto& e : fs::directory_iterator(mine.path()))
+      asideFiles += e.path().filename().string().starts_with("settings.db-wal.unfit-");
+    EXPECT_EQ(asideFiles, 1) << "kept, not deleted";
+  }
+  engine::LogCapture again;
+  EXPECT_EQ(PlayerStore::Open(In(mine.path()))->settings().GetInt("LevelPlay"), 9);
+  EXPECT_EQ(again.CountErrors(), 0);
 }
 
 // Another program dropped the settings table, or put one of another form in its place. Either

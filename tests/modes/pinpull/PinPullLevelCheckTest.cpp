@@ -14,7 +14,7 @@
 namespace fs = std::filesystem;
 
 // The levels are independent games: split into shards, CTest runs them side by side.
-constexpr int kShards = 4;
+constexpr int kShards = 8;
 
 class ShippedPinPullLevels : public ::testing::TestWithParam<int> {};
 
