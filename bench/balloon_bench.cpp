@@ -1,7 +1,8 @@
 // Cost of the air movers of a balloon level headless: one game second of the two-room test
 // level with every mover blowing (its two switch fans held on, and seven ventilators added
-// along the walls: 76 rays cast a frame, their streaks flying) against the same level with
-// the fans off and the ventilators removed, in the same run. The goal: at most 1.5x.
+// along the walls: 76 rays a frame, their streaks flying) against the same level with the
+// fans idle and the seven ventilators standing switched off, in the same run. The goal: at
+// most 1.5x.
 //
 // Then the hazards: one game second of the densest balloon level of the campaign (the one with
 // the most shooters and fire arrows; a fire arrow casts 44 rays a frame, fired or not) against
@@ -56,13 +57,14 @@ std::unique_ptr<engine::World> BalloonWorld(bool movers, bool streaks) {
   manager.character = {"Brevik/Character"};
   engine::GameObject* level = world->Instantiate("Brevik/Level/Level_102");
   (*game::LevelHandOvers::Of(*world).Find(game::eModeGame::Brevik))(*level);
-  if (movers) {
-    for (int i = 0; i < kExtraVentilators; ++i) {
-      engine::GameObject* v = world->Instantiate("Brevik/Parts/Ventilator", &level->transform());
-      float side = i % 2 == 0 ? -1.0f : 1.0f;
-      v->transform().SetPosition({side * 3.2f, -5.0f + 1.6f * float(i)});
-      v->transform().SetLocalScale({side < 0 ? 1.0f : -1.0f, 1});
-    }
+  // The ventilators stand in both runs, so both fly through the same walls; switched off,
+  // they neither blow nor show streaks.
+  for (int i = 0; i < kExtraVentilators; ++i) {
+    engine::GameObject* v = world->Instantiate("Brevik/Parts/Ventilator", &level->transform());
+    float side = i % 2 == 0 ? -1.0f : 1.0f;
+    v->transform().SetPosition({side * 3.2f, -5.0f + 1.6f * float(i)});
+    v->transform().SetLocalScale({side < 0 ? 1.0f : -1.0f, 1});
+    if (!movers) v->GetComponent<game::balloon::Vanilator>()->SetEnabled(false);
   }
   world->StepHeadless();
   for (auto* fan : world->FindObjectsOfType<game::balloon::Fan>())

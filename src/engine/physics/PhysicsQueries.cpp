@@ -40,6 +40,31 @@ void AddHit(std::vector<RaycastHit2D>& hits, const RaycastHit2D& h) {
   hits.push_back(h);
 }
 
+// A ray starting inside a collider hits it where it starts.
+RaycastHit2D OriginHit(Collider2D* c, Vec2 origin, Vec2 dir) {
+  RaycastHit2D h;
+  h.collider = c;
+  h.rigidbody = c->attachedRigidbody();
+  h.point = origin;
+  h.centroid = origin;
+  h.normal = -dir;
+  return h;
+}
+
+// What a ray cast from input.p1 to input.p2 (`len` long) tells about the collider it met.
+RaycastHit2D RayHit(Collider2D* c, const b2RayCastInput& input, const b2RayCastOutput& out,
+                    float len) {
+  RaycastHit2D h;
+  h.collider = c;
+  h.rigidbody = c->attachedRigidbody();
+  h.point = V2((1.0f - out.fraction) * input.p1 + out.fraction * input.p2);
+  h.centroid = h.point;
+  h.normal = V2(out.normal);
+  h.fraction = out.fraction;
+  h.distance = out.fraction * len;
+  return h;
+}
+
 void SortHits(std::vector<RaycastHit2D>& hits) {
   StableSortSmall(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
     return a.distance < b.distance;
@@ -63,15 +88,7 @@ void PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, float distance, LayerMa
   Vec2 dir = direction.Normalized();
   float len = std::min(std::isnan(distance) ? 0.0f : std::max(distance, 0.0f), kMaxCastLength);
   bool pointOnly = dir.SqrLength() == 0 || len == 0;
-  auto hitAtOrigin = [&](Collider2D* c) {
-    RaycastHit2D h;
-    h.collider = c;
-    h.rigidbody = c->attachedRigidbody();
-    h.point = origin;
-    h.centroid = origin;
-    h.normal = -dir;
-    AddHit(hits, h);
-  };
+  auto hitAtOrigin = [&](Collider2D* c) { AddHit(hits, OriginHit(c, origin, dir)); };
   if (pointOnly) {
     if (settings_.queriesStartInColliders) {
       OverlapPointInto(origin, mask, rayOriginScratch_);
@@ -114,15 +131,7 @@ void PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, float distance, LayerMa
       b2RayCastOutput out;
       if (!f->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
       float fraction = out.fraction;
-      RaycastHit2D h;
-      h.collider = c;
-      h.rigidbody = c->attachedRigidbody();
-      h.point = V2((1.0f - fraction) * input.p1 + fraction * input.p2);
-      h.centroid = h.point;
-      h.normal = V2(out.normal);
-      h.fraction = fraction;
-      h.distance = fraction * len;
-      AddHit(*met, h);
+      AddHit(*met, RayHit(c, input, out, len));
       if (!first) return 1.0f;
       // Clipped to the nearest hit, but never to 0: the walk must still reach every
       // collider holding the origin.
@@ -174,6 +183,49 @@ void PhysicsWorld::RayQuery(Vec2 origin, Vec2 direction, float distance, LayerMa
     });
   SortHits(hits);
   if (firstOnly && hits.size() > 1) hits.resize(1);
+}
+
+RaycastHit2D PhysicsWorld::RaycastAmong(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                                        const std::vector<const b2Body*>& bodies) const {
+  Vec2 dir = direction.Normalized();
+  float len = std::min(std::isnan(distance) ? 0.0f : std::max(distance, 0.0f), kMaxCastLength);
+  if (dir.SqrLength() == 0 || len == 0) return {};
+  // The same tests as the tree walk of RayQuery, on these bodies' fixtures only.
+  b2RayCastInput input;
+  input.p1 = B2(origin);
+  input.p2 = B2(origin + dir * len);
+  input.maxFraction = 1.0f;
+  std::vector<Collider2D*>& atOrigin = rayOriginScratch_;
+  atOrigin.clear();
+  std::vector<RaycastHit2D>& met = rayHitScratch_;
+  met.clear();
+  for (size_t k = 0; k < bodies.size(); ++k) {
+    const b2Body* body = bodies[k];
+    if (std::find(bodies.begin(), bodies.begin() + long(k), body) != bodies.begin() + long(k))
+      continue;  // listed twice
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      Collider2D* c = ColliderOf(const_cast<b2Fixture*>(f));
+      if (!PassesQuery(c, mask)) continue;
+      if (settings_.queriesStartInColliders &&
+          std::find(atOrigin.begin(), atOrigin.end(), c) == atOrigin.end() &&
+          f->TestPoint(input.p1))
+        atOrigin.push_back(c);
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        b2RayCastOutput out;
+        if (f->RayCast(&out, input, child)) AddHit(met, RayHit(c, input, out, len));
+      }
+    }
+  }
+  if (!atOrigin.empty()) {
+    Collider2D* c =
+        *std::min_element(atOrigin.begin(), atOrigin.end(),
+                          [](Collider2D* a, Collider2D* b) { return a->slot_ < b->slot_; });
+    return OriginHit(c, origin, dir);
+  }
+  if (met.empty()) return {};
+  return *std::min_element(
+      met.begin(), met.end(),
+      [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
 }
 
 RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,

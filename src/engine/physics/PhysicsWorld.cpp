@@ -32,6 +32,11 @@ PhysicsSettings LoadProjectSettings(World& world) {
   return r.value();
 }
 
+// Motion boxes kept for callers that keep answers: far more than a few frames of any level.
+constexpr size_t kMotionKept = 4096;
+// Steps without a MotionSince after which motion is no longer noted.
+constexpr int64_t kMotionIdleSteps = 120;
+
 bool Near(Vec2 a, Vec2 b, float eps = 1e-5f) {
   return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps;
 }
@@ -288,6 +293,7 @@ void PhysicsWorld::RebuildCollider(Collider2D& c) {
 }
 
 void PhysicsWorld::RefilterCollider(Collider2D& c) {
+  ++queryEpoch_;
   c.layer_ = c.gameObject().layer();
   if (c.liquid_) grid_->SetLayer(c.slot_, c.layer_);
   for (b2Fixture* f : c.fixtures_) f->Refilter();
@@ -296,6 +302,7 @@ void PhysicsWorld::RefilterCollider(Collider2D& c) {
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c) {
   ++fixtureEpoch_;
+  ++queryEpoch_;
   if (c.liquid_)
     grid_->Remove(c, c.slot_, c.generation_);
   else
@@ -311,6 +318,7 @@ void PhysicsWorld::BuildFixtures(Collider2D& c) {
   b2Body* body = BodyOf(c);
   if (!body) return;
   ++fixtureEpoch_;
+  ++queryEpoch_;
   std::vector<ColliderShape> shapes;
   auto fail = [&](const std::string& why) {
     if (!c.shapeError_)
@@ -464,7 +472,9 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb) {
   float a = t.rotation() * kDeg2Rad;
   if (Near(p, V2(rb.body_->GetPosition()), 1e-6f) && std::fabs(a - rb.body_->GetAngle()) < 1e-6f)
     return;
+  if (noteMotion_) NoteMotion(rb.body_, LayersOf(rb));  // where it was
   rb.body_->SetTransform(B2(p), a);
+  if (noteMotion_) NoteMotion(rb.body_, LayersOf(rb));  // where it is
   rb.body_->SetAwake(true);
   if (rb.body_->GetType() != b2_dynamicBody) WakeTouching(rb.body_);
   // A frozen body moved by game code is held at its new place: re-anchor the hold, or it
@@ -485,7 +495,10 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     float a = ct.rotation() * kDeg2Rad;
     if (!Near(p, V2(c.ownBody_->GetPosition()), 1e-6f) ||
         std::fabs(a - c.ownBody_->GetAngle()) > 1e-6f) {
+      LayerMask layers = LayerMask{1} << (c.layer_ & 31);
+      if (noteMotion_) NoteMotion(c.ownBody_, layers);
       c.ownBody_->SetTransform(B2(p), a);
+      if (noteMotion_) NoteMotion(c.ownBody_, layers);
       WakeTouching(c.ownBody_);
     }
     return;
@@ -517,6 +530,71 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+// ---------------------------------------------------------------- motion for kept answers
+
+LayerMask PhysicsWorld::LayersOf(const Rigidbody2D& rb) {
+  LayerMask layers = 0;
+  for (const Collider2D* c : rb.colliders_) layers |= LayerMask{1} << (c->layer_ & 31);
+  return layers;
+}
+
+bool PhysicsWorld::FixtureBox(const b2Body* body, MovedBox& out) {
+  // A fixture's box in the broad-phase always holds the shape where the body is now.
+  b2AABB box{{0, 0}, {0, 0}};
+  bool any = false;
+  for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+    for (int32 k = 0; k < f->GetShape()->GetChildCount(); ++k) {
+      if (any)
+        box.Combine(f->GetAABB(k));
+      else
+        box = f->GetAABB(k);
+      any = true;
+    }
+  out.lo = V2(box.lowerBound);
+  out.hi = V2(box.upperBound);
+  out.body = body;
+  return any;
+}
+
+void PhysicsWorld::NoteMotion(const MovedBox& box) {
+  if (motion_.size() >= kMotionKept) {
+    // Drop the older half: a stamp from before that says "changed".
+    size_t drop = motion_.size() / 2;
+    motion_.erase(motion_.begin(), motion_.begin() + long(drop));
+    motionBase_ += drop;
+  }
+  motion_.push_back(box);
+}
+
+void PhysicsWorld::NoteMotion(b2Body* body, LayerMask layers) {
+  MovedBox box;
+  if (!FixtureBox(body, box)) return;
+  box.layers = layers;
+  NoteMotion(box);
+}
+
+bool PhysicsWorld::MotionSince(const Stamp& since, Vec2 lo, Vec2 hi, LayerMask mask,
+                               std::vector<MovedBox>& out) const {
+  out.clear();
+  lastMotionQuery_ = stepIndex_;
+  if (!noteMotion_) {
+    // Nothing was noted until now: whatever moved before is unknown.
+    noteMotion_ = true;
+    motionBase_ += motion_.size();
+    motion_.clear();
+    motionBase_ += 1;
+    return false;
+  }
+  if (since.epoch != queryEpoch_ || since.motion < motionBase_) return false;
+  if (settings_.queriesHitTriggers && (mask & grid_->triggerLayers())) return false;
+  for (size_t i = size_t(since.motion - motionBase_); i < motion_.size(); ++i) {
+    const MovedBox& m = motion_[i];
+    if ((m.layers & mask) && m.lo.x <= hi.x && lo.x <= m.hi.x && m.lo.y <= hi.y && lo.y <= m.hi.y)
+      out.push_back(m);
+  }
+  return true;
+}
+
 void PhysicsWorld::PhysicsStep(World&, float dt) {
   if (dt <= 0) return;
   using Clock = std::chrono::steady_clock;
@@ -539,9 +617,43 @@ void PhysicsWorld::PhysicsStep(World&, float dt) {
     b->SetAwake(true);
   }
 
+  if (noteMotion_) {
+    // Where every body that may move is before the step (a sleeping one may be woken by a
+    // contact and moved in the same step).
+    beforeStep_.resize(bodies_.size());
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+      const b2Body* b = bodies_[i]->body_;
+      BodyBefore& before = beforeStep_[i];
+      before.awake = b->IsAwake();
+      before.hasBox = b->GetType() != b2_staticBody && FixtureBox(b, before.box);
+    }
+  }
   inStep_ = true;
   b2_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
   inStep_ = false;
+  if (noteMotion_) {
+    // Every body that was awake before the step or is now moved in it (a body falls asleep
+    // after its last move): one box holding it before and after.
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+      b2Body* b = bodies_[i]->body_;
+      const BodyBefore& before = beforeStep_[i];
+      if (!before.hasBox || !(before.awake || b->IsAwake())) continue;
+      MovedBox box = before.box;
+      MovedBox after;
+      if (FixtureBox(b, after)) {
+        box.lo = {std::min(box.lo.x, after.lo.x), std::min(box.lo.y, after.lo.y)};
+        box.hi = {std::max(box.hi.x, after.hi.x), std::max(box.hi.y, after.hi.y)};
+      }
+      box.layers = LayersOf(*bodies_[i]);
+      NoteMotion(box);
+    }
+    // Nobody asked for a while: stop noting (the next question starts afresh).
+    if (stepIndex_ - lastMotionQuery_ > kMotionIdleSteps) {
+      noteMotion_ = false;
+      motionBase_ += motion_.size();
+      motion_.clear();
+    }
+  }
 
   for (auto& m : moved_)
     if (m.rb->body_) {

@@ -65,7 +65,10 @@ class PhysicsWorld : public Subsystem {
   Vec2 gravity() const { return settings_.gravity; }
   void SetGravity(Vec2 g);
   bool queriesHitTriggers() const { return settings_.queriesHitTriggers; }
-  void SetQueriesHitTriggers(bool hit) { settings_.queriesHitTriggers = hit; }
+  void SetQueriesHitTriggers(bool hit) {
+    if (settings_.queriesHitTriggers != hit) ++queryEpoch_;
+    settings_.queriesHitTriggers = hit;
+  }
   // The collision matrix; changes take effect at the next step.
   bool GetIgnoreLayerCollision(int a, int b) const { return !settings_.matrix.Collides(a, b); }
   void IgnoreLayerCollision(int a, int b, bool ignore = true);
@@ -113,6 +116,34 @@ class PhysicsWorld : public Subsystem {
                          LayerMask layerMask = kDefaultRaycastLayers) const;
   std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle,
                                          LayerMask layerMask = kDefaultRaycastLayers) const;
+
+  // ---- answers kept between frames ----
+  // A caller that asks the same question every frame (the rays of a fan) may keep its last
+  // answer while nothing the question could see has changed. `Now()` names the physics as it
+  // is; `MotionSince` lists the boxes that bodies with a collider on `mask` swept (or were
+  // moved through by game code) since that stamp, where they touch the box [lo, hi]. It
+  // returns false when it cannot say and everything must count as changed: a collider was
+  // built, removed or refiltered since, a query setting changed, the stamp is older than the
+  // kept history, or the mask sees liquid triggers (they move without boxes of their own).
+  // Boxes are Box2D's fixture boxes: they hold every shape as it was before and after.
+  struct Stamp {
+    uint64_t epoch = 0;   // colliders built, removed or refiltered, query settings changed
+    uint64_t motion = 0;  // motion boxes noted so far
+  };
+  struct MovedBox {
+    Vec2 lo, hi;
+    LayerMask layers = 0;          // the layers of the colliders on the body that moved
+    const b2Body* body = nullptr;  // which body (for RaycastAmong, BodyKeyOf)
+  };
+  Stamp Now() const { return {queryEpoch_, motionBase_ + motion_.size()}; }
+  bool MotionSince(const Stamp& since, Vec2 lo, Vec2 hi, LayerMask mask,
+                   std::vector<MovedBox>& out) const;
+  // The first hit of a ray among the colliders of `bodies` only: what Raycast would answer if
+  // they were all there is (a caller that knows nothing else changed along the ray).
+  RaycastHit2D RaycastAmong(Vec2 origin, Vec2 direction, float distance, LayerMask mask,
+                            const std::vector<const b2Body*>& bodies) const;
+  // The body a collider is simulated on, as MovedBox names it.
+  const b2Body* BodyKeyOf(const Collider2D& c) const { return BodyOf(c); }
 
   // ---- debug overlay ----
   bool debugDraw() const { return debugDraw_; }
@@ -253,6 +284,24 @@ class PhysicsWorld : public Subsystem {
   };
   std::vector<Slot> slots_;
   uint64_t fixtureEpoch_ = 0;  // bumped whenever a fixture is built or destroyed
+  // What queries could see changing, for callers that keep answers (see MotionSince).
+  uint64_t queryEpoch_ = 1;
+  // Motion is noted only while someone asks for it: a world whose callers keep no answers
+  // (a liquid level's hundreds of bodies) pays nothing.
+  mutable bool noteMotion_ = false;
+  mutable int64_t lastMotionQuery_ = 0;   // the step of the last MotionSince
+  mutable std::vector<MovedBox> motion_;  // the latest motion boxes, oldest first
+  mutable uint64_t motionBase_ = 0;       // how many were dropped from the front
+  struct BodyBefore {
+    MovedBox box;
+    bool awake = false, hasBox = false;
+  };
+  std::vector<BodyBefore> beforeStep_;  // per body, for the step being taken
+  // The box of all of a body's fixtures (false: it has none).
+  static bool FixtureBox(const b2Body* body, MovedBox& box);
+  void NoteMotion(const MovedBox& box);
+  void NoteMotion(b2Body* body, LayerMask layers);
+  static LayerMask LayersOf(const Rigidbody2D& rb);
   std::vector<uint32_t> freeSlots_;
   size_t colliderCount_ = 0;
   std::vector<Joint2D*> joints_;

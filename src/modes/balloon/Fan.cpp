@@ -63,8 +63,7 @@ void Fan::Update() {
   if (!physics) return;
   float f = time().deltaTime * force * PushSign();
   engine::Vec2 push = isHorizontal ? engine::Vec2{f, 0} : engine::Vec2{0, f};
-  for (auto& ref : forceRays)
-    if (auto* ray = ref.Get()) ray->Push(*physics, RayDirection(), mask_, push, "bullet");
+  air_.Push(*physics, forceRays, RayDirection(), mask_, push, "bullet");
 }
 
 void Fan::EmitStreaks() {
@@ -73,7 +72,7 @@ void Fan::EmitStreaks() {
     return;
   }
   if (!isOn) return;
-  WindStreaks::Emit(world(), stonecrisp, transform().parent(), forceRays, directional == 1);
+  WindStreaks::Of(*this, stonecrisp).Emit(forceRays, directional == 1);
 }
 
 }  // namespace game::balloon

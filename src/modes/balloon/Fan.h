@@ -57,6 +57,7 @@ class Fan : public SwitchActivation {
   void TurnOn(int direction);
   void EmitStreaks();
   engine::LayerMask mask_ = 0;
+  ForceRayBundle air_;
   // The blades' turn about their own x axis, drawn as a cosine squash of the y scale.
   float spinDegrees_ = 0;
   engine::Vec2 graphicScale_{1, 1};

@@ -81,8 +81,7 @@ void FanSwitch::Update() {
   if (!physics) return;
   engine::Vec2 along{-float(isFlipped) * float(directInt), 0};
   engine::Vec2 push{time().deltaTime * force * float(dir) * float(directInt), 0};
-  for (auto& ref : forceRays)
-    if (auto* ray = ref.Get()) ray->Push(*physics, along, mask_, push);
+  air_.Push(*physics, forceRays, along, mask_, push);
 }
 
 void FanSwitch::FixedUpdate() {
@@ -97,7 +96,7 @@ void FanSwitch::EmitStreaks() {
     return;
   }
   if (dir == 0) return;
-  WindStreaks::Emit(world(), stonecrisp, transform().parent(), forceRays, dir * isFlipped == -1);
+  WindStreaks::Of(*this, stonecrisp).Emit(forceRays, dir * isFlipped == -1);
 }
 
 }  // namespace game::balloon

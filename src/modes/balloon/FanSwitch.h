@@ -70,6 +70,7 @@ class FanSwitch : public engine::Component, public engine::ColliderPointerHandle
  private:
   void EmitStreaks();
   engine::LayerMask mask_ = 0;
+  ForceRayBundle air_;
 };
 
 }  // namespace game::balloon

@@ -63,8 +63,7 @@ void Vanilator::Update() {
   if (!physics) return;
   float c = time().deltaTime * force * float(dir);
   if (direct == Direct::left) c = -c;
-  for (auto& ref : forceRays)
-    if (auto* ray = ref.Get()) ray->Push(*physics, {float(dir), 0}, mask_, {c, 0});
+  air_.Push(*physics, forceRays, {float(dir), 0}, mask_, {c, 0});
 }
 
 void Vanilator::EmitStreaks() {
@@ -72,7 +71,7 @@ void Vanilator::EmitStreaks() {
     CancelInvoke("Streaks");
     return;
   }
-  WindStreaks::Emit(world(), stonecrisp, transform().parent(), forceRays, direct == Direct::right);
+  WindStreaks::Of(*this, stonecrisp).Emit(forceRays, direct == Direct::right);
 }
 
 void Vanilator::setFan(int fanType) {

@@ -66,6 +66,7 @@ class Vanilator : public engine::Component {
   void Hum();
   void EmitStreaks();
   engine::LayerMask mask_ = 0;
+  ForceRayBundle air_;
 };
 
 }  // namespace game::balloon

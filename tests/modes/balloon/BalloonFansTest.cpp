@@ -6,6 +6,7 @@
 #include "BalloonFixture.h"
 #include "modes/balloon/Fan.h"
 #include "modes/balloon/ItemHandler.h"
+#include "modes/balloon/WindStreaks.h"
 
 using namespace balloon_test;
 
@@ -13,8 +14,7 @@ namespace {
 Fan& FanAt(BalloonWorld& w, const std::string& path) { return *w.Find(path)->GetComponent<Fan>(); }
 int Streaks(BalloonWorld& w) {
   int n = 0;
-  for (const auto& go : w.world->objects())
-    if (go && go->name() == "WindStreak" && go->activeInHierarchy() && !go->IsDestroying()) ++n;
+  for (auto* streaks : w.world->FindObjectsOfType<WindStreaks>()) n += streaks->flying();
   return n;
 }
 }  // namespace

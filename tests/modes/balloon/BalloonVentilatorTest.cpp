@@ -5,14 +5,14 @@
 #include "BalloonFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "modes/balloon/Vanilator.h"
+#include "modes/balloon/WindStreaks.h"
 
 using namespace balloon_test;
 
 namespace {
 int StreaksNow(BalloonWorld& w) {
   int n = 0;
-  for (const auto& go : w.world->objects())
-    if (go && go->name() == "WindStreak" && go->activeInHierarchy() && !go->IsDestroying()) ++n;
+  for (auto* streaks : w.world->FindObjectsOfType<WindStreaks>()) n += streaks->flying();
   return n;
 }
 // A free body beside a ventilator; its speed after `seconds`.
