@@ -130,8 +130,10 @@ T* GameObject::GetComponent() const {
   // comparing that is far cheaper than a cast that walks the class hierarchy (the canvas
   // asks every object of a layout for its Canvas and RectTransform several times a frame).
   if constexpr (std::is_final_v<T>) {
-    for (auto& c : components_)
-      if (typeid(*c) == typeid(T) && !c->IsDestroying()) return static_cast<T*>(c.get());
+    for (auto& c : components_) {
+      const Component& component = *c;  // typeid of a named object: no call inside typeid
+      if (typeid(component) == typeid(T) && !c->IsDestroying()) return static_cast<T*>(c.get());
+    }
   } else {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
