@@ -4,7 +4,10 @@ the URL, prints the page's console lines as they come, and after SECONDS of real
 screenshot. Used by scripts/test-web.sh (Chromium's own --screenshot fires at the load event,
 long before the game has drawn anything).
 
-    web-visit.py DEVTOOLS_PORT URL SECONDS SCREENSHOT.png
+    web-visit.py DEVTOOLS_PORT URL SECONDS SCREENSHOT.png [UNTIL]
+
+With UNTIL, the visit ends early, 2 seconds after a console line containing UNTIL (a level
+won, say), instead of waiting out SECONDS: the software-rendered page runs slower than a phone.
 
 Only the standard library: a minimal WebSocket client (RFC 6455, text frames, client frames
 masked) is enough for the protocol's JSON messages.
@@ -81,6 +84,7 @@ class DevTools:
 
 def main():
     port, url, seconds, screenshot = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
+    until = sys.argv[5] if len(sys.argv) > 5 else None
     for _ in range(100):
         try:
             pages = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list'))
@@ -102,6 +106,8 @@ def main():
             text = ' '.join(str(a.get('value', a.get('description', '')))
                             for a in message['params']['args'])
             print(text, flush=True)
+            if until and until in text:
+                end, until = min(end, time.time() + 2), None
     shot = tools.send('Page.captureScreenshot', {'format': 'png'})
     tools.sock.settimeout(30)
     while True:

@@ -20,7 +20,7 @@ namespace {
 
 struct BrowserRun {
   std::unique_ptr<app::Application> application;
-  double lastMs = 0;
+  double lastMs = 0;         // 0 until the first frame
   int64_t savedChanges = 0;  // the store's change count when the folder was last written back
 };
 
@@ -42,8 +42,15 @@ void Frame(void* arg) {
   auto* run = static_cast<BrowserRun*>(arg);
   double now = emscripten_get_now();
   double dt = run->lastMs > 0 ? (now - run->lastMs) / 1000.0 : 0;
+  const bool first = run->lastMs == 0;
   run->lastMs = now;
   const bool more = run->application->StepWindowed(dt);
+  if (first) {
+    // The page's clock starts when the page does: this is how long a player looks at the
+    // loader before the game draws anything (scripts/test-web.sh reports it).
+    std::printf("tumbletown: first frame drawn %.0f ms after the page started\n", now);
+    std::fflush(stdout);
+  }
   KeepPlayerFolder(*run);
   if (!more) {
     emscripten_cancel_main_loop();
