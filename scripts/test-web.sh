@@ -29,20 +29,23 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-# visit NAME PROFILE WINDOW QUERY [UNTIL]: one visit of the page in a fresh Chromium with the
-# browser profile PROFILE (the same profile is the same player's browser), its console in
-# NAME.log and a screenshot in NAME.png; it ends early once a console line holds UNTIL.
+# visit NAME PROFILE WINDOW QUERY [UNTIL [--probe]]: one visit of the page in a fresh Chromium
+# with the browser profile PROFILE (the same profile is the same player's browser), its console
+# in NAME.log and a screenshot in NAME.png; it ends early once a console line holds UNTIL
+# (web-visit.py says what --probe does then). Audio is allowed only after a user's gesture, as
+# on a phone.
 visit() {
-  local name="$1" profile="$2" window="$3" query="$4" until="${5:-}" devtools
+  local name="$1" profile="$2" window="$3" query="$4" until="${5:-}" probe="${6:-}" devtools
   devtools="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')"
   # Real time, not a virtual time budget: the game's frames follow the page's animation frames.
   chromium --headless=new --no-sandbox --user-data-dir="$profile" --enable-unsafe-swiftshader \
     --use-angle=swiftshader --window-size="$window" --remote-debugging-port="$devtools" \
+    --autoplay-policy=user-gesture-required \
     about:blank >"$out/$name.chromium.log" 2>&1 &
   local browser=$!
   local start=$SECONDS
   timeout $((seconds + 60)) python3 scripts/web-visit.py "$devtools" \
-    "http://127.0.0.1:$port/index.html?$query" "$seconds" "$out/$name.png" $until \
+    "http://127.0.0.1:$port/index.html?$query" "$seconds" "$out/$name.png" $until $probe \
     >"$out/$name.log" 2>&1 || true
   echo "        ($name: $((SECONDS - start)) s)"
   kill "$browser" 2>/dev/null || true
@@ -90,8 +93,9 @@ check "no error from the game" "$out/first.log" "^error:" absent
 check_drawn "$out/first.png"
 grep -o "first frame drawn [0-9]* ms" "$out/first.log" | sed 's/^/        (/; s/$/)/' || true
 
-# The same browser again, without a script: the player's progress was kept.
-visit second "$profile" 540,960 "size=540x960&ads=instant" "$played"
+# The same browser again, without a script: the player's progress was kept. Then what a phone's
+# browser does to a page: the first touch starts its audio; a hidden page pauses the game.
+visit second "$profile" 540,960 "size=540x960&ads=instant" "$played" --probe
 check "a second visit finds the player's store in the page's storage" "$out/second.log" \
   "player folder loaded:.*settings.db"
 check "the game loads its data again" "$out/second.log" "All Data Loaded"
@@ -99,6 +103,11 @@ check "the second visit goes on at level 2 (progress kept across the reload)" \
   "$out/second.log" "$played"
 check "the second visit does not start level 1 again" "$out/second.log" \
   "PinPullLevels/Level_1$" absent
+check "audio waits for the player's first touch" "$out/second.log" \
+  "audio before the first touch: suspended"
+check "the first touch starts the audio" "$out/second.log" "audio after the first touch: running"
+check "a hidden page pauses the game" "$out/second.log" "tumbletown: paused"
+check "the game runs again when the page is shown" "$out/second.log" "tumbletown: running again"
 
 # A tall phone (9:20) in another browser: the same level, the pin where that layout puts it.
 tall="$(mktemp -d)"
