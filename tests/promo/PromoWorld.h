@@ -68,6 +68,8 @@ struct PromoServer : LocalServer {
     });
     Start();
   }
+  // The logger counts into `hits` on the server's thread: it is stopped while they exist.
+  ~PromoServer() { Stop(); }
   int Hits(const std::string& path) {
     std::lock_guard lock(mutex);
     return hits[path];
