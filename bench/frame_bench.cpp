@@ -104,6 +104,7 @@ struct Game {
     o.headless = true;
     o.dataDir = folder.string();
     o.level = level;
+    o.readAhead = true;  // as the game starts
     app = std::make_unique<app::Application>(o);
     if (app->Start() != 0) std::fprintf(stderr, "frame_bench: the game did not start\n");
   }

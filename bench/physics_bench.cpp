@@ -7,6 +7,12 @@
 // step times and the ratios. The stirred runs repeat (a) and (b) with a paddle sweeping
 // through the water, so the particles never rest.
 //
+// The divider between water and lava goes at the first timed step, so the pools run into
+// each other and turn to stone by the rules while timed: the stone path (a trigger turning
+// solid, tags changing) is measured too. When a particle of (b) turns to stone, its twin in
+// (a) gets the same solid circle before its next step, so both worlds keep simulating the
+// same bodies. A third stirred run keeps the divider, timing the liquid alone.
+//
 // Sleeping is off in every world: a resting pile would otherwise fall asleep and the bare
 // world would cost nothing, while liquids in a level must keep reacting every step.
 #include <algorithm>
@@ -76,6 +82,7 @@ struct Stats {
   double median = 0, p99 = 0;
 };
 std::map<std::string, Stats> gResults;  // bench-only table, filled as the runs finish
+std::map<std::string, int> gStone;      // particles of (b) that ended as stone, by run
 
 Stats Summarise(std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
@@ -89,6 +96,8 @@ Stats Summarise(std::vector<double> ms) {
 
 struct BareWorld {
   b2World world{{0, -9.81f}};
+  std::vector<b2Body*> particles;
+  b2Body* divider = nullptr;
   explicit BareWorld(int n) {
     world.SetAllowSleeping(false);
     for (const Wall& w : kWalls) {
@@ -98,6 +107,7 @@ struct BareWorld {
       b2PolygonShape box;
       box.SetAsBox(w.half.x, w.half.y);
       b->CreateFixture(&box, 0);
+      divider = b;  // the last wall
     }
     for (b2Vec2 p : StartPositions(n)) {
       b2BodyDef def;
@@ -111,7 +121,22 @@ struct BareWorld {
       fd.density = 1;
       fd.friction = 0.1f;
       b->CreateFixture(&fd);
+      particles.push_back(b);
     }
+  }
+  void RemoveDivider() {
+    world.DestroyBody(divider);
+    divider = nullptr;
+  }
+  // Particle i turned to stone in (b): its trigger circle is solid now (massless, as it is).
+  void TurnToStone(size_t i) {
+    b2CircleShape circle;
+    circle.m_radius = kTriggerRadius;
+    b2FixtureDef fd;
+    fd.shape = &circle;
+    fd.density = 0;
+    fd.friction = 0.1f;
+    particles[i]->CreateFixture(&fd);
   }
   b2Body* paddle = nullptr;
   // A kinematic paddle standing in the water half, for the stirred runs.
@@ -166,6 +191,7 @@ struct WrapperWorld {
   std::unique_ptr<World> world;
   PhysicsWorld* physics = nullptr;
   std::vector<LiquidRule*> rules;
+  GameObject* divider = nullptr;
 
   WrapperWorld(int n, bool fastPath) {
     world = std::make_unique<World>();
@@ -177,6 +203,7 @@ struct WrapperWorld {
       GameObject& go = world->CreateGameObject("Wall" + std::to_string(i++));
       go.transform().SetPosition({w.center.x, w.center.y});
       go.AddComponent<BoxCollider2D>().SetSize({w.half.x * 2, w.half.y * 2});
+      divider = &go;  // the last wall
     }
     auto starts = StartPositions(n);
     for (int k = 0; k < n; ++k) {
@@ -215,8 +242,18 @@ struct WrapperWorld {
     paddle->SetBodyType(RigidbodyType2D::Kinematic);
     go.AddComponent<BoxCollider2D>().SetSize({kPaddleHalf.x * 2, kPaddleHalf.y * 2});
   }
+  void RemoveDivider() { divider->SetActive(false); }
   void Step() { physics->PhysicsStep(*world, kDt); }
 };
+
+// Gives (a) the stone that (b) made since the last call.
+void MirrorStone(const WrapperWorld& ours, BareWorld& bare, std::vector<bool>& mirrored) {
+  for (size_t i = 0; i < ours.rules.size(); ++i)
+    if (ours.rules[i]->isStone && !mirrored[i]) {
+      mirrored[i] = true;
+      bare.TurnToStone(i);
+    }
+}
 
 template <class Fn>
 double Millis(Fn&& fn) {
@@ -239,7 +276,7 @@ void Report(benchmark::State& state, const WrapperWorld& w) {
 // (a) and (b) stepped in turn; the iteration time is (b)'s. Stirred, a paddle sweeps the
 // water in both worlds: particles keep moving, so the grid re-places them (or rebuilds)
 // every step and more pairs begin and end.
-void RunAgainstBare(benchmark::State& state, bool stirred) {
+void RunAgainstBare(benchmark::State& state, bool stirred, bool stone) {
   const int n = static_cast<int>(state.range(0));
   BareWorld bare(n);
   WrapperWorld ours(n, true);
@@ -251,6 +288,11 @@ void RunAgainstBare(benchmark::State& state, bool stirred) {
     bare.Step();
     ours.Step();
   }
+  if (stone) {
+    bare.RemoveDivider();
+    ours.RemoveDivider();
+  }
+  std::vector<bool> mirrored(ours.rules.size(), false);
   std::vector<double> a, b;
   int step = 0;
   for (auto _ : state) {
@@ -262,9 +304,10 @@ void RunAgainstBare(benchmark::State& state, bool stirred) {
     a.push_back(Millis([&] { bare.Step(); }));
     b.push_back(Millis([&] { ours.Step(); }));
     state.SetIterationTime(b.back() / 1000.0);
+    MirrorStone(ours, bare, mirrored);
   }
   Stats sa = Summarise(a), sb = Summarise(b);
-  const std::string prefix = stirred ? "stirred-" : "";
+  const std::string prefix = std::string(stirred ? "stirred-" : "") + (stone ? "" : "apart-");
   gResults[prefix + "bare/" + std::to_string(n)] = sa;
   gResults[prefix + "wrapper/" + std::to_string(n)] = sb;
   state.counters["bare_median_ms"] = sa.median;
@@ -272,15 +315,21 @@ void RunAgainstBare(benchmark::State& state, bool stirred) {
   state.counters["ratio_median"] = sb.median / sa.median;
   state.counters["ratio_p99"] = sb.p99 / sa.p99;
   Report(state, ours);
+  gStone[prefix + std::to_string(n)] = int(state.counters["stone"]);
 }
-void BM_LiquidRulesAgainstBareBox2D(benchmark::State& state) { RunAgainstBare(state, false); }
-void BM_StirredPoolAgainstBareBox2D(benchmark::State& state) { RunAgainstBare(state, true); }
+void BM_LiquidRulesAgainstBareBox2D(benchmark::State& state) { RunAgainstBare(state, false, true); }
+void BM_StirredPoolAgainstBareBox2D(benchmark::State& state) { RunAgainstBare(state, true, true); }
+// The stirred pool with the divider kept: liquid only, no stone, every timed step.
+void BM_StirredApartAgainstBareBox2D(benchmark::State& state) {
+  RunAgainstBare(state, true, false);
+}
 
 // (c): the same world with Box2D sensors for the particle triggers.
 void BM_WrapperWithBox2DSensors(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   WrapperWorld w(n, false);
   for (int i = 0; i < kSettleSteps; ++i) w.Step();
+  w.RemoveDivider();  // as (a) and (b)
   std::vector<double> ms;
   for (auto _ : state) {
     ms.push_back(Millis([&] { w.Step(); }));
@@ -298,20 +347,22 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_LiquidRulesAgainstBareBox2D)->Apply(Sizes);
 BENCHMARK(BM_StirredPoolAgainstBareBox2D)->Apply(Sizes);
+BENCHMARK(BM_StirredApartAgainstBareBox2D)->Apply(Sizes);
 BENCHMARK(BM_WrapperWithBox2DSensors)->Apply(Sizes);
 
 void PrintTable() {
   auto table = [](const char* title, const std::string& prefix, bool sensors) {
-    std::printf("\n%s\n%6s | %9s %9s | %9s %9s | %7s %7s", title, "N", "bare med", "bare p99",
-                "ours med", "ours p99", "ratio", "ratio99");
+    std::printf("\n%s\n%6s | %9s %9s | %9s %9s | %7s %7s | %6s", title, "N", "bare med", "bare p99",
+                "ours med", "ours p99", "ratio", "ratio99", "stone");
     if (sensors) std::printf(" | %9s %9s", "sens med", "sens/bare");
     std::printf("\n");
     for (int n : {150, 250, 500, 1000, 1500}) {
       auto key = [&](const char* k) { return prefix + k + "/" + std::to_string(n); };
       if (!gResults.count(key("bare")) || !gResults.count(key("wrapper"))) continue;
       Stats a = gResults[key("bare")], b = gResults[key("wrapper")];
-      std::printf("%6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f", n, a.median, a.p99, b.median,
-                  b.p99, b.median / a.median, b.p99 / a.p99);
+      std::printf("%6d | %9.3f %9.3f | %9.3f %9.3f | %7.2f %7.2f | %6d", n, a.median, a.p99,
+                  b.median, b.p99, b.median / a.median, b.p99 / a.p99,
+                  gStone[prefix + std::to_string(n)]);
       if (sensors) {
         Stats c = gResults.count(key("sensors")) ? gResults[key("sensors")] : Stats{};
         std::printf(" | %9.3f %9.2f", c.median, c.median / a.median);
@@ -321,6 +372,7 @@ void PrintTable() {
   };
   table("resting pool", "", true);
   table("stirred pool", "stirred-", false);
+  table("stirred pool, divider kept (liquid only, no stone)", "stirred-apart-", false);
   auto growth = [&](const char* k) {
     std::string lo = std::string(k) + "/150", hi = std::string(k) + "/1500";
     return gResults.count(lo) && gResults.count(hi) ? gResults[hi].median / gResults[lo].median

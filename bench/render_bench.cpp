@@ -1,6 +1,14 @@
-// Drawing cost offscreen: a frame of 2,000 sprites, 1,000 particles and 20 texts through the
-// whole renderer (components, sorting, batching, SDL), against handing SDL the very same
-// triangles in one raw SDL_RenderGeometry call. The ratio is the renderer's overhead.
+// Drawing cost offscreen: a frame of 2,000 sprites, 1,000 particles and 20 texts.
+//
+//   BM_RendererFrame / BM_RawGeometrySameTriangles: the whole renderer (components, sorting,
+//   batching, SDL) against handing SDL the very same triangles in one raw SDL_RenderGeometry
+//   call. Both are mostly SDL's software rasteriser, so their ratio stays near 1 whatever our
+//   side costs.
+//   BM_RendererGeometry / BM_DirectGeometrySameTriangles: our side alone, everything before
+//   SDL gets the triangles (drawables' commands, sorting, batching, atlas look-ups,
+//   tessellation), against building the same triangles straight from world-space corners:
+//   one transform per vertex and the indices copied, no sorting, batching or look-ups. Their
+//   ratio is what our submission costs over the least any renderer must do for them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +100,50 @@ void BM_RawGeometrySameTriangles(benchmark::State& state) {
   state.counters["triangles"] = double(indices.size() / 3);
 }
 BENCHMARK(BM_RawGeometrySameTriangles)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_RendererGeometry(benchmark::State& state) {
+  Scene scene;
+  for (auto _ : state) scene.renderer->BuildFrameGeometry(scene.world);
+  const auto& st = scene.renderer->stats();
+  state.counters["triangles"] = st.triangles;
+  state.counters["batches"] = st.batches;
+}
+BENCHMARK(BM_RendererGeometry)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_DirectGeometrySameTriangles(benchmark::State& state) {
+  Scene scene;
+  std::vector<SDL_Vertex> captured;
+  std::vector<int> indices;
+  scene.renderer->SetGeometryCapture(&captured, &indices);
+  scene.world.StepHeadless();
+  scene.renderer->SetGeometryCapture(nullptr, nullptr);
+  // The captured screen vertices taken back to world units (the scene's camera: 10 units
+  // high on 960 pixels, centred), so building them again costs a transform each.
+  const float ppu = 96;
+  const Vec2 center{270, 480};
+  Affine2D worldToScreen = Affine2D::Translate(center) * Affine2D::Scale({ppu, -ppu});
+  std::vector<SDL_Vertex> world = captured;
+  for (SDL_Vertex& v : world)
+    v.position = {(v.position.x - center.x) / ppu, -(v.position.y - center.y) / ppu};
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> built;
+  vertices.reserve(world.size());
+  built.reserve(indices.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(worldToScreen);
+    vertices.clear();
+    built.clear();
+    for (const SDL_Vertex& v : world) {
+      Vec2 p = worldToScreen.Apply({v.position.x, v.position.y});
+      vertices.push_back({{p.x, p.y}, v.color, v.tex_coord});
+    }
+    built.insert(built.end(), indices.begin(), indices.end());
+    benchmark::DoNotOptimize(vertices.data());
+    benchmark::DoNotOptimize(built.data());
+  }
+  state.counters["triangles"] = double(indices.size() / 3);
+}
+BENCHMARK(BM_DirectGeometrySameTriangles)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // One liquid body of N particles (a chamber of water): the field, the fill and the surface.
 void BM_LiquidBody(benchmark::State& state) {

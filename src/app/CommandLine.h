@@ -36,6 +36,10 @@ struct AppOptions {
   std::string level;        // MODE-LEVEL, e.g. 3-12
   bool city = false;        // go to the city map once the first level's scene is up
   bool audioDevice = true;  // false: sounds are only recorded (tools running many games at once)
+  // Read the characters' skeletons on a worker while the splash and menu show, so no scene's
+  // frame parses them. The game turns it on; tests and tools that start many short games
+  // leave it off and parse on first use.
+  bool readAhead = false;
   int width = 540, height = 960;
   int safeTop = 0, safeBottom = 0;  // safe-area insets, pixels
 };

@@ -1,4 +1,5 @@
 // Every service the program installs into its world, in the order the frame loop needs them.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "decor/DecorComponents.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationService.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -209,9 +211,25 @@ void InstallDeviceServices(engine::World& world, const std::filesystem::path& fo
   time.Fetch(config ? config->GetString("network_time_url") : std::string());
 }
 
+// Every skeleton the game has, read on a worker from the first frame on, the hero's first (a
+// third of a megabyte of JSON, in every mode's first level): the first level scene then shows
+// them without parsing.
+void ReadSkeletonsAhead(const std::filesystem::path& dataRoot) {
+  std::vector<std::string> paths;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dataRoot / "skeletons", ec))
+    if (entry.path().extension() == ".json")
+      paths.push_back("skeletons/" + entry.path().stem().string());
+  std::sort(paths.begin(), paths.end(), [](const std::string& a, const std::string& b) {
+    return std::pair(a != "skeletons/Hero", a) < std::pair(b != "skeletons/Hero", b);
+  });
+  engine::SkeletonData::ReadAhead(dataRoot, std::move(paths));
+}
+
 }  // namespace
 
 void InstallServices(engine::World& world, const AppOptions& options) {
+  if (options.readAhead) ReadSkeletonsAhead(world.options().dataRoot);
   // Input first: its PollInput opens every frame. The renderer draws the window, or an
   // offscreen surface in headless runs (drawn only when a screenshot is due, to stay fast).
   auto& input = world.AddSystem<engine::Input>();

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   }
   // Listing the stored reminders needs the player's data, not a window.
   if (parsed.options.listNotifications) parsed.options.headless = true;
+  parsed.options.readAhead = true;
   app::Application application(parsed.options);
   return application.Run();
 }

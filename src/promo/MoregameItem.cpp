@@ -135,7 +135,7 @@ void MoregameItem::Update() {
     rect->SetAnchoredPosition({(shimmerPhase_ - 0.5f) * width * 1.4f, 0});
   }
   engine::Color c = s->color();
-  c.a = 0.35f + 0.25f * std::sin(shimmerPhase_ * 3.14159265f);
+  c.a = 0.3f + 0.4f * std::sin(shimmerPhase_ * 3.14159265f);
   s->SetColor(c);
 }
 

@@ -75,10 +75,11 @@ void LoadLevel::Fail(std::string message, int mode) {
   lastError_ = std::move(message);
   engine::Debug::LogError("Level load stopped: " + lastError_);
   // Never an empty scene: the coming-soon panel says so and its button moves the player on.
-  const char* why = CampaignProgress::Finished(UserConfig::Instance())
-                        ? "You have played every level. New levels are on their way!"
-                        : "This level is not ready yet. Skip it and play on!";
-  ComingSoonPanel::ShowIn(world(), ModeTitle(mode), why);
+  bool finished = CampaignProgress::Finished(UserConfig::Instance());
+  const char* why = finished ? "You have played every level. New levels are on their way!"
+                             : "This level is not ready yet. Skip it and play on!";
+  // The end of the campaign is the game's, not the last level's mode.
+  ComingSoonPanel::ShowIn(world(), finished ? "Tumbletown" : ModeTitle(mode), why);
 }
 
 void LoadLevel::NormalLoad(bool withBackground) {

@@ -47,7 +47,9 @@ bool OpenStorePage(engine::World& world, const std::string& address) {
     links->openStorePage(address);
     return true;
   }
-  engine::Debug::Log("Store page: " + address);
+  // Shown whatever the game's debug-log switch says: on the desktop this line is all a tap on a
+  // store link does.
+  engine::Debug::LogWarning("Store page: " + address);
   if (links) links->storePagesOpened.push_back(address);
   return true;
 }

@@ -44,7 +44,10 @@ engine::Routine SceneLoadManager::LoadByName(std::string name) {
     co_return;
   }
   auto op = world().scenes().LoadSceneAsync(index);
-  co_await engine::Wait::Until([op] { return op->isDone; });
+  // Polled here rather than through a condition lambda holding `op`: a lambda built inside the
+  // co_await expression released its copy of the load one time too many (the sanitizer build
+  // caught it freeing the load early).
+  while (!op->isDone) co_await engine::Wait::NextFrame();
   co_await engine::Wait::NextFrame();
   if (!isLoading) co_return;
   isLoading = false;

@@ -62,7 +62,8 @@ bool HoldsKeyChest() { return UserConfig::Instance().Key() >= kKeysForChest; }
 
 void MoveOn() {
   const UserConfig& user = UserConfig::Instance();
-  bool exhausted = UserConfig::maxLevelPlay - 1 < user.LevelPlay();
+  // Past the last entry (LevelPlay is the entry to play next, counted from 1).
+  bool exhausted = UserConfig::maxLevelPlay < user.LevelPlay();
   Fade(exhausted ? eTypeTransition::ToHome : eTypeTransition::ToIngame, true);
 }
 

@@ -123,8 +123,9 @@ void WinPopup::Init(const Params& params) {
   }
   Update();
 
-  // 9. The last level: nothing to go on to.
-  if (user.LevelPlay() >= UserConfig::maxLevelPlay) {
+  // 9. The last level won: nothing to go on to. (LevelPlay has already moved past the level
+  // just won, so at maxLevelPlay the last entry is still ahead.)
+  if (user.LevelPlay() > UserConfig::maxLevelPlay) {
     if (engine::Button* b = nothankBtn.Get()) b->interactable = false;
     if (engine::Text* t = nothankTxt.Get()) t->SetText("Coming Soon");
   } else if (engine::Text* t = nothankTxt.Get()) {

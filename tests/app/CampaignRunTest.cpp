@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@
 #include "modes/escape/TunnelixManager.h"
 #include "modes/pinpull/GamePinPullManager.h"
 #include "shell/BaseUIMenu.h"
+#include "shell/CampaignProgress.h"
 #include "shell/CanvasManager.h"
 #include "shell/ComingSoonPanel.h"
 #include "shell/LoadLevel.h"
@@ -183,4 +185,28 @@ TEST(CampaignRunTest, ANewPlayerWinsTheFirstLevelsAndAlwaysReachesTheNextEntry) 
   EXPECT_EQ(again.PlacedLevel(), "Level_1");
   EXPECT_EQ(game::UserConfig::Instance().LevelPlayUnlocked(), 3);
   EXPECT_EQ(game::UserConfig::Instance().BestLevelPlay(), 4);
+}
+
+// Past the last entry, whichever mode's scene the player is in says the campaign is over and
+// offers the last level again (the balloon and escape scenes have their own panel).
+TEST(CampaignRunTest, PastTheLastEntryEveryModeSceneShowsTheEndOfTheCampaign) {
+  testing_support::TempDir dir;
+  Session s(dir);
+  ASSERT_EQ(s.game.Start(), 0);
+  ASSERT_TRUE(s.RunUntil(30, [&] { return s.Playing(); }));
+  auto& user = game::UserConfig::Instance();
+  const int length = game::CampaignProgress::Length();
+  for (int scene : {1, 2, 3}) {
+    SCOPED_TRACE("scene " + std::to_string(scene));
+    user.LevelPlay.Set(length + 1);
+    s.world.scenes().LoadScene(scene);
+    ASSERT_TRUE(s.RunUntil(10, [&] { return s.Panel() != nullptr; }));
+    game::ComingSoonPanel* panel = s.Panel();
+    ASSERT_TRUE(panel->title && panel->message && panel->buttonLabel);
+    EXPECT_EQ(panel->title->text, "Tumbletown");
+    EXPECT_EQ(panel->message->text, "You have played every level. New levels are on their way!");
+    EXPECT_EQ(panel->buttonLabel->text, "PLAY AGAIN");
+    panel->PressedContinueBtn();
+    EXPECT_EQ(user.LevelPlay(), length) << "the last entry again";
+  }
 }

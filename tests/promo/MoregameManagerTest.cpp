@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "PromoWorld.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Debug.h"
 #include "promo/MoregameFull.h"
 #include "promo/MoregameManager.h"
+#include "promo/UpdateGames.h"
 
 using game::promo::MoregameFull;
 using game::promo::MoregameManager;
@@ -213,4 +216,20 @@ TEST(MoregameManagerTest, ASecondManagerLeavesTheFirstInCharge) {
   w.Step();
   EXPECT_EQ(MoregameManager::Instance(), &first);
   EXPECT_EQ(w.world->FindObjectsOfType<MoregameManager>().size(), 1u);
+}
+
+TEST(MoregameManagerTest, UpdateGamesOpensItsPackagesStorePage) {
+  PromoWorld w;
+  w.Manager();
+  auto& go = w.world->CreateGameObject("Update");
+  go.AddComponent<engine::RectTransform>();
+  auto& button = go.AddComponent<engine::Button>();
+  auto& update = go.AddComponent<game::promo::UpdateGames>();
+  update.androidPackage = "com.tumbletown.game";
+  w.Step();
+  button.Press();
+  EXPECT_EQ(w.Opened(), std::vector<std::string>{PromoWorld::Store("com.tumbletown.game")});
+  update.androidPackage = "com.x/../../y";
+  EXPECT_FALSE(update.OnClick());
+  EXPECT_EQ(w.Opened().size(), 1u);
 }

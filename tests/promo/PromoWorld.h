@@ -68,7 +68,7 @@ struct PromoServer : LocalServer {
     });
     Start();
   }
-  // The logger counts into `hits` on the server's thread: it is stopped while they exist.
+  // The server stops before the counters go (the base would stop it only after them).
   ~PromoServer() { Stop(); }
   int Hits(const std::string& path) {
     std::lock_guard lock(mutex);

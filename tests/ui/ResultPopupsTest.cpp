@@ -231,7 +231,8 @@ TEST(WinPopup, AsksForAReviewOnlyAfterTheFourthLevel) {
 }
 
 TEST(WinPopup, AtTheEndOfTheCampaignTheDeclineSaysComingSoonAndHomeShows) {
-  for (int levelPlay : {116, 400}) {
+  // The last entry's win has moved LevelPlay past it (117); 400 is a damaged store.
+  for (int levelPlay : {117, 400}) {
     ResultWorld w;
     w.At(levelPlay, 3);  // a damaged store: far past the unlocked level
     auto& win = w.Win();
@@ -242,6 +243,22 @@ TEST(WinPopup, AtTheEndOfTheCampaignTheDeclineSaysComingSoonAndHomeShows) {
     win.homeButton->Press();
     EXPECT_EQ(w.transition().lastKind, Kind::ToHome);
   }
+}
+
+// The win before the last entry still leads on to it.
+TEST(WinPopup, TheLastEntryIsStillAheadAfterTheOneBeforeIt) {
+  ResultWorld w;
+  w.user().todayDayOfYear = [] { return 100; };
+  game::GameData::I()->SetIndexOfDayDaily(3);  // the daily reward claimed today
+  game::GameData::I()->SetDayClamReward(100);
+  w.At(game::UserConfig::maxLevelPlay, game::UserConfig::maxLevelPlay - 1);
+  auto& win = w.Win();
+  w.Run(3.1);
+  EXPECT_EQ(win.nothankTxt->text, "No, thanks");
+  ASSERT_TRUE(win.nothankBtn->interactable);
+  win.nothankBtn->Press();
+  w.Run(0.5);
+  EXPECT_EQ(w.transition().lastKind, Kind::ToIngame);
 }
 
 TEST(WinPopup, AnAreaThatOpensAtThisLevelIsAnnounced) {

@@ -92,7 +92,7 @@ const levelcheck::ModeCheck* ModeOf(int mode) {
 // Which button takes the player on from each popup, in order of preference; a popup not
 // listed (or a stand-in for one not built yet) is left by the first of kAnyPopup it shows.
 const std::map<std::string, std::vector<std::string>> kMoveOn = {
-    {"WinPopup", {"NextBtn"}},
+    {"WinPopup", {"NextBtn", "HomeBtn"}},  // home once the last entry is won
     {"LotteryPopup", {"NextButton", "OkButton", "CloseButton"}},
     {"NoticePopup", {"OkButton", "CloseButton"}},
     {"SkinRewardPopup", {"NoThankBtn"}},
@@ -147,6 +147,19 @@ std::string FreshFolder() {
   }
 }
 
+// What the player paid in the city: decorations cost coins or diamonds.
+struct Paid {
+  int coins = 0, diamonds = 0;
+  // Adds what a press took, from the balances just before it.
+  void Add(int coinsBefore, int diamondsBefore) {
+    coins += coinsBefore - game::UserConfig::Instance().Coin();
+    diamonds += diamondsBefore - game::UserConfig::Instance().Diamond();
+  }
+  Paid Since(const Paid& earlier) const {
+    return {coins - earlier.coins, diamonds - earlier.diamonds};
+  }
+};
+
 class Runner {
  public:
   explicit Runner(const RunOptions& o) : o_(o) {}
@@ -168,7 +181,7 @@ class Runner {
       }
     }
     if (!fatal_ && game_) CheckAnalytics();
-    if (!fatal_ && game_) CheckDailyReward();
+    if (!fatal_ && game_ && fresh_) CheckDailyReward();  // a kept folder may have claimed today
     if (!fatal_ && game_ && game::UserConfig::Instance().LevelPlay() > length) DescribeEnd();
     result_.skipped = skipped_;
     Close();
@@ -366,11 +379,12 @@ class Runner {
     if (!named("Buy")) TapEmptySlot();
     if (engine::Button* buy = named("Buy")) {
       int coins = game::UserConfig::Instance().Coin();
+      int diamonds = game::UserConfig::Instance().Diamond();
       Press(*game_, *buy);
       game_->Run(1.0);
       Log(who + ": city: pressed " + buy->gameObject().name() + " (coins " + std::to_string(coins) +
           " -> " + std::to_string(game::UserConfig::Instance().Coin()) + ")");
-      cityPaid_ += coins - game::UserConfig::Instance().Coin();
+      cityPaid_.Add(coins, diamonds);
     } else {
       std::string names;
       for (auto* b : shownButtons()) names += " " + b->gameObject().name();
@@ -382,9 +396,10 @@ class Runner {
          {"Open", "NoThanks", "Home", "Back", "Play", "Next", "Close", "Continue", "Skip"})
       if (engine::Button* b = named(way)) {
         int coins = game::UserConfig::Instance().Coin();
+        int diamonds = game::UserConfig::Instance().Diamond();
         Press(*game_, *b);
         game_->Run(way == std::string("Open") ? 3.0 : 0.5);  // a chest's coins fly in first
-        cityPaid_ += coins - game::UserConfig::Instance().Coin();
+        cityPaid_.Add(coins, diamonds);
         return;
       }
     auto shown = shownButtons();
@@ -462,7 +477,7 @@ class Runner {
     std::string solution = Recorded(choice->mode, choice->level, "solution");
     if (solution.empty()) return Fail(who + ": no recorded solution"), false;
     int loads = world().scenes().loadCount();
-    int cityBefore = cityPaid_;
+    Paid cityBefore = cityPaid_;
     size_t popupsBefore = result_.popups.size();
     levelcheck::PlayResult r = mode->play(*game_, choice->level, solution);
     if (!r.error.empty() || !r.won) {
@@ -477,7 +492,7 @@ class Runner {
     Progress after = Progress::Read();
     std::vector<std::string> seen(result_.popups.begin() + static_cast<long>(popupsBefore),
                                   result_.popups.end());
-    CheckProgress(who, *choice, before, after, seen, cityPaid_ - cityBefore);
+    CheckProgress(who, *choice, before, after, seen, cityPaid_.Since(cityBefore));
     if (race) {
       ++result_.racesWon;
       races_.insert(choice->level);
@@ -554,7 +569,7 @@ class Runner {
   // What the rules give after a won level or race.
   void CheckProgress(const std::string& who, const game::LevelChoice& choice,
                      const Progress& before, const Progress& after,
-                     const std::vector<std::string>& popups, int cityPaid) {
+                     const std::vector<std::string>& popups, const Paid& cityPaid) {
     auto expect = [&](const char* what, int got, int want) {
       if (got != want)
         Fail(who + ": " + what + " is " + std::to_string(got) + ", the rules give " +
@@ -588,7 +603,7 @@ class Runner {
     bool extra = saw("LotteryPopup/") || saw("GiftBoxMenu/") || saw("DailyRewardPopup/") ||
                  saw("SkinRewardPopup/CollectBtn") || saw("SpinPopup/");
     if (!straightOn && winShown_ >= 0) {
-      int want = coinsAtPopup_ + winShown_ - cityPaid;
+      int want = coinsAtPopup_ + winShown_ - cityPaid.coins;
       if (!race && winShown_ < game::WinPopup::kWinBonusCoins)
         Fail(who + ": the win popup offers " + std::to_string(winShown_) +
              " coins, less than the win bonus");
@@ -596,10 +611,10 @@ class Runner {
         Fail(who + ": coins " + std::to_string(coinsAtPopup_) + " -> " +
              std::to_string(after.coin) + ", the win popup showed +" + std::to_string(winShown_) +
              (extra ? " (and a reward popup paid)" : ""));
-      if (after.diamond < before.diamond + 1)
+      if (after.diamond < before.diamond + 1 - cityPaid.diamonds)
         Fail(who + ": diamonds " + std::to_string(before.diamond) + " -> " +
              std::to_string(after.diamond) + ", the win popup pays one");
-    } else if (after.coin < before.coin - cityPaid) {
+    } else if (after.coin < before.coin - cityPaid.coins) {
       Fail(who + ": coins fell from " + std::to_string(before.coin) + " to " +
            std::to_string(after.coin));
     }
@@ -714,7 +729,7 @@ class Runner {
   bool fatal_ = false;  // the run cannot go on
   std::set<int> skippedEntries_;
   std::map<const engine::Button*, double> shownSince_;  // when each popup button first showed
-  int cityPaid_ = 0;
+  Paid cityPaid_;     // what the city's purchases (and its chests, as negative) took so far
   int firstDay_ = 0;  // the reward clock's day at the first launch
   std::set<int> retried_, relaunchedAt_, races_, racedBefore_;
 };

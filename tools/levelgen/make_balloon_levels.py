@@ -9,6 +9,7 @@ recorded plays written in world terms (press this button, turn that valve) and t
 Screen: one room is 15 units tall and 8.44 wide (9:16), 64 pixels a unit; the camera sits on
 the room's roomPosY, so a point (x, y) of room r is at pixel (270 + 64 x, 480 - 64 (y - 15 r)).
 """
+import functools
 import json
 import math
 import os
@@ -758,13 +759,16 @@ def gunman(L, name, x, y, delay=0.3, facing_right=False):
     hazard(L, name, "BalloonShooter", x, y, children=[{"name": "Balloon", "components": [shoot]}], **extra)
 
 
-def spiked_shuttle(L, name, x, y, reach):
+def spiked_shuttle(L, name, x, y, reach, hand=None):
     """A track bar with teeth on both ends, free to slide `reach` units either way."""
     comp = {"type": "BarDrag", "eTypeMouseVibration": "Drag"}
+    if hand:
+        comp["tutorialObject"] = "/" + hand
+        L.hand(hand, x, y, "Hand_L_R")
     if L.room:
         comp["roomID"] = L.room
     teeth = [{"name": "Teeth" + side, "template": "Brevik/Parts/Spikes", "position": [k * 0.72, 0],
-              "rotation": -90 * k, "scale": [0.3, 1]} for side, k in (("Right", 1), ("Left", -1))]
+              "rotation": -90 * k, "scale": [0.5, 1]} for side, k in (("Right", 1), ("Left", -1))]
     L.put(name, "TrackBar", x, y, children=[
         {"name": "Track", "components": [{"type": "SpriteRenderer", "size": [2 * reach + 1.4, 0.12]}]},
         {"name": "Min", "position": [-reach, 0]}, {"name": "Max", "position": [reach, 0]},
@@ -788,7 +792,7 @@ def spiked_lid(L, name, x, y, slide, hand=None):
         {"name": "Min", "position": [lo, 0]}, {"name": "Max", "position": [hi, 0]},
         {"name": "Bar", "components": [comp], "children": [
             {"name": "Teeth", "template": "Brevik/Parts/Spikes", "position": [side * 0.72, 0],
-             "rotation": -90 * side, "scale": [0.3, 1]}]}])
+             "rotation": -90 * side, "scale": [0.5, 1]}]}])
     L.drag_lid = (x, y, slide)
 
 
@@ -816,14 +820,14 @@ def room_gunman_arrow(L, t, m):
     return t + 2.4
 
 
-def room_two_gunmen(L, t, m):
+def room_two_gunmen(L, t, m, hand=None):
     """Two gunmen face each other across the shaft, and one bar with teeth at both ends hangs
     between them: drive it into one balloon, then back across into the other."""
     y = GUNMAN_Y
     for side, k in (("Right", 1), ("Left", -1)):
         L.put(L.n("Roof" + side), "Ledge", k * 2.9, y + 0.65, scale=[1.3, 1])
         gunman(L, L.n("Gunman" + side), k * 2.9, y, facing_right=k < 0)
-    spiked_shuttle(L, L.n("Shuttle"), 0, y, 1.8)
+    spiked_shuttle(L, L.n("Shuttle"), 0, y, 1.8, hand=hand)
     L.drag(t + 1.0, t + 1.6, 0, y, 1.8, y, plays=m.all)
     L.drag(t + 2.0, t + 2.8, 1.8, y, -1.8, y, plays=m.right)
     L.release_rig(t + 3.4, plays=m.all)
@@ -883,21 +887,6 @@ def rooms(number, plan, lose_in, finish_x=0.0):
 
 
 @level
-def level_17():
-    return one_room(17, room_flier, hand="HandPlank")
-
-
-@level
-def level_18():
-    return one_room(18, room_bumper)
-
-
-@level
-def level_19():
-    return one_room(19, room_bomb, finish_x=-2.6)
-
-
-@level
 def level_20():
     """A fused bomb beside the shaft blows the spikes above away after three seconds. Wait for
     the blast before letting go."""
@@ -908,21 +897,6 @@ def level_20():
     L.release_rig(1.0, plays=("losingPlay",))
     L.finish()
     return L
-
-
-@level
-def level_21():
-    return one_room(21, room_shooter, hand="HandPlank")
-
-
-@level
-def level_22():
-    return one_room(22, room_shield_shots, finish_x=-2.6)
-
-
-@level
-def level_23():
-    return one_room(23, room_laser, hand="HandPlank")
 
 
 @level
@@ -951,76 +925,41 @@ TIMED_RELEASE = 5.5
 TIMED_WRONG = 3.0
 
 
-@level
-def level_25():
-    return one_room(25, room_stone, hand="HandArrow")
+# Levels of one room: number -> (room, keyword arguments; finish_x puts the helicopter where
+# the room leaves the balloon).
+ONE_ROOM = {
+    17: (room_flier, {"hand": "HandPlank"}),
+    18: (room_bumper, {}),
+    19: (room_bomb, {"finish_x": -2.6}),
+    21: (room_shooter, {"hand": "HandPlank"}),
+    22: (room_shield_shots, {"finish_x": -2.6}),
+    23: (room_laser, {"hand": "HandPlank"}),
+    25: (room_stone, {"hand": "HandArrow"}),
+    26: (room_bat, {}),
+    27: (room_two_arrows, {}),
+    28: (room_load_balloon, {"finish_x": -2.6, "hand": "HandLid"}),
+    29: (room_gunman, {"hand": "HandSpiker"}),
+    30: (room_ventilator, {}),
+}
 
+# Mixes: rooms met before, two or three to a level, and the room the losing play goes wrong in.
+# A room that blows the balloon to a wall comes last, since the next room would take it at the
+# wall rather than in the middle.
+MIXES = {
+    31: ([room_gunman_arrow, room_bomb], 1, -2.6),
+    32: ([room_flier, room_load_balloon], 0, -2.6),
+    33: ([(room_two_gunmen, {"hand": "HandShuttle"}), room_shield_shots], 0, -2.6),
+    34: ([room_timed_gunman, room_stone], 1, 0.0),
+    35: ([room_two_arrows, room_gunman], 0, 0.0),
+    36: ([room_shooter, room_bat, room_load_balloon], 2, -2.6),
+    37: ([room_laser, room_two_gunmen, room_bomb], 1, -2.6),
+    38: ([room_ventilator, room_two_gunmen, room_stone], 2, 0.0),
+}
 
-@level
-def level_26():
-    return one_room(26, room_bat)
-
-
-@level
-def level_27():
-    return one_room(27, room_two_arrows)
-
-
-@level
-def level_28():
-    return one_room(28, room_load_balloon, finish_x=-2.6, hand="HandLid")
-
-
-@level
-def level_29():
-    return one_room(29, room_gunman, hand="HandSpiker")
-
-
-@level
-def level_30():
-    return one_room(30, room_ventilator)
-
-
-# Mixes: rooms met before, two or three to a level. A room that blows the balloon to a wall
-# comes last, since the next room would take it at the wall rather than in the middle.
-@level
-def level_31():
-    return rooms(31, [room_gunman_arrow, room_bomb], lose_in=1, finish_x=-2.6)
-
-
-@level
-def level_32():
-    return rooms(32, [room_flier, room_load_balloon], lose_in=0, finish_x=-2.6)
-
-
-@level
-def level_33():
-    return rooms(33, [room_two_gunmen, room_shield_shots], lose_in=0, finish_x=-2.6)
-
-
-@level
-def level_34():
-    return rooms(34, [room_timed_gunman, room_stone], lose_in=1)
-
-
-@level
-def level_35():
-    return rooms(35, [room_two_arrows, room_gunman], lose_in=0)
-
-
-@level
-def level_36():
-    return rooms(36, [room_shooter, room_bat, room_load_balloon], lose_in=2, finish_x=-2.6)
-
-
-@level
-def level_37():
-    return rooms(37, [room_laser, room_two_gunmen, room_bomb], lose_in=1, finish_x=-2.6)
-
-
-@level
-def level_38():
-    return rooms(38, [room_ventilator, room_two_gunmen, room_stone], lose_in=2)
+for _n, (_room, _kw) in ONE_ROOM.items():
+    LEVELS[_n] = functools.partial(one_room, _n, _room, **_kw)
+for _n, (_plan, _lose_in, _x) in MIXES.items():
+    LEVELS[_n] = functools.partial(rooms, _n, _plan, _lose_in, _x)
 
 
 if __name__ == "__main__":

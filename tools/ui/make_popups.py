@@ -218,11 +218,15 @@ setting_strip = {
         strip_switch("Music", "Icons/Note", 0, 0),
         strip_switch("Sound", "Icons/Speaker", 1, 1),
         strip_switch("Vibrate", "Icons/Phone", 2, 2),
+        # The gear's shadow stays put while the gear turns (drawn on the gear it would swing
+        # above it at the half turn).
+        {"name": "GearShadow", "position": [0, -12],
+         "components": [rect([140, 140]),
+                        {"type": "Image", "shape": "Ellipse", "color": [0, 0, 0, 0.3]}]},
         {"name": "Gear",
          "components": [rect([140, 140]),
                         {"type": "Image", "shape": "Ellipse", "color": "#c58bff", "gradient": True,
-                         "gradientColor": "#8447d8", "outlineColor": "#43207a", "outlineWidth": 8,
-                         "shadowColor": [0, 0, 0, 0.3], "shadowOffset": [0, -12]},
+                         "gradientColor": "#8447d8", "outlineColor": "#43207a", "outlineWidth": 8},
                         {"type": "Button"}, {"type": "ButtonSound"}],
          "children": [icon("Icon", "Icons/Gear", 86)]},
     ],

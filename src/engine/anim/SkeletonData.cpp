@@ -1,13 +1,18 @@
 #include "engine/anim/SkeletonData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Threads.h"
 
 namespace engine {
 
@@ -546,6 +551,11 @@ namespace {
 // reload edited content see the edit). It is the one process-wide table of the engine on
 // purpose: it holds nothing of any world's state, only what a file on disk parses to, and the
 // hero's skeleton alone is the largest parse of a level's first load.
+//
+// An entry is a shared future: whoever asks first reads the file, and anyone asking while it
+// is being read waits for that read instead of starting a second one. That is what lets the
+// game read the big files ahead on a worker while its splash shows: the first level scene
+// then finds them read, or waits only for what is left of the read.
 class SkeletonFiles {
  public:
   using Loaded = Result<std::shared_ptr<const SkeletonData>>;
@@ -553,36 +563,84 @@ class SkeletonFiles {
     static SkeletonFiles files;
     return files;
   }
-  Loaded Get(Resources& resources, std::string_view resourcePath) {
-    std::string file = (resources.root() / (std::string(resourcePath) + ".json")).string();
-    std::error_code ec;
-    auto stamp = std::filesystem::last_write_time(file, ec);
-    auto size = ec ? 0 : std::filesystem::file_size(file, ec);
-    {
-      std::lock_guard lock(mutex_);
-      if (auto it = entries_.find(file);
-          it != entries_.end() && it->second.stamp == stamp && it->second.size == size)
-        return it->second.loaded;
-    }
-    Loaded loaded = Read(resources, resourcePath);
+
+  // `read` reads and checks the JSON; it runs only when the table has no current entry.
+  template <class Read>
+  Loaded Get(const std::filesystem::path& root, std::string_view resourcePath, Read&& read) {
+    Claim claim = ClaimEntry(root, resourcePath);
+    if (claim.reading) Fill(*claim.reading, resourcePath, read);
+    return claim.entry.get();  // waits for a read in progress elsewhere
+  }
+
+  // Claims every file without a current entry at once (so a Load from now on waits for this
+  // read rather than starting its own), then reads them in order on one worker.
+  void ReadAhead(const std::filesystem::path& root, const std::vector<std::string>& paths) {
+    struct Job {
+      std::string path;
+      std::promise<Loaded> reading;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (const std::string& path : paths)
+      if (Claim claim = ClaimEntry(root, path); claim.reading)
+        jobs->push_back({path, std::move(*claim.reading)});
+    if (jobs->empty()) return;
+    auto work = [root, jobs] {
+      for (Job& job : *jobs)
+        Fill(job.reading, job.path, [&] { return Resources::ReadJsonFile(root, job.path); });
+    };
     std::lock_guard lock(mutex_);
-    entries_.insert_or_assign(file, Entry{stamp, size, loaded});
-    return loaded;
+    std::erase_if(workers_, [](const std::future<void>& w) {
+      return w.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    try {
+      workers_.push_back(std::async(std::launch::async, work));
+    } catch (const std::system_error&) {
+      work();  // no thread to be had: the claimed entries must still be filled
+    }
   }
 
  private:
   struct Entry {
     std::filesystem::file_time_type stamp;
     uintmax_t size;
-    Loaded loaded;
+    std::shared_future<Loaded> loaded;
   };
-  static Loaded Read(Resources& resources, std::string_view resourcePath) {
-    auto json = resources.ReadJson(resourcePath);
-    if (!json) return json.error();
-    return SkeletonData::Parse(json.value(), std::string(resourcePath) + ".json");
+  struct Claim {
+    std::shared_future<Loaded> entry;
+    std::optional<std::promise<Loaded>> reading;  // set: the caller reads and fills the entry
+  };
+  Claim ClaimEntry(const std::filesystem::path& root, std::string_view resourcePath) {
+    std::string file = (root / (std::string(resourcePath) + ".json")).string();
+    std::error_code ec;
+    auto stamp = std::filesystem::last_write_time(file, ec);
+    auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+    std::lock_guard lock(mutex_);
+    if (auto it = entries_.find(file);
+        it != entries_.end() && it->second.stamp == stamp && it->second.size == size)
+      return {it->second.loaded, std::nullopt};
+    Claim claim{{}, std::promise<Loaded>()};
+    claim.entry = claim.reading->get_future().share();
+    entries_.insert_or_assign(file, Entry{stamp, size, claim.entry});
+    return claim;
   }
+  template <class Read>
+  static void Fill(std::promise<Loaded>& reading, std::string_view resourcePath, Read&& read) {
+    try {
+      auto json = read();
+      if (!json)
+        reading.set_value(json.error());
+      else
+        reading.set_value(SkeletonData::Parse(json.value(), std::string(resourcePath) + ".json"));
+    } catch (...) {
+      reading.set_exception(std::current_exception());
+    }
+  }
+
   std::mutex mutex_;
   std::unordered_map<std::string, Entry> entries_;
+  // Last, so it is destroyed first: the process waits for a read ahead still running before
+  // the table it writes to goes.
+  std::vector<std::future<void>> workers_;
 };
 
 }  // namespace
@@ -590,7 +648,15 @@ class SkeletonFiles {
 Result<std::shared_ptr<const SkeletonData>> SkeletonData::Load(Resources& resources,
                                                                std::string_view resourcePath) {
   if (auto checked = Resources::CheckPath(resourcePath); !checked) return checked.error();
-  return SkeletonFiles::Shared().Get(resources, resourcePath);
+  return SkeletonFiles::Shared().Get(resources.root(), resourcePath,
+                                     [&] { return resources.ReadJson(resourcePath); });
+}
+
+void SkeletonData::ReadAhead(const std::filesystem::path& dataRoot,
+                             std::vector<std::string> resourcePaths) {
+  std::erase_if(resourcePaths, [](const std::string& p) { return !Resources::CheckPath(p); });
+  if (resourcePaths.empty() || !WorkerThreadsAvailable()) return;
+  SkeletonFiles::Shared().ReadAhead(dataRoot, resourcePaths);
 }
 
 }  // namespace engine

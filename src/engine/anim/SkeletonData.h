@@ -29,6 +29,7 @@
 //     "offset": [x, y], "rotation": deg, "fill": colour, "gradient": bottom colour,
 //     "outline": colour, "outlineWidth": w }
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -200,6 +201,12 @@ class SkeletonData {
   // stays as it was.
   static Result<std::shared_ptr<const SkeletonData>> Load(Resources& resources,
                                                           std::string_view resourcePath);
+  // Starts reading these skeleton files (data/<path>.json under `dataRoot`) on a worker
+  // thread into the table Load() answers from, so the first scene that shows them does not
+  // parse them inside one of its frames. A Load() of a file still being read waits for that
+  // read. Does nothing where the platform has no worker threads.
+  static void ReadAhead(const std::filesystem::path& dataRoot,
+                        std::vector<std::string> resourcePaths);
 };
 
 const EnumNames<AttachmentShape>& NamesOf(AttachmentShape);

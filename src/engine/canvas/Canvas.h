@@ -27,7 +27,7 @@ inline const EnumNames<CanvasScaleMode>& NamesOf(CanvasScaleMode) {
   return n;
 }
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   Vec2 referenceResolution{1080, 1920};
   CanvasScaleMode scaleMode = CanvasScaleMode::Expand;

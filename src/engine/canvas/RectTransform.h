@@ -26,7 +26,7 @@ struct UINode {
   bool valid = false;
 };
 
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -124,8 +126,16 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+  // Nothing derives from a final component type, so its exact type is the only match, and
+  // comparing that is far cheaper than a cast that walks the class hierarchy (the canvas
+  // asks every object of a layout for its Canvas and RectTransform several times a frame).
+  if constexpr (std::is_final_v<T>) {
+    for (auto& c : components_)
+      if (typeid(*c) == typeid(T) && !c->IsDestroying()) return static_cast<T*>(c.get());
+  } else {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroying()) return t;
+  }
   return nullptr;
 }
 

@@ -128,13 +128,18 @@ bool Resources::Exists(std::string_view resourcePath) const {
   return fs::is_regular_file(root_ / (std::string(resourcePath) + ".json"), ec);
 }
 
-Result<Json> Resources::ReadChecked(const std::string& file, const std::string& resourcePath) {
-  fs::path full = root_ / file;
+Result<std::string> Resources::ReadText(const fs::path& root, const std::string& file,
+                                        const std::string& resourcePath) {
+  fs::path full = root / file;
   std::error_code ec;
   if (!fs::exists(full, ec))
     return LoadError{LoadErrorKind::MissingFile, file, "/",
-                     "no file for resource \"" + resourcePath + "\" under " + root_.string()};
-  auto text = ReadTextFile(full, file, kMaxFileBytes);
+                     "no file for resource \"" + resourcePath + "\" under " + root.string()};
+  return ReadTextFile(full, file, kMaxFileBytes);
+}
+
+Result<Json> Resources::ReadChecked(const std::string& file, const std::string& resourcePath) {
+  auto text = ReadText(root_, file, resourcePath);
   if (!text) return text.error();
   ++fileReads_;
   filesRead_.push_back(file);
@@ -145,6 +150,15 @@ Result<Json> Resources::ReadJson(std::string_view resourcePath) {
   auto p = CheckPath(resourcePath);
   if (!p) return p.error();
   return ReadChecked(p.value() + ".json", p.value());
+}
+
+Result<Json> Resources::ReadJsonFile(const fs::path& root, std::string_view resourcePath) {
+  auto p = CheckPath(resourcePath);
+  if (!p) return p.error();
+  std::string file = p.value() + ".json";
+  auto text = ReadText(root, file, p.value());
+  if (!text) return text.error();
+  return ParseJson(text.value(), file, JsonLimits{kMaxJsonDepth});
 }
 
 Json TemplateNode::ToJson() const {

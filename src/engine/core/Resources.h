@@ -70,6 +70,10 @@ class Resources {
 
   // Reads and checks any JSON data file (BOM, UTF-8, depth, duplicate keys, syntax).
   Result<Json> ReadJson(std::string_view resourcePath);
+  // The same checks for data/<resourcePath>.json under `root`, without a world: for loaders
+  // that run beside the frame loop (reading ahead on a worker). Counts no read.
+  static Result<Json> ReadJsonFile(const std::filesystem::path& root,
+                                   std::string_view resourcePath);
 
   // Failures are remembered like successes: asking again does not read the files again.
   Result<const Template*> Load(std::string_view resourcePath);
@@ -96,6 +100,8 @@ class Resources {
   struct Builder;
   Result<const Template*> LoadInternal(std::string_view resourcePath,
                                        std::vector<std::string>& stack, int depth);
+  static Result<std::string> ReadText(const std::filesystem::path& root, const std::string& file,
+                                      const std::string& resourcePath);
   Result<Json> ReadChecked(const std::string& file, const std::string& resourcePath);
   // Both throw the load failure; they take the parsed file apart instead of copying it.
   TemplateNode Expand(Json&& node, const std::string& file, const std::string& jsonPath,

@@ -557,3 +557,14 @@ void PhysicsWorld::PhysicsStep(World&, float dt) {
 }
 
 }  // namespace engine
+
+// Box2D times every step and every island it solves for its profile (b2World::GetProfile),
+// which the game never reads. Each timing is a clock read, and on the virtual machines phones
+// are measured against a clock read is slow: a tenth of an escape level's second went to it.
+// These definitions take the place of the library's (the shared library calls them through
+// its symbol table; a static Box2D leaves its own out because these already answer), so the
+// step reads no clock and the profile reads 0. Kept beside the world that owns the b2World so
+// it is always linked in.
+b2Timer::b2Timer() = default;
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0; }

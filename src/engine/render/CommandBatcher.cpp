@@ -45,9 +45,22 @@ void CommandBatcher::AddFlat(std::span<const Vertex> vertices, std::span<const i
 
 void CommandBatcher::AddQuad(const Vec2 (&p)[4], const Vec2 (&uv)[4], Color c, TextureId texture,
                              SortKey key) {
-  Begin(texture, key, 4, 6);
+  // SDL's software renderer draws two triangles that make an axis-aligned rectangle as one
+  // scaled blit, and a blit cannot turn a picture a quarter turn: a sprite turned 90° (a spike
+  // wall, a sideways arrow) came out as its unturned picture squeezed into the turned box.
+  // A quad whose texture's x runs up or down the screen is drawn as four triangles about its
+  // centre instead, which no blit stands in for; every other quad stays two triangles.
+  const Vec2 along = p[1] - p[0];
+  if (std::fabs(along.x) > 1e-3f * std::fabs(along.y)) {
+    Begin(texture, key, 4, 6);
+    for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], c, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
+    return;
+  }
+  Begin(texture, key, 5, 12);
   for (int i = 0; i < 4; ++i) vertices_.push_back({p[i], c, uv[i]});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(i);
+  vertices_.push_back({(p[0] + p[2]) * 0.5f, c, (uv[0] + uv[2]) * 0.5f});
+  for (int i : {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}) indices_.push_back(i);
 }
 
 void CommandBatcher::PushClip(Rect r) {

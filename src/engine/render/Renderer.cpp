@@ -380,6 +380,17 @@ void Renderer::Render(World& world) {
     liquids_.Clear();
     return;
   }
+  Compose(world);
+  Flush(mainCamera_ ? mainCamera_->backgroundColor : clearColor_);
+}
+
+void Renderer::BuildFrameGeometry(World& world) {
+  Compose(world);
+  batcher_.Build(worldToScreen_, height_);
+  batcher_.Clear();
+}
+
+void Renderer::Compose(World& world) {
   ComputeCamera(world);
   DrawDrawables(world);
   liquids_.Draw(*this);
@@ -401,7 +412,6 @@ void Renderer::Render(World& world) {
     }
   }
   debug_.Clear();
-  Flush(mainCamera_ ? mainCamera_->backgroundColor : clearColor_);
 }
 
 void Renderer::Flush(Color clearColor) {

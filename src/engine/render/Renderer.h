@@ -181,6 +181,10 @@ class Renderer : public Subsystem {
   const std::vector<std::string>& screenshotResults() const { return shotResults_; }
 
   void Render(World& world) override;
+  // Benchmarks: everything a drawn frame does before SDL gets the triangles (the drawables'
+  // commands, sorting, batching, tessellation into screen vertices), then forgets them. What
+  // SDL's software rasteriser costs on top is measured apart.
+  void BuildFrameGeometry(World& world);
   // Draws the commands submitted so far into the surface and presents (used by Render and by
   // benchmarks that submit by hand).
   void Flush(Color clearColor);
@@ -208,6 +212,8 @@ class Renderer : public Subsystem {
   void ComputeCamera(World& world);
   // Draws every registered drawable, first putting the list in world order if it changed.
   void DrawDrawables(World& world);
+  // The frame's commands: camera, drawables, liquids, overlay passes, debug lines.
+  void Compose(World& world);
   void SaveShots();
 
   RendererOptions options_;

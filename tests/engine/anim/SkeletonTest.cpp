@@ -116,6 +116,27 @@ TEST(SkeletonData, ParsedOncePerProcessUntilTheFileChanges) {
   EXPECT_EQ(edited.error().kind, LoadErrorKind::Syntax);
 }
 
+// Files read ahead on the worker are what the first loads get, waiting for the read if it is
+// still going: no world reads them again, and a broken one fails as it would have inline.
+TEST(SkeletonData, ReadAheadIsWhatTheFirstLoadsGet) {
+  testing_support::TempDir dir;
+  auto tiny = testing_support::TestData() / "anim" / "skeletons" / "Tiny.json";
+  std::filesystem::create_directories(dir.path() / "skeletons");
+  std::filesystem::copy_file(tiny, dir.path() / "skeletons" / "Tiny.json");
+  dir.Write("skeletons/Broken.json", R"({"bones": [)");
+  SkeletonData::ReadAhead(dir.path(), {"skeletons/Tiny", "skeletons/Broken", "../Tiny"});
+
+  World world{WorldOptions{dir.path()}};
+  auto read = SkeletonData::Load(world.resources(), "skeletons/Tiny");
+  ASSERT_TRUE(read) << read.error().Describe();
+  EXPECT_EQ(read.value()->FindBone("body"), 1);
+  auto broken = SkeletonData::Load(world.resources(), "skeletons/Broken");
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.error().kind, LoadErrorKind::Syntax);
+  EXPECT_EQ(broken.error().file, "skeletons/Broken.json");
+  EXPECT_EQ(world.resources().fileReads(), 0) << "both were read ahead, not in the world";
+}
+
 TEST(SkeletonData, BadFilesNameTheFaultAndWhere) {
   struct Case {
     const char* json;

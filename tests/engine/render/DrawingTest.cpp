@@ -78,6 +78,28 @@ TEST_F(DrawingTest, NegativeScaleMirrorsAndAlphaBlends) {
   EXPECT_TRUE(Near(At(10, 180), Color::Lerp(bg, Color::White(), 0.5f), 0.05f));
 }
 
+TEST_F(DrawingTest, QuarterTurnedSpritesShowTheirPictureTurned) {
+  // A triangle pointing up, turned a quarter: its wide base goes to the side it turns to. The
+  // software rasteriser must not draw the turned box as a blit of the unturned picture.
+  struct Case {
+    float angle;
+    Vec2 scale;
+    int baseX, tipX;  // pixel columns of world x = +1.5 and -1.5 on the row of world y = 1.5
+  };
+  const Case cases[] = {
+      {90, {4, 4}, 80, 20}, {-90, {4, 4}, 20, 80}, {270, {4, 4}, 20, 80}, {90, {4, 3.6f}, 80, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("angle " + std::to_string(c.angle));
+    auto& tri = Sprite("Shapes/Triangle", {0, 0}, Color::Hex(0x00ff00), "Default", 0, c.scale);
+    tri.transform().SetLocalRotation(c.angle);
+    world.StepHeadless();
+    EXPECT_TRUE(Near(At(c.baseX, 70), Color::Hex(0x00ff00))) << "the base";
+    EXPECT_TRUE(Near(At(c.tipX, 70), Color::Hex(0x203040))) << "beside the tip";
+    tri.gameObject().Destroy();
+    world.StepHeadless();
+  }
+}
+
 TEST_F(DrawingTest, HugeTurnedSpritesStillSampleTheirOwnPicture) {
   // Stretched and turned far past the screen, as the win popup's rays are on a big phone: the
   // software rasteriser must not lose a triangle or sample another part of the atlas.
