@@ -79,10 +79,12 @@ EOF
 }
 
 # Level 1 is played through the game's own input scripts (the --script grammar, passed in the
-# URL): after the start-up, a tap on the pin. The app-open advertisement is shown and closed at
-# once (ads=instant), as in the desktop's headless runs. Level 2 loading is the level won.
+# URL, game-clock seconds and window pixels): "Don't Allow" on the tracking consent a first
+# start asks for (a headless desktop run answers it by itself; a page is a player's window),
+# then a tap on the pin. The app-open advertisement is shown and closed at once (ads=instant),
+# as in the desktop's headless runs. Level 2 loading is the level won.
 played="PinPullLevels/Level_2"
-visit first "$profile" 540,960 "size=540x960&ads=instant&script=14%20tap%20498%20486" "$played"
+visit first "$profile" 540,960 "size=540x960&ads=instant&script=6%20tap%20372%20678%0A17%20tap%20498%20486" "$played"
 check "the game loads its data" "$out/first.log" "All Data Loaded"
 check "a first visit starts with an empty player folder" "$out/first.log" \
   "player folder loaded: empty"
@@ -111,7 +113,7 @@ check "the game runs again when the page is shown" "$out/second.log" "tumbletown
 
 # A tall phone (9:20) in another browser: the same level, the pin where that layout puts it.
 tall="$(mktemp -d)"
-visit tall "$tall" 432,960 "size=1080x2400&ads=instant&script=14%20tap%20994%201209" "$played"
+visit tall "$tall" 432,960 "size=1080x2400&ads=instant&script=6%20tap%20745%201595%0A17%20tap%20994%201209" "$played"
 rm -rf "$tall"
 check "level 1 is played and won at 1080x2400" "$out/tall.log" "$played"
 check "no error from the game at 1080x2400" "$out/tall.log" "^error:" absent
