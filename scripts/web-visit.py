@@ -4,7 +4,13 @@ the URL, prints the page's console lines as they come, and after SECONDS of real
 screenshot. Used by scripts/test-web.sh (Chromium's own --screenshot fires at the load event,
 long before the game has drawn anything).
 
-    web-visit.py DEVTOOLS_PORT URL SECONDS SCREENSHOT.png
+    web-visit.py DEVTOOLS_PORT URL SECONDS SCREENSHOT.png [UNTIL [--probe]]
+
+With UNTIL, the visit ends early, 2 seconds after a console line containing UNTIL (a level
+won, say), instead of waiting out SECONDS: the software-rendered page runs slower than a phone.
+With --probe, once UNTIL is seen, the page is also asked what a player's browser would do to
+it: its audio's state before and after a first touch (browsers start audio only after one),
+then the page hidden and shown again; the answers are printed as "probe: ..." lines.
 
 Only the standard library: a minimal WebSocket client (RFC 6455, text frames, client frames
 masked) is enough for the protocol's JSON messages.
@@ -79,8 +85,63 @@ class DevTools:
             return None
 
 
+AUDIO_STATE = ("(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state "
+               ": 'no audio context'")
+
+
+def set_visibility(hidden):
+    # What the browser does when the player switches tabs or apps: the page's visibility
+    # changes and it is told so (headless Chromium never hides a page by itself).
+    state = 'hidden' if hidden else 'visible'
+    return ("Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+            "Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+            "document.dispatchEvent(new Event('visibilitychange')); '%s'"
+            % (state, 'true' if hidden else 'false', state))
+
+
+def console_text(message):
+    """The text of a console message of the page, or None for any other message."""
+    if not message or message.get('method') != 'Runtime.consoleAPICalled':
+        return None
+    return ' '.join(str(a.get('value', a.get('description', '')))
+                    for a in message['params']['args'])
+
+
+def evaluate(tools, label, expression):
+    asked = tools.send('Runtime.evaluate', {'expression': expression, 'returnByValue': True})
+    for _ in range(50):
+        message = tools.receive()
+        text = console_text(message)
+        if text is not None:
+            print(text, flush=True)  # the page's lines go on while it answers
+        elif message and message.get('id') == asked:
+            value = message.get('result', {}).get('result', {}).get('value')
+            print(f'probe: {label}: {value}', flush=True)
+            return
+
+
+def touch(tools):
+    # A real input event of the browser (a user gesture), at the screen's top middle, where a
+    # level shows only sky.
+    for kind in ('mousePressed', 'mouseReleased'):
+        tools.send('Input.dispatchMouseEvent',
+                   {'type': kind, 'x': 200, 'y': 260, 'button': 'left', 'clickCount': 1})
+    print('probe: touched the page', flush=True)
+
+
+PROBE = [
+    (0.5, lambda tools: evaluate(tools, 'audio before the first touch', AUDIO_STATE)),
+    (1.0, touch),
+    (2.5, lambda tools: evaluate(tools, 'audio after the first touch', AUDIO_STATE)),
+    (3.0, lambda tools: evaluate(tools, 'page', set_visibility(True))),
+    (5.0, lambda tools: evaluate(tools, 'page', set_visibility(False))),
+]
+
+
 def main():
     port, url, seconds, screenshot = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4]
+    until = sys.argv[5] if len(sys.argv) > 5 else None
+    probe = '--probe' in sys.argv[6:]
     for _ in range(100):
         try:
             pages = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list'))
@@ -96,12 +157,19 @@ def main():
     tools.send('Page.enable')
     tools.send('Page.navigate', {'url': url})
     end = time.time() + seconds
-    while time.time() < end:
-        message = tools.receive()
-        if message and message.get('method') == 'Runtime.consoleAPICalled':
-            text = ' '.join(str(a.get('value', a.get('description', '')))
-                            for a in message['params']['args'])
+    steps = []  # (when, what) of the probe, run between console messages
+    while time.time() < end or steps:
+        while steps and steps[0][0] <= time.time():
+            steps.pop(0)[1](tools)
+        text = console_text(tools.receive())
+        if text is not None:
             print(text, flush=True)
+            if until and until in text:
+                end, until = min(end, time.time() + 2), None
+                if probe:
+                    now = time.time()
+                    steps = [(now + t, step) for t, step in PROBE]
+                    end = now + PROBE[-1][0] + 2
     shot = tools.send('Page.captureScreenshot', {'format': 'png'})
     tools.sock.settimeout(30)
     while True:

@@ -69,11 +69,7 @@ struct PromoServer : LocalServer {
     Start();
   }
   // The server stops before the counters go (the base would stop it only after them).
-  ~PromoServer() {
-    stopping = true;
-    server.stop();
-    if (thread.joinable()) thread.join();
-  }
+  ~PromoServer() { Stop(); }
   int Hits(const std::string& path) {
     std::lock_guard lock(mutex);
     return hits[path];

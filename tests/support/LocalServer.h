@@ -56,9 +56,12 @@ struct LocalServer {
   std::string Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port) + path;
   }
-  ~LocalServer() {
+  // Ends the server thread. A derived server whose handlers or logger use its own members
+  // calls this in its destructor: those members are gone before ~LocalServer runs.
+  void Stop() {
     stopping = true;
     server.stop();
     if (thread.joinable()) thread.join();
   }
+  ~LocalServer() { Stop(); }
 };

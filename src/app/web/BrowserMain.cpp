@@ -20,9 +20,22 @@ namespace {
 
 struct BrowserRun {
   std::unique_ptr<app::Application> application;
-  double lastMs = 0;
+  double lastMs = 0;         // 0 until the first frame
   int64_t savedChanges = 0;  // the store's change count when the folder was last written back
+  bool paused = false;       // as the page last said
 };
+
+// A hidden page (another tab, the phone's home screen) reaches the game as SDL's window hidden
+// event, and the game pauses as for any lost focus. Said on the console, so the page's tests
+// (and a developer) can see the game follow the page.
+void SayPause(BrowserRun& run) {
+  const bool paused = run.application->world().paused();
+  if (paused == run.paused) return;
+  run.paused = paused;
+  std::printf(paused ? "tumbletown: paused (the page is hidden or lost focus)\n"
+                     : "tumbletown: running again\n");
+  std::fflush(stdout);
+}
 
 // What a frame committed to the player's store (settings, save records) is written back to the
 // page's IndexedDB at its end: progress the game has acknowledged survives the tab being
@@ -42,9 +55,17 @@ void Frame(void* arg) {
   auto* run = static_cast<BrowserRun*>(arg);
   double now = emscripten_get_now();
   double dt = run->lastMs > 0 ? (now - run->lastMs) / 1000.0 : 0;
+  const bool first = run->lastMs == 0;
   run->lastMs = now;
   const bool more = run->application->StepWindowed(dt);
+  if (first) {
+    // The page's clock starts when the page does: this is how long a player looks at the
+    // loader before the game draws anything (scripts/test-web.sh reports it).
+    std::printf("tumbletown: first frame drawn %.0f ms after the page started\n", now);
+    std::fflush(stdout);
+  }
   KeepPlayerFolder(*run);
+  SayPause(*run);
   if (!more) {
     emscripten_cancel_main_loop();
     run->application->ReportScreenshots();
