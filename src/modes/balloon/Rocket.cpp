@@ -108,7 +108,10 @@ void Rocket::Proximity() {
   engine::Vec2 at = transform().position();
   auto* ownBody = GetComponent<engine::Rigidbody2D>();
   std::vector<engine::Rigidbody2D*> bodies;
+  bool balloonInReach = false;
   for (engine::Collider2D* c : physics->OverlapCircleAll(at, distanceToBomb)) {
+    if (c->gameObject().CompareTag("Player") && c->gameObject().GetComponent<Balloon>())
+      balloonInReach = true;
     engine::Rigidbody2D* body = c->attachedRigidbody();
     if (body && body != ownBody && std::find(bodies.begin(), bodies.end(), body) == bodies.end())
       bodies.push_back(body);
@@ -121,6 +124,11 @@ void Rocket::Proximity() {
     engine::Vec2 push = away.Normalized() * PushAt(distance);
     body->AddForce(push.Rotated(body->rotation()));
   }
+  // Every ray below stays inside the circle just searched (same layers, same triggers), and a
+  // ray does nothing but pop a player's balloon it meets. With no such balloon in the circle,
+  // no ray can do anything, so the casts are skipped: an armed level pays for them only while
+  // the balloon is within an arrow's reach.
+  if (!balloonInReach) return;
   // The angles step by 5 radians, as the level rules have it, so the rays land all round the
   // arrow in an uneven spray rather than a sweep. Rays start inside the arrow's own collider
   // (queries report colliders they start in): each ray stops at the first thing not the arrow.
