@@ -11,6 +11,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "engine/core/FileStamp.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Threads.h"
 
@@ -601,8 +602,7 @@ class SkeletonFiles {
 
  private:
   struct Entry {
-    std::filesystem::file_time_type stamp;
-    uintmax_t size;
+    FileStamp stamp;
     std::shared_future<Loaded> loaded;
   };
   struct Claim {
@@ -611,16 +611,13 @@ class SkeletonFiles {
   };
   Claim ClaimEntry(const std::filesystem::path& root, std::string_view resourcePath) {
     std::string file = (root / (std::string(resourcePath) + ".json")).string();
-    std::error_code ec;
-    auto stamp = std::filesystem::last_write_time(file, ec);
-    auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+    FileStamp stamp = FileStamp::Of(file);
     std::lock_guard lock(mutex_);
-    if (auto it = entries_.find(file);
-        it != entries_.end() && it->second.stamp == stamp && it->second.size == size)
+    if (auto it = entries_.find(file); it != entries_.end() && it->second.stamp == stamp)
       return {it->second.loaded, std::nullopt};
     Claim claim{{}, std::promise<Loaded>()};
     claim.entry = claim.reading->get_future().share();
-    entries_.insert_or_assign(file, Entry{stamp, size, claim.entry});
+    entries_.insert_or_assign(file, Entry{stamp, claim.entry});
     return claim;
   }
   template <class Read>

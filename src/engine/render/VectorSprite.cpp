@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/FileStamp.h"
 #include "engine/core/JsonReader.h"
 
 namespace engine {
@@ -355,13 +356,10 @@ class SpriteFiles {
     return files;
   }
   Loaded Get(const std::string& file) {
-    std::error_code ec;
-    auto stamp = std::filesystem::last_write_time(file, ec);
-    auto size = ec ? 0 : std::filesystem::file_size(file, ec);
+    FileStamp stamp = FileStamp::Of(file);
     {
       std::lock_guard lock(mutex_);
-      if (auto it = entries_.find(file);
-          it != entries_.end() && it->second.stamp == stamp && it->second.size == size)
+      if (auto it = entries_.find(file); it != entries_.end() && it->second.stamp == stamp)
         return it->second.loaded;
     }
     auto read = LoadSpriteFile(file);
@@ -369,14 +367,13 @@ class SpriteFiles {
         read ? Loaded(std::make_shared<const std::vector<VectorSprite>>(std::move(read.value())))
              : Loaded(read.error());
     std::lock_guard lock(mutex_);
-    entries_.insert_or_assign(file, Entry{stamp, size, loaded});
+    entries_.insert_or_assign(file, Entry{stamp, loaded});
     return loaded;
   }
 
  private:
   struct Entry {
-    std::filesystem::file_time_type stamp;
-    uintmax_t size;
+    FileStamp stamp;
     Loaded loaded;
   };
   std::mutex mutex_;
