@@ -70,6 +70,13 @@ struct Scene {
     }
     world.StepHeadless();  // rasterise sprites and texts once
   }
+
+  // The triangles of one frame as the renderer hands them to SDL (screen pixels).
+  void CaptureFrame(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    renderer->SetGeometryCapture(&vertices, &indices);
+    world.StepHeadless();
+    renderer->SetGeometryCapture(nullptr, nullptr);
+  }
 };
 
 void BM_RendererFrame(benchmark::State& state) {
@@ -85,9 +92,7 @@ void BM_RawGeometrySameTriangles(benchmark::State& state) {
   Scene scene;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  scene.renderer->SetGeometryCapture(&vertices, &indices);
-  scene.world.StepHeadless();
-  scene.renderer->SetGeometryCapture(nullptr, nullptr);
+  scene.CaptureFrame(vertices, indices);
   SDL_Renderer* r = scene.renderer->sdlRenderer();
   SDL_Texture* atlas = scene.renderer->atlasTexture();
   for (auto _ : state) {
@@ -114,9 +119,7 @@ void BM_DirectGeometrySameTriangles(benchmark::State& state) {
   Scene scene;
   std::vector<SDL_Vertex> captured;
   std::vector<int> indices;
-  scene.renderer->SetGeometryCapture(&captured, &indices);
-  scene.world.StepHeadless();
-  scene.renderer->SetGeometryCapture(nullptr, nullptr);
+  scene.CaptureFrame(captured, indices);
   // The captured screen vertices taken back to world units (the scene's camera: 10 units
   // high on 960 pixels, centred), so building them again costs a transform each.
   const float ppu = 96;
